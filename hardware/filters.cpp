@@ -1,0 +1,1 @@
+#include "hardware/filters.h"

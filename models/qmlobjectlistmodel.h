@@ -1,0 +1,438 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+// One variant per element, in order. For the rows of an object list each variant holds a copy of
+// the row's guarded pointer (meta-type "QPointer<Class>"), so a vanished item still has its place.
+template <typename X> QVariantList qListToVariant(const QList<X>& list)
+{
+    QVariantList result;
+    result.reserve(list.size());
+    for (const X& element : list)
+        result.append(QVariant::fromValue(element));
+    return result;
+}
+
+// The non-template face of every object list: QML and the owners' property types see a list
+// through this class; QQmlObjectListModel<T> supplies the behaviour for one item class.
+class QQmlObjectListModelBase : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    explicit QQmlObjectListModelBase(QObject* parent = nullptr)
+        : QAbstractListModel(parent)
+    {
+    }
+
+signals:
+    void countChanged();
+
+public slots:
+    virtual int size() const = 0;
+    virtual int count() const = 0;
+    virtual bool isEmpty() const = 0;
+    virtual bool contains(QObject* item) const = 0;
+    virtual int indexOf(QObject* item) const = 0;
+    virtual int roleForName(const QByteArray& name) const = 0;
+    virtual void clear() = 0;
+    virtual void append(QObject* item) = 0;
+    virtual void prepend(QObject* item) = 0;
+    virtual void insert(int idx, QObject* item) = 0;
+    virtual void move(int idx, int pos) = 0;
+    virtual void remove(QObject* item) = 0;
+    virtual void remove(int idx) = 0;
+    virtual QObject* get(int idx) const = 0;
+    virtual QObject* get(const QString& uid) const = 0;
+    virtual QObject* getFirst() const = 0;
+    virtual QObject* getLast() const = 0;
+    virtual QVariantList toVarArray() const = 0;
+
+protected slots:
+    virtual void onItemPropertyChanged() = 0;
+
+protected:
+    // Names that QML delegates already give a meaning of their own; a property of one of these
+    // names would be shadowed in the delegate, so it never becomes a role.
+    static const QSet<QByteArray>& roleNamesBlacklist();
+};
+
+// A list model whose rows are objects of class T (or of subclasses). Every role is one Qt property
+// of T, read by name on demand; role 256 "qtObject" is the item itself. Rows hold guarded pointers:
+// an item destroyed elsewhere leaves a row that holds nothing until it is removed.
+//
+// Bad input (null, an object of another class, a row out of range, an absent item) is refused
+// without any signal. Every change is announced as rows inserted, removed or moved, never as a
+// reset, and `count` is refreshed once per call just before the end of the announcement.
+template <typename T> class QQmlObjectListModel : public QQmlObjectListModelBase {
+public:
+    explicit QQmlObjectListModel(QObject* parent = nullptr, const QByteArray& displayRole = QByteArray(),
+        const QByteArray& uidRole = QByteArray(), const QList<QByteArray>& whitelist = QList<QByteArray>())
+        : QQmlObjectListModelBase(parent)
+        , m_count(0)
+        , m_uidRoleName(uidRole)
+        , m_displayRoleName(displayRole)
+        , m_itemMetaObject(T::staticMetaObject)
+    {
+        static const QByteArray HANDLER = QMetaObject::normalizedSignature("onItemPropertyChanged()");
+        const QMetaObject& own = QQmlObjectListModelBase::staticMetaObject;
+        m_changeHandler = own.method(own.indexOfMethod(HANDLER.constData()));
+        if (!displayRole.isEmpty())
+            m_roleTable.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
+        m_roleTable.insert(baseRole(), QByteArrayLiteral("qtObject"));
+        // The role number always tells the property index, so filtered properties leave gaps.
+        const int propertyCount = m_itemMetaObject.propertyCount();
+        for (int p = 0, role = baseRole() + 1; p < propertyCount; ++p, ++role) {
+            const QMetaProperty property = m_itemMetaObject.property(p);
+            const QByteArray name(property.name());
+            if (roleNamesBlacklist().contains(name))
+                continue;
+            if (!whitelist.isEmpty() && !whitelist.contains(name) && name != displayRole && name != uidRole)
+                continue;
+            m_roleTable.insert(role, name);
+            if (property.hasNotifySignal())
+                m_notifyRoles.insert(property.notifySignalIndex(), role);
+        }
+    }
+
+    ~QQmlObjectListModel() override = default;
+
+    static int baseRole() { return Qt::UserRole; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_items.size();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        T* item = at(index.row());
+        const QByteArray& name = roleName(role);
+        if (!item || name.isEmpty())
+            return QVariant();
+        if (role == baseRole())
+            return QVariant::fromValue(static_cast<QObject*>(item));
+        return item->property(name.constData());
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        T* item = at(index.row());
+        const QByteArray& name = roleName(role);
+        if (!item || role == baseRole() || name.isEmpty())
+            return false;
+        return item->setProperty(name.constData(), value);
+    }
+
+    QHash<int, QByteArray> roleNames() const override { return m_roleTable; }
+
+    int roleForName(const QByteArray& name) const override
+    {
+        for (auto it = m_roleTable.constBegin(); it != m_roleTable.constEnd(); ++it) {
+            if (it.value() == name)
+                return it.key();
+        }
+        return -1;
+    }
+
+    int size() const override { return m_count; }
+    int count() const override { return m_count; }
+    bool isEmpty() const override { return m_items.isEmpty(); }
+
+    T* at(int idx) const { return (idx >= 0 && idx < m_items.size()) ? m_items.at(idx).data() : nullptr; }
+    // Null on an empty list: some callers hand the result straight to a property that accepts null.
+    T* first() const { return at(0); }
+    T* last() const { return at(m_items.size() - 1); }
+
+    QObject* get(int idx) const override { return at(idx); }
+
+    QObject* get(const QString& uid) const override
+    {
+        if (m_uidIndex.isEmpty())
+            return nullptr;
+        return m_uidIndex.value(uid).data();
+    }
+
+    QObject* getFirst() const override { return first(); }
+    QObject* getLast() const override { return last(); }
+
+    bool contains(QObject* item) const override { return indexOf(item) >= 0; }
+
+    // A null or foreign object is never "found", not even in a row whose item has vanished.
+    int indexOf(QObject* item) const override { return rowOf(qobject_cast<T*>(item)); }
+
+    QVariantList toVarArray() const override { return qListToVariant(m_items); }
+
+    void append(QObject* item) override { append(qobject_cast<T*>(item)); }
+
+    void append(T* item)
+    {
+        if (item)
+            insertItem(m_items.size(), item);
+    }
+
+    void append(const QList<T*>& list)
+    {
+        if (list.isEmpty())
+            return;
+        QList<QPointer<T>> guarded;
+        guarded.reserve(list.size());
+        for (T* item : list)
+            guarded.append(QPointer<T>(item));
+        append(guarded);
+    }
+
+    void append(const QList<QPointer<T>>& list)
+    {
+        if (list.isEmpty())
+            return;
+        const int first = m_items.size();
+        beginInsertRows(noParent(), first, first + list.size() - 1);
+        m_items.reserve(first + list.size());
+        m_items.append(list);
+        for (const QPointer<T>& item : list) {
+            if (item)
+                referenceItem(item.data());
+        }
+        updateCounter();
+        endInsertRows();
+    }
+
+    void prepend(QObject* item) override
+    {
+        if (T* typed = qobject_cast<T*>(item))
+            insertItem(0, typed);
+    }
+
+    // A row outside 0..count is refused: a wrong index must not insert somewhere else than announced.
+    void insert(int idx, QObject* item) override
+    {
+        T* typed = qobject_cast<T*>(item);
+        if (typed && idx >= 0 && idx <= m_items.size())
+            insertItem(idx, typed);
+    }
+
+    void move(int idx, int pos) override
+    {
+        const int rows = m_items.size();
+        if (idx == pos || idx < 0 || idx >= rows || pos < 0 || pos >= rows)
+            return;
+        // The destination counts rows before the move, so the item lands at `pos` either way.
+        beginMoveRows(noParent(), idx, idx, noParent(), idx < pos ? pos + 1 : pos);
+        m_items.move(idx, pos);
+        endMoveRows();
+    }
+
+    void remove(QObject* item) override { remove(qobject_cast<T*>(item)); }
+
+    void remove(T* item)
+    {
+        if (!item)
+            return;
+        const int row = rowOf(item);
+        if (row >= 0)
+            removeRow(row);
+    }
+
+    void remove(int idx) override
+    {
+        if (idx >= 0 && idx < m_items.size())
+            removeRow(idx);
+    }
+
+    void clear() override
+    {
+        if (m_items.isEmpty())
+            return;
+        beginRemoveRows(noParent(), 0, m_items.size() - 1);
+        const QList<QPointer<T>> removed = m_items;
+        m_items.clear();
+        // An item standing in several rows is released once.
+        QSet<T*> released;
+        for (const QPointer<T>& item : removed) {
+            if (item && !released.contains(item.data())) {
+                released.insert(item.data());
+                dereferenceItem(item.data(), true);
+            }
+        }
+        updateCounter();
+        endRemoveRows();
+    }
+
+protected:
+    static const QString& emptyStr()
+    {
+        static const QString empty;
+        return empty;
+    }
+
+    static const QByteArray& emptyBA()
+    {
+        static const QByteArray empty;
+        return empty;
+    }
+
+    static const QModelIndex& noParent()
+    {
+        static const QModelIndex root;
+        return root;
+    }
+
+    void referenceItem(T* item)
+    {
+        if (!item)
+            return;
+        if (!item->parent())
+            item->setParent(this);
+        const QMetaObject* itemMeta = item->metaObject();
+        for (auto it = m_notifyRoles.constBegin(); it != m_notifyRoles.constEnd(); ++it) {
+            QObject::connect(item, itemMeta->method(it.key()), this, m_changeHandler,
+                Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
+        }
+        if (!m_uidRoleName.isEmpty())
+            updateUid(item);
+    }
+
+    void dereferenceItem(T* item, bool deferred)
+    {
+        if (!item)
+            return;
+        QObject::disconnect(this, nullptr, item, nullptr);
+        QObject::disconnect(item, nullptr, this, nullptr);
+        if (!m_uidRoleName.isEmpty()) {
+            const QString text = m_uidIndex.key(QPointer<T>(item), emptyStr());
+            if (!text.isEmpty()) {
+                m_uidIndex.remove(text);
+                handOverUid(text, item);
+            }
+        }
+        if (item->parent() == this) {
+            if (deferred)
+                item->deleteLater();
+            else
+                delete item;
+        }
+    }
+
+    void onItemPropertyChanged() override
+    {
+        T* item = qobject_cast<T*>(sender());
+        if (!item)
+            return;
+        const int row = m_items.indexOf(QPointer<T>(item));
+        const int role = m_notifyRoles.value(senderSignalIndex(), -1);
+        if (row >= 0 && role >= 0) {
+            const QModelIndex changed = index(row, 0, noParent());
+            QVector<int> roles { role };
+            if (m_roleTable.value(role) == m_displayRoleName)
+                roles.append(Qt::DisplayRole);
+            emit dataChanged(changed, changed, roles);
+        }
+        if (!m_uidRoleName.isEmpty()) {
+            const QByteArray& name = m_roleTable.contains(role) ? m_roleTable[role] : emptyBA();
+            if (!name.isEmpty() && name == m_uidRoleName)
+                updateUid(item);
+        }
+    }
+
+    // Stores the number of rows and announces it when it moved; called once per change, just
+    // before the end of the row announcement, so a countChanged() handler already sees the rows.
+    void updateCounter()
+    {
+        if (m_count != m_items.size()) {
+            m_count = m_items.size();
+            emit countChanged();
+        }
+    }
+
+private:
+    const QByteArray& roleName(int role) const
+    {
+        if (role == Qt::DisplayRole)
+            return m_displayRoleName;
+        auto it = m_roleTable.constFind(role);
+        return it != m_roleTable.constEnd() ? it.value() : emptyBA();
+    }
+
+    int rowOf(T* item) const
+    {
+        if (!item)
+            return -1;
+        for (int row = 0; row < m_items.size(); ++row) {
+            if (m_items.at(row).data() == item)
+                return row;
+        }
+        return -1;
+    }
+
+    void insertItem(int row, T* item)
+    {
+        beginInsertRows(noParent(), row, row);
+        m_items.insert(row, QPointer<T>(item));
+        referenceItem(item);
+        updateCounter();
+        endInsertRows();
+    }
+
+    void removeRow(int row)
+    {
+        beginRemoveRows(noParent(), row, row);
+        const QPointer<T> item = m_items.takeAt(row);
+        // An item that still stands in another row stays referenced (and owned): releasing it would
+        // silently cut that row off its notifications, its uid and, once deleted, its item.
+        if (item && rowOf(item.data()) < 0)
+            dereferenceItem(item.data(), true);
+        updateCounter();
+        endRemoveRows();
+    }
+
+    void updateUid(T* item)
+    {
+        const QString previous = m_uidIndex.key(QPointer<T>(item), emptyStr());
+        if (!previous.isEmpty())
+            m_uidIndex.remove(previous);
+        const QString text = item->property(m_uidRoleName.constData()).toString();
+        if (!text.isEmpty())
+            m_uidIndex.insert(text, QPointer<T>(item));
+        if (!previous.isEmpty() && previous != text)
+            handOverUid(previous, item);
+    }
+
+    // Two items may carry one uid text, and the index keeps only one of them. When the indexed one
+    // gives the text up (released, or its uid changed), another listed item with that text takes
+    // the entry, so an item still in the list never becomes unfindable.
+    void handOverUid(const QString& text, T* leaving)
+    {
+        for (const QPointer<T>& candidate : qAsConst(m_items)) {
+            if (candidate && candidate.data() != leaving
+                && candidate->property(m_uidRoleName.constData()).toString() == text) {
+                updateUid(candidate.data());
+                return;
+            }
+        }
+    }
+
+    int m_count;
+    QByteArray m_uidRoleName;
+    QByteArray m_displayRoleName;
+    QMetaObject m_itemMetaObject;
+    QMetaMethod m_changeHandler;
+    QHash<int, QByteArray> m_roleTable;
+    QHash<int, int> m_notifyRoles;
+    QList<QPointer<T>> m_items;
+    QHash<QString, QPointer<T>> m_uidIndex;
+};

@@ -143,8 +143,12 @@ QString RealValue::toString() const
 {
     if (std::isnan(value) || units == INVALID)
         return QStringLiteral("nan");
-    if (units == CALIBER_INCHES)
-        return formatNumber(value).mid(1);
+    if (units == CALIBER_INCHES) {
+        // Inch calibres are written as fractions (".22"); only a leading "0." loses its zero, so
+        // a calibre of 0 or of an inch or more keeps every digit.
+        const QString number = formatNumber(value);
+        return number.startsWith(QLatin1String("0.")) ? number.mid(1) : number;
+    }
     return formatNumber(value) + unitName();
 }
 

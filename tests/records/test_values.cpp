@@ -63,6 +63,10 @@ private slots:
                              << "in";
         QTest::newRow(".38 not in table") << 0.38 << 7 << 0u << 9.652 << 0.009652 << 0u << ".38"
                                           << "in";
+        QTest::newRow("inch calibre of 1.5 keeps its digits") << 1.5 << 7 << 0u << 38.1 << 0.0381 << 0u << "1.5"
+                                                              << "in";
+        QTest::newRow("inch calibre of 0") << 0.0 << 7 << 0u << 0.0 << 0.0 << 0u << "0"
+                                           << "in";
         QTest::newRow("NaN metres") << NaN << 2 << 0u << NaN << NaN << 0u << "nan"
                                     << "m";
         QTest::newRow("six digits") << 1234567.0 << 1 << 0u << 1234567.0 << 1234.567 << 0u << "1.23457e+06mm"

@@ -1,0 +1,594 @@
+#pragma once
+
+#include "devices/bytevector.h"
+#include "devices/usbdevice.h"
+#include "targets/property.h"
+
+#include <QImage>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(qzLog)
+
+// What the rest of the program sees of a sensor, whatever its model and link: the bound transport,
+// identification, versions and health, firmware-update progress, and the sample stream. Both the
+// wired (KavriQZ) and the wireless driver derive from it. Everything runs on the GUI thread.
+//
+// Besides the operations every driver shares, the base offers its derived drivers:
+// - _emitSample(): the ignore-window and flowReset rule for one decoded sample;
+// - _firmwareUpdateImageUsable(): asked by forceFirmwareUpdateAvailable() before it offers an
+//   update, so that no update is offered that could only fail half-way (default: true);
+// - _reportError(): sets `error` and puts an Error entry into the application's event log;
+// - _storeDevice(): stores (or clears) the bound transport and resets the driver when it is destroyed;
+// - _dropAssembly(): forgets the packet being reassembled.
+// The change operations update_<name>() exist for every property, not only those drivers share.
+class KavriQZBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* device READ device WRITE set_device NOTIFY deviceChanged)
+    Q_PROPERTY(UsbDevice* usbDevice READ usbDevice NOTIFY deviceChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
+    Q_PROPERTY(bool adjustMode READ adjustMode NOTIFY adjustModeChanged)
+    Q_PROPERTY(bool mainMode READ mainMode NOTIFY mainModeChanged)
+    Q_PROPERTY(bool previewMode READ previewMode NOTIFY previewModeChanged)
+    Q_PROPERTY(ushort hardwareProduct READ hardwareProduct NOTIFY hardwareProductChanged)
+    Q_PROPERTY(bool stub READ stub NOTIFY stubChanged)
+    Q_PROPERTY(bool updating READ updating NOTIFY updatingChanged)
+    Q_PROPERTY(double updateProgress READ updateProgress NOTIFY updateProgressChanged)
+    Q_PROPERTY(QString updateStatusText READ updateStatusText NOTIFY updateStatusTextChanged)
+    Q_PROPERTY(int hardwareVersion READ hardwareVersion NOTIFY hardwareVersionChanged)
+    Q_PROPERTY(int firmwareVersion READ firmwareVersion NOTIFY firmwareVersionChanged)
+    Q_PROPERTY(int firmwareMinorVersion READ firmwareMinorVersion NOTIFY firmwareMinorVersionChanged)
+    Q_PROPERTY(int firmwareStubVersion READ firmwareStubVersion NOTIFY firmwareStubVersionChanged)
+    Q_PROPERTY(int firmwareWiFiVersion READ firmwareWiFiVersion NOTIFY firmwareWiFiVersionChanged)
+    Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY serialNumberChanged)
+    Q_PROPERTY(int protocolVersionMajor READ protocolVersionMajor NOTIFY protocolVersionMajorChanged)
+    Q_PROPERTY(int protocolVersionMinor READ protocolVersionMinor NOTIFY protocolVersionMinorChanged)
+    Q_PROPERTY(int hardwareModel READ hardwareModel NOTIFY hardwareModelChanged)
+    Q_PROPERTY(double focus READ focus NOTIFY focusChanged)
+    Q_PROPERTY(QPoint opticalCenter READ opticalCenter NOTIFY opticalCenterChanged)
+    Q_PROPERTY(uint calibratedDistance READ calibratedDistance NOTIFY calibratedDistanceChanged)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(bool unsupportedHardware READ unsupportedHardware NOTIFY unsupportedHardwareChanged)
+    Q_PROPERTY(bool unsupportedTarget READ unsupportedTarget NOTIFY unsupportedTargetChanged)
+    Q_PROPERTY(bool hardwareServiceRequired READ hardwareServiceRequired NOTIFY hardwareServiceRequiredChanged)
+    Q_PROPERTY(
+        bool firmwareStubUpdateAvailable READ firmwareStubUpdateAvailable NOTIFY firmwareStubUpdateAvailableChanged)
+    Q_PROPERTY(bool firmwareUpdateAvailable READ firmwareUpdateAvailable NOTIFY firmwareUpdateAvailableChanged)
+    Q_PROPERTY(
+        bool firmwareWiFiUpdateAvailable READ firmwareWiFiUpdateAvailable NOTIFY firmwareWiFiUpdateAvailableChanged)
+    Q_PROPERTY(int firmwareStubUpdateVersion READ firmwareStubUpdateVersion NOTIFY firmwareStubUpdateVersionChanged)
+    Q_PROPERTY(int firmwareUpdateVersion READ firmwareUpdateVersion NOTIFY firmwareUpdateVersionChanged)
+    Q_PROPERTY(int firmwareWiFiUpdateVersion READ firmwareWiFiUpdateVersion NOTIFY firmwareWiFiUpdateVersionChanged)
+    Q_PROPERTY(
+        bool firmwareStubUpgradeRequired READ firmwareStubUpgradeRequired NOTIFY firmwareStubUpgradeRequiredChanged)
+    Q_PROPERTY(bool firmwareUpgradeRequired READ firmwareUpgradeRequired NOTIFY firmwareUpgradeRequiredChanged)
+    Q_PROPERTY(
+        bool firmwareWiFiUpgradeRequired READ firmwareWiFiUpgradeRequired NOTIFY firmwareWiFiUpgradeRequiredChanged)
+    Q_PROPERTY(bool softwareUpgradeRecommended READ softwareUpgradeRecommended NOTIFY softwareUpgradeRecommendedChanged)
+    Q_PROPERTY(bool softwareUpgradeRequired READ softwareUpgradeRequired NOTIFY softwareUpgradeRequiredChanged)
+    Q_PROPERTY(bool isDistanceCalibrated READ isDistanceCalibrated NOTIFY isDistanceCalibratedChanged)
+    Q_PROPERTY(QImage preview READ preview NOTIFY previewChanged)
+    Q_PROPERTY(int microphone READ microphone NOTIFY microphoneChanged)
+    Q_PROPERTY(bool usbPowered READ usbPowered NOTIFY usbPoweredChanged)
+    Q_PROPERTY(int charge READ charge NOTIFY chargeChanged)
+    Q_PROPERTY(bool charging READ charging NOTIFY chargingChanged)
+    Q_PROPERTY(int powerOffTimerSec READ powerOffTimerSec NOTIFY powerOffTimerSecChanged)
+    Q_PROPERTY(double voltage READ voltage NOTIFY voltageChanged)
+    Q_PROPERTY(double temperature READ temperature NOTIFY temperatureChanged)
+    Q_PROPERTY(int calibrationSensitiveDiameterInPixels READ calibrationSensitiveDiameterInPixels NOTIFY
+            calibrationSensitiveDiameterInPixelsChanged)
+
+public:
+    // One decoded aiming sample, as both drivers emit it.
+    struct Sample {
+        qint64 time = 0; // receive time of the carrying data, ms since the Unix epoch
+        quint32 counter = 0; // sensor sample clock, 5 ticks per millisecond
+        bool imageFound = false;
+        bool targetLost = false;
+        bool imageOutOfZone = false;
+        bool targetShiftedRight = false;
+        bool targetShiftedLeft = false;
+        bool targetVisible = false;
+        qint32 status = 0;
+        double angle = 0; // cant, radians in [-pi, pi]
+        double tilt = 0; // radians in [-pi/2, pi/2]
+        double x = 0; // sensor pixels
+        double y = 0;
+        qint32 microphone = 0;
+        quint32 hitLevel = 0;
+        quint32 motionLevel = 0;
+        quint8 gain = 0;
+        quint16 shutter = 0;
+    };
+
+    // A report that the sensor does not see the target (wireless sensor only).
+    struct NoAiming {
+        qint64 time = 0;
+        quint32 counter = 0;
+        qint32 status = 0;
+        double angle = 0;
+        double tilt = 0;
+        qint32 microphone = 0;
+        qint32 powerOffTimerSec = 0;
+    };
+
+    explicit KavriQZBase(QObject* parent = nullptr);
+    ~KavriQZBase() override;
+
+    QObject* device() const { return m_device.data(); }
+    UsbDevice* usbDevice() const;
+    bool connected() const { return m_connected; }
+    bool error() const { return m_error; }
+    bool initialized() const { return m_initialized; }
+    bool started() const { return m_started; }
+    bool adjustMode() const { return m_adjustMode; }
+    bool mainMode() const { return m_mainMode; }
+    bool previewMode() const { return m_previewMode; }
+    ushort hardwareProduct() const { return m_hardwareProduct; }
+    bool stub() const { return m_stub; }
+    bool updating() const { return m_updating; }
+    double updateProgress() const { return m_updateProgress; }
+    QString updateStatusText() const { return m_updateStatusText; }
+    int hardwareVersion() const { return m_hardwareVersion; }
+    int firmwareVersion() const { return m_firmwareVersion; }
+    int firmwareMinorVersion() const { return m_firmwareMinorVersion; }
+    int firmwareStubVersion() const { return m_firmwareStubVersion; }
+    int firmwareWiFiVersion() const { return m_firmwareWiFiVersion; }
+    QString serialNumber() const { return m_serialNumber; }
+    int protocolVersionMajor() const { return m_protocolVersionMajor; }
+    int protocolVersionMinor() const { return m_protocolVersionMinor; }
+    int hardwareModel() const { return m_hardwareModel; }
+    double focus() const { return m_focus; }
+    QPoint opticalCenter() const { return m_opticalCenter; }
+    uint calibratedDistance() const { return m_calibratedDistance; }
+    QString name() const { return m_name; }
+    bool unsupportedHardware() const { return m_unsupportedHardware; }
+    bool unsupportedTarget() const { return m_unsupportedTarget; }
+    bool hardwareServiceRequired() const { return m_hardwareServiceRequired; }
+    bool firmwareStubUpdateAvailable() const { return m_firmwareStubUpdateAvailable; }
+    bool firmwareUpdateAvailable() const { return m_firmwareUpdateAvailable; }
+    bool firmwareWiFiUpdateAvailable() const { return m_firmwareWiFiUpdateAvailable; }
+    int firmwareStubUpdateVersion() const { return m_firmwareStubUpdateVersion; }
+    int firmwareUpdateVersion() const { return m_firmwareUpdateVersion; }
+    int firmwareWiFiUpdateVersion() const { return m_firmwareWiFiUpdateVersion; }
+    bool firmwareStubUpgradeRequired() const { return m_firmwareStubUpgradeRequired; }
+    bool firmwareUpgradeRequired() const { return m_firmwareUpgradeRequired; }
+    bool firmwareWiFiUpgradeRequired() const { return m_firmwareWiFiUpgradeRequired; }
+    bool softwareUpgradeRecommended() const { return m_softwareUpgradeRecommended; }
+    bool softwareUpgradeRequired() const { return m_softwareUpgradeRequired; }
+    bool isDistanceCalibrated() const { return m_isDistanceCalibrated; }
+    QImage preview() const { return m_preview; }
+    int microphone() const { return m_microphone; }
+    bool usbPowered() const { return m_usbPowered; }
+    int charge() const { return m_charge; }
+    bool charging() const { return m_charging; }
+    int powerOffTimerSec() const { return m_powerOffTimerSec; }
+    double voltage() const { return m_voltage; }
+    double temperature() const { return m_temperature; }
+    int calibrationSensitiveDiameterInPixels() const { return m_calibrationSensitiveDiameterInPixels; }
+
+    static int _sensorPosition(ushort a, ushort b, ushort c);
+
+    // Change operations of the drivers: each stores and notifies only on a real change (doubles
+    // through equal<double>; NaN stays NaN without a notification).
+    void update_connected(bool value)
+    {
+        if (store(m_connected, value))
+            emit connectedChanged(m_connected);
+    }
+    void update_error(bool value)
+    {
+        if (store(m_error, value))
+            emit errorChanged(m_error);
+    }
+    void update_initialized(bool value)
+    {
+        if (store(m_initialized, value))
+            emit initializedChanged(m_initialized);
+    }
+    void update_started(bool value)
+    {
+        if (store(m_started, value))
+            emit startedChanged(m_started);
+    }
+    void update_adjustMode(bool value)
+    {
+        if (store(m_adjustMode, value))
+            emit adjustModeChanged(m_adjustMode);
+    }
+    void update_mainMode(bool value)
+    {
+        if (store(m_mainMode, value))
+            emit mainModeChanged(m_mainMode);
+    }
+    void update_previewMode(bool value)
+    {
+        if (store(m_previewMode, value))
+            emit previewModeChanged(m_previewMode);
+    }
+    void update_hardwareProduct(ushort value)
+    {
+        if (store(m_hardwareProduct, value))
+            emit hardwareProductChanged(m_hardwareProduct);
+    }
+    void update_stub(bool value)
+    {
+        if (store(m_stub, value))
+            emit stubChanged(m_stub);
+    }
+    void update_updating(bool value)
+    {
+        if (store(m_updating, value))
+            emit updatingChanged(m_updating);
+    }
+    void update_updateProgress(double value)
+    {
+        if (store(m_updateProgress, value))
+            emit updateProgressChanged(m_updateProgress);
+    }
+    void update_updateStatusText(const QString& value)
+    {
+        if (store(m_updateStatusText, value))
+            emit updateStatusTextChanged(m_updateStatusText);
+    }
+    void update_hardwareVersion(int value)
+    {
+        if (store(m_hardwareVersion, value))
+            emit hardwareVersionChanged(m_hardwareVersion);
+    }
+    void update_firmwareVersion(int value)
+    {
+        if (store(m_firmwareVersion, value))
+            emit firmwareVersionChanged(m_firmwareVersion);
+    }
+    void update_firmwareMinorVersion(int value)
+    {
+        if (store(m_firmwareMinorVersion, value))
+            emit firmwareMinorVersionChanged(m_firmwareMinorVersion);
+    }
+    void update_firmwareStubVersion(int value)
+    {
+        if (store(m_firmwareStubVersion, value))
+            emit firmwareStubVersionChanged(m_firmwareStubVersion);
+    }
+    void update_firmwareWiFiVersion(int value)
+    {
+        if (store(m_firmwareWiFiVersion, value))
+            emit firmwareWiFiVersionChanged(m_firmwareWiFiVersion);
+    }
+    void update_serialNumber(const QString& value)
+    {
+        if (store(m_serialNumber, value))
+            emit serialNumberChanged(m_serialNumber);
+    }
+    void update_protocolVersionMajor(int value)
+    {
+        if (store(m_protocolVersionMajor, value))
+            emit protocolVersionMajorChanged(m_protocolVersionMajor);
+    }
+    void update_protocolVersionMinor(int value)
+    {
+        if (store(m_protocolVersionMinor, value))
+            emit protocolVersionMinorChanged(m_protocolVersionMinor);
+    }
+    void update_hardwareModel(int value)
+    {
+        if (store(m_hardwareModel, value))
+            emit hardwareModelChanged(m_hardwareModel);
+    }
+    void update_focus(double value)
+    {
+        if (store(m_focus, value))
+            emit focusChanged(m_focus);
+    }
+    void update_opticalCenter(const QPoint& value)
+    {
+        if (store(m_opticalCenter, value))
+            emit opticalCenterChanged(m_opticalCenter);
+    }
+    void update_calibratedDistance(uint value)
+    {
+        if (store(m_calibratedDistance, value))
+            emit calibratedDistanceChanged(m_calibratedDistance);
+    }
+    void update_name(const QString& value)
+    {
+        if (store(m_name, value))
+            emit nameChanged(m_name);
+    }
+    void update_unsupportedHardware(bool value)
+    {
+        if (store(m_unsupportedHardware, value))
+            emit unsupportedHardwareChanged(m_unsupportedHardware);
+    }
+    void update_unsupportedTarget(bool value)
+    {
+        if (store(m_unsupportedTarget, value))
+            emit unsupportedTargetChanged(m_unsupportedTarget);
+    }
+    void update_hardwareServiceRequired(bool value)
+    {
+        if (store(m_hardwareServiceRequired, value))
+            emit hardwareServiceRequiredChanged(m_hardwareServiceRequired);
+    }
+    void update_firmwareStubUpdateAvailable(bool value)
+    {
+        if (store(m_firmwareStubUpdateAvailable, value))
+            emit firmwareStubUpdateAvailableChanged(m_firmwareStubUpdateAvailable);
+    }
+    void update_firmwareUpdateAvailable(bool value)
+    {
+        if (store(m_firmwareUpdateAvailable, value))
+            emit firmwareUpdateAvailableChanged(m_firmwareUpdateAvailable);
+    }
+    void update_firmwareWiFiUpdateAvailable(bool value)
+    {
+        if (store(m_firmwareWiFiUpdateAvailable, value))
+            emit firmwareWiFiUpdateAvailableChanged(m_firmwareWiFiUpdateAvailable);
+    }
+    void update_firmwareStubUpdateVersion(int value)
+    {
+        if (store(m_firmwareStubUpdateVersion, value))
+            emit firmwareStubUpdateVersionChanged(m_firmwareStubUpdateVersion);
+    }
+    void update_firmwareUpdateVersion(int value)
+    {
+        if (store(m_firmwareUpdateVersion, value))
+            emit firmwareUpdateVersionChanged(m_firmwareUpdateVersion);
+    }
+    void update_firmwareWiFiUpdateVersion(int value)
+    {
+        if (store(m_firmwareWiFiUpdateVersion, value))
+            emit firmwareWiFiUpdateVersionChanged(m_firmwareWiFiUpdateVersion);
+    }
+    void update_firmwareStubUpgradeRequired(bool value)
+    {
+        if (store(m_firmwareStubUpgradeRequired, value))
+            emit firmwareStubUpgradeRequiredChanged(m_firmwareStubUpgradeRequired);
+    }
+    void update_firmwareUpgradeRequired(bool value)
+    {
+        if (store(m_firmwareUpgradeRequired, value))
+            emit firmwareUpgradeRequiredChanged(m_firmwareUpgradeRequired);
+    }
+    void update_firmwareWiFiUpgradeRequired(bool value)
+    {
+        if (store(m_firmwareWiFiUpgradeRequired, value))
+            emit firmwareWiFiUpgradeRequiredChanged(m_firmwareWiFiUpgradeRequired);
+    }
+    void update_softwareUpgradeRecommended(bool value)
+    {
+        if (store(m_softwareUpgradeRecommended, value))
+            emit softwareUpgradeRecommendedChanged(m_softwareUpgradeRecommended);
+    }
+    void update_softwareUpgradeRequired(bool value)
+    {
+        if (store(m_softwareUpgradeRequired, value))
+            emit softwareUpgradeRequiredChanged(m_softwareUpgradeRequired);
+    }
+    void update_isDistanceCalibrated(bool value)
+    {
+        if (store(m_isDistanceCalibrated, value))
+            emit isDistanceCalibratedChanged(m_isDistanceCalibrated);
+    }
+    void update_preview(const QImage& value)
+    {
+        if (store(m_preview, value))
+            emit previewChanged(m_preview);
+    }
+    void update_microphone(int value)
+    {
+        if (store(m_microphone, value))
+            emit microphoneChanged(m_microphone);
+    }
+    void update_usbPowered(bool value)
+    {
+        if (store(m_usbPowered, value))
+            emit usbPoweredChanged(m_usbPowered);
+    }
+    void update_charge(int value)
+    {
+        if (store(m_charge, value))
+            emit chargeChanged(m_charge);
+    }
+    void update_charging(bool value)
+    {
+        if (store(m_charging, value))
+            emit chargingChanged(m_charging);
+    }
+    void update_powerOffTimerSec(int value)
+    {
+        if (store(m_powerOffTimerSec, value))
+            emit powerOffTimerSecChanged(m_powerOffTimerSec);
+    }
+    void update_voltage(double value)
+    {
+        if (store(m_voltage, value))
+            emit voltageChanged(m_voltage);
+    }
+    void update_temperature(double value)
+    {
+        if (store(m_temperature, value))
+            emit temperatureChanged(m_temperature);
+    }
+    void update_calibrationSensitiveDiameterInPixels(int value)
+    {
+        if (store(m_calibrationSensitiveDiameterInPixels, value))
+            emit calibrationSensitiveDiameterInPixelsChanged(m_calibrationSensitiveDiameterInPixels);
+    }
+    void reset_updateProgress() { update_updateProgress(-1); }
+    void reset_updateStatusText() { update_updateStatusText(QString()); }
+
+public slots:
+    virtual void set_device(QObject* device) = 0;
+    virtual void _reset();
+    virtual void _startUpdateFirmware() = 0;
+
+    void updateFirmware();
+    void forceFirmwareUpdateAvailable();
+
+signals:
+    void requestError();
+    void requestResponseError();
+    void deviceChanged();
+    void flowReset();
+    void sample(KavriQZBase::Sample sample);
+    void noAiming(KavriQZBase::NoAiming sample);
+
+    void connectedChanged(bool connected);
+    void errorChanged(bool error);
+    void initializedChanged(bool initialized);
+    void startedChanged(bool started);
+    void adjustModeChanged(bool adjustMode);
+    void mainModeChanged(bool mainMode);
+    void previewModeChanged(bool previewMode);
+    void hardwareProductChanged(ushort hardwareProduct);
+    void stubChanged(bool stub);
+    void updatingChanged(bool updating);
+    void updateProgressChanged(double updateProgress);
+    void updateStatusTextChanged(const QString& updateStatusText);
+    void hardwareVersionChanged(int hardwareVersion);
+    void firmwareVersionChanged(int firmwareVersion);
+    void firmwareMinorVersionChanged(int firmwareMinorVersion);
+    void firmwareStubVersionChanged(int firmwareStubVersion);
+    void firmwareWiFiVersionChanged(int firmwareWiFiVersion);
+    void serialNumberChanged(const QString& serialNumber);
+    void protocolVersionMajorChanged(int protocolVersionMajor);
+    void protocolVersionMinorChanged(int protocolVersionMinor);
+    void hardwareModelChanged(int hardwareModel);
+    void focusChanged(double focus);
+    void opticalCenterChanged(const QPoint& opticalCenter);
+    void calibratedDistanceChanged(uint calibratedDistance);
+    void nameChanged(const QString& name);
+    void unsupportedHardwareChanged(bool unsupportedHardware);
+    void unsupportedTargetChanged(bool unsupportedTarget);
+    void hardwareServiceRequiredChanged(bool hardwareServiceRequired);
+    void firmwareStubUpdateAvailableChanged(bool firmwareStubUpdateAvailable);
+    void firmwareUpdateAvailableChanged(bool firmwareUpdateAvailable);
+    void firmwareWiFiUpdateAvailableChanged(bool firmwareWiFiUpdateAvailable);
+    void firmwareStubUpdateVersionChanged(int firmwareStubUpdateVersion);
+    void firmwareUpdateVersionChanged(int firmwareUpdateVersion);
+    void firmwareWiFiUpdateVersionChanged(int firmwareWiFiUpdateVersion);
+    void firmwareStubUpgradeRequiredChanged(bool firmwareStubUpgradeRequired);
+    void firmwareUpgradeRequiredChanged(bool firmwareUpgradeRequired);
+    void firmwareWiFiUpgradeRequiredChanged(bool firmwareWiFiUpgradeRequired);
+    void softwareUpgradeRecommendedChanged(bool softwareUpgradeRecommended);
+    void softwareUpgradeRequiredChanged(bool softwareUpgradeRequired);
+    void isDistanceCalibratedChanged(bool isDistanceCalibrated);
+    void previewChanged(const QImage& preview);
+    void microphoneChanged(int microphone);
+    void usbPoweredChanged(bool usbPowered);
+    void chargeChanged(int charge);
+    void chargingChanged(bool charging);
+    void powerOffTimerSecChanged(int powerOffTimerSec);
+    void voltageChanged(double voltage);
+    void temperatureChanged(double temperature);
+    void calibrationSensitiveDiameterInPixelsChanged(int calibrationSensitiveDiameterInPixels);
+
+protected:
+    void _ignoreData(int ms);
+    // Emits sample under the ignore-window rule; false when the sample fell into the window and was dropped.
+    bool _emitSample(const Sample& sample);
+    virtual bool _firmwareUpdateImageUsable() const { return true; }
+    void _reportError(const QString& text);
+
+    // Stores device as the bound transport (or clears it) and emits deviceChanged(); a destroyed
+    // device resets the driver and clears the binding.
+    void _storeDevice(QObject* device);
+    void _dropAssembly();
+
+    template <typename T> static bool store(T& member, const T& value) { return kq::assign(member, value); }
+    static bool store(double& member, double value)
+    {
+        if (std::isnan(member) && std::isnan(value))
+            return false;
+        return kq::assign(member, value);
+    }
+
+    QPointer<QObject> m_device;
+
+    QTimer m_waitTimer; // single shot, interval 0: drives the state-synchronisation step
+    bool m_syncScheduled = false;
+    bool m_queuedState = false;
+    bool m_requestPending = false;
+    bool m_forceFullSync = true;
+
+    qint64 m_ignoreDeadline = 0; // ms since the Unix epoch
+    bool m_flowResetPending = true;
+    int m_droppedSamples = 0;
+
+    bool m_assembling = false;
+    quint8 m_expectedSequence = 255;
+    qint64 m_packetTime = 0;
+    ByteVector m_payload;
+
+    qint64 m_voltageStart = 0;
+    int m_voltageCount = 0;
+    double m_voltageSum = 0;
+
+private slots:
+    void _deviceDestroyed();
+
+private:
+    bool m_connected = false;
+    bool m_error = false;
+    bool m_initialized = false;
+    bool m_started = false;
+    bool m_adjustMode = true;
+    bool m_mainMode = false;
+    bool m_previewMode = false;
+    ushort m_hardwareProduct = 0;
+    bool m_stub = false;
+    bool m_updating = false;
+    double m_updateProgress = -1;
+    QString m_updateStatusText = QString();
+    int m_hardwareVersion = 0;
+    int m_firmwareVersion = 0;
+    int m_firmwareMinorVersion = 0;
+    int m_firmwareStubVersion = 65535;
+    int m_firmwareWiFiVersion = 0;
+    QString m_serialNumber = QString();
+    int m_protocolVersionMajor = 0;
+    int m_protocolVersionMinor = 0;
+    int m_hardwareModel = 0;
+    double m_focus = qQNaN();
+    QPoint m_opticalCenter = QPoint();
+    uint m_calibratedDistance = 0;
+    QString m_name = QString();
+    bool m_unsupportedHardware = false;
+    bool m_unsupportedTarget = false;
+    bool m_hardwareServiceRequired = false;
+    bool m_firmwareStubUpdateAvailable = false;
+    bool m_firmwareUpdateAvailable = false;
+    bool m_firmwareWiFiUpdateAvailable = false;
+    int m_firmwareStubUpdateVersion = 0;
+    int m_firmwareUpdateVersion = 0;
+    int m_firmwareWiFiUpdateVersion = 0;
+    bool m_firmwareStubUpgradeRequired = false;
+    bool m_firmwareUpgradeRequired = false;
+    bool m_firmwareWiFiUpgradeRequired = false;
+    bool m_softwareUpgradeRecommended = false;
+    bool m_softwareUpgradeRequired = false;
+    bool m_isDistanceCalibrated = false;
+    QImage m_preview = QImage();
+    int m_microphone = 0;
+    bool m_usbPowered = false;
+    int m_charge = -1;
+    bool m_charging = false;
+    int m_powerOffTimerSec = -1;
+    double m_voltage = qQNaN();
+    double m_temperature = qQNaN();
+    int m_calibrationSensitiveDiameterInPixels = 0;
+};
+
+Q_DECLARE_METATYPE(KavriQZBase::Sample)
+Q_DECLARE_METATYPE(KavriQZBase::NoAiming)

@@ -1,0 +1,572 @@
+#include "records/session.h"
+
+#include "records/serie.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/statshots.h"
+#include "records/trace.h"
+#include "targets/property.h"
+#include "targets/targetdescriptor.h"
+#include "targets/targetmanager.h"
+
+#include <QLoggingCategory>
+#include <QUuid>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString PulseSamplesKey = QStringLiteral("_pulse_samples");
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+Session::Session(SessionStore* storage, QObject* parent)
+    : QObject(parent)
+{
+    m_segments = new QQmlObjectListModel<Trace>(this);
+    m_series = new QQmlObjectListModel<Serie>(this);
+    m_shots = new QQmlObjectListModel<Shot>(this);
+    set_stat(new StatShots(this, this, m_shots.data()));
+    set_storage(storage);
+    m_uuid = QUuid::createUuid().toString().toUpper();
+
+    connect(this, &Session::checkedChanged, this, [this] {
+        if (m_storage)
+            m_storage->_updateCounts();
+    });
+    connect(this, &Session::targetDescriptorChanged, this, [this](TargetDescriptor* target) {
+        if (!m_isEmpty && target)
+            qCritical("Changing targetDescriptor is not allowed if session is not empty!");
+        _markDirtyAndCheck();
+    });
+    connect(this, &Session::shooterChanged, this, [this] {
+        if (m_storage)
+            m_storage->_updateCounts();
+        _markDirtyAndCheck();
+    });
+    connect(this, &Session::caliberChanged, this, &Session::_markDirtyAndCheck);
+    connect(this, &Session::distanceChanged, this, &Session::_markDirtyAndCheck);
+    connect(this, &Session::positionChanged, this, &Session::_markDirtyAndCheck);
+    connect(this, &Session::commentsChanged, this, &Session::_markDirtyAndCheck);
+    connect(this, &Session::FChanged, this, &Session::_markDirtyAndCheck);
+    connect(this, &Session::timerChanged, this, &Session::_checkValid);
+    connect(this, &Session::sampleRateChanged, this, [this] {
+        if (!m_segments->isEmpty())
+            qCritical("Changing sampleRate is not allowed if session is not empty!");
+        _checkValid();
+    });
+    connect(this, &Session::resampleRateChanged, this, [this] {
+        for (int i = 0; i < m_segments->count(); ++i) {
+            if (Trace* trace = m_segments->at(i))
+                trace->updateResampleRate();
+        }
+    });
+    connect(this, &Session::filterCutoffChanged, this, [this] {
+        const double c = _traceCutoff();
+        for (int i = 0; i < m_segments->count(); ++i) {
+            if (Trace* trace = m_segments->at(i))
+                trace->setXYCutoffFrequency(c);
+        }
+    });
+    connect(this, &Session::triggerDataAvailableChanged, this, &Session::markDirty);
+    connect(this, &Session::requiresFetchMoreChanged, this, [this](bool requires) {
+        if (requires && m_stat)
+            m_stat->reset();
+    });
+    connect(m_shots.data(), &QQmlObjectListModelBase::countChanged, this, &Session::_updateShotsSummary);
+    connect(m_shots.data(), &QAbstractItemModel::dataChanged, this, &Session::_updateShotsSummary);
+}
+
+Session::~Session()
+{
+    _cleanup();
+}
+
+QQmlObjectListModelBase* Session::segmentsModel() const
+{
+    return m_segments.data();
+}
+QQmlObjectListModelBase* Session::seriesModel() const
+{
+    return m_series.data();
+}
+QQmlObjectListModelBase* Session::shotsModel() const
+{
+    return m_shots.data();
+}
+
+QString Session::targetUuid() const
+{
+    return m_targetDescriptor ? m_targetDescriptor->uuid() : QString();
+}
+
+QDateTime Session::dateTime() const
+{
+    return QDateTime::fromMSecsSinceEpoch(m_timer);
+}
+
+double Session::_traceCutoff() const
+{
+    // The filter design needs a cutoff above 0 and at most half the rate: a cutoff of 0 designs
+    // NaN coefficients and turns every display point into NaN. New traces get the same clamped
+    // value as the existing ones, so all traces of a session are filtered alike.
+    if (m_filterCutoff > 0.5)
+        return 0.5;
+    return m_filterCutoff > 0.001 ? m_filterCutoff : 0.001;
+}
+
+void Session::_markDirtyAndCheck()
+{
+    markDirty();
+    _checkValid();
+}
+
+void Session::set_storage(SessionStore* storage)
+{
+    kq::assignObject(
+        this, m_storage, storage, &Session::storagePreChanged, &Session::storageChanged, &Session::storageDestroyed);
+}
+
+void Session::storageDestroyed()
+{
+    m_storage = nullptr;
+    emit storageChanged(nullptr);
+}
+
+void Session::set_checked(bool checked)
+{
+    if (kq::assign(m_checked, checked))
+        emit checkedChanged(m_checked);
+}
+
+void Session::set_targetDescriptor(TargetDescriptor* target)
+{
+    kq::assignObject(this, m_targetDescriptor, target, &Session::targetDescriptorPreChanged,
+        &Session::targetDescriptorChanged, &Session::targetDescriptorDestroyed);
+}
+
+void Session::targetDescriptorDestroyed()
+{
+    m_targetDescriptor = nullptr;
+    emit targetDescriptorChanged(nullptr);
+}
+
+void Session::set_shooter(Shooter* shooter)
+{
+    kq::assignObject(
+        this, m_shooter, shooter, &Session::shooterPreChanged, &Session::shooterChanged, &Session::shooterDestroyed);
+}
+
+void Session::shooterDestroyed()
+{
+    m_shooter = nullptr;
+    emit shooterChanged(nullptr);
+}
+
+void Session::set_caliber(const RealValue& caliber)
+{
+    if (kq::assign(m_caliber, caliber))
+        emit caliberChanged(m_caliber);
+}
+
+void Session::set_distance(const RealValue& distance)
+{
+    if (kq::assign(m_distance, distance))
+        emit distanceChanged(m_distance);
+}
+
+void Session::set_position(int position)
+{
+    if (kq::assign(m_position, Position(position)))
+        emit positionChanged(m_position);
+}
+
+void Session::set_comments(const QString& comments)
+{
+    if (kq::assign(m_comments, comments))
+        emit commentsChanged(m_comments);
+}
+
+void Session::set_F(int F)
+{
+    if (kq::assign(m_F, F))
+        emit FChanged(m_F);
+}
+
+void Session::set_controlInterval1Sec(double seconds)
+{
+    if (kq::assign(m_controlInterval1Sec, seconds))
+        emit controlInterval1SecChanged(m_controlInterval1Sec);
+}
+
+void Session::set_controlInterval2Sec(int seconds)
+{
+    if (kq::assign(m_controlInterval2Sec, seconds))
+        emit controlInterval2SecChanged(m_controlInterval2Sec);
+}
+
+void Session::set_stat(StatShots* stat)
+{
+    kq::assignObject(this, m_stat, stat, &Session::statPreChanged, &Session::statChanged, &Session::statDestroyed);
+}
+
+void Session::statDestroyed()
+{
+    m_stat = nullptr;
+    emit statChanged(nullptr);
+}
+
+bool Session::write()
+{
+    return m_storage ? m_storage->writeSession(this) : false;
+}
+
+void Session::update_live(bool live)
+{
+    if (kq::assign(m_live, live))
+        emit liveChanged(m_live);
+}
+
+void Session::update_timer(qint64 timer)
+{
+    if (kq::assign(m_timer, timer))
+        emit timerChanged(m_timer);
+}
+
+void Session::update_sampleRate(ushort rate)
+{
+    if (kq::assign(m_sampleRate, rate))
+        emit sampleRateChanged(m_sampleRate);
+}
+
+void Session::update_resampleRate(ushort rate)
+{
+    if (kq::assign(m_resampleRate, rate))
+        emit resampleRateChanged(m_resampleRate);
+}
+
+void Session::update_filterCutoff(double cutoff)
+{
+    if (kq::assign(m_filterCutoff, cutoff))
+        emit filterCutoffChanged(m_filterCutoff);
+}
+
+void Session::update_triggerDataAvailable(bool available)
+{
+    if (kq::assign(m_triggerDataAvailable, available))
+        emit triggerDataAvailableChanged(m_triggerDataAvailable);
+}
+
+void Session::update_requiresFetchMore(bool requires)
+{
+    if (kq::assign(m_requiresFetchMore, requires))
+        emit requiresFetchMoreChanged(m_requiresFetchMore);
+}
+
+void Session::update_isEmpty(bool empty)
+{
+    if (kq::assign(m_isEmpty, empty))
+        emit isEmptyChanged(m_isEmpty);
+}
+
+void Session::update_summaryShotCount(int count)
+{
+    if (kq::assign(m_summaryShotCount, count))
+        emit summaryShotCountChanged(m_summaryShotCount);
+}
+
+void Session::update_dirty(bool dirty)
+{
+    if (kq::assign(m_dirty, dirty))
+        emit dirtyChanged(m_dirty);
+}
+
+void Session::_update_pulseDataAvailable(bool available)
+{
+    if (kq::assign(m_pulseDataAvailable, available))
+        emit pulseDataAvailableChanged(m_pulseDataAvailable);
+}
+
+void Session::_checkValid()
+{
+    const bool valid = m_targetDescriptor && m_shooter && !std::isnan(m_caliber.value) && !std::isnan(m_distance.value)
+        && m_timer > 0 && m_sampleRate != 0;
+    if (kq::assign(m_isValid, valid))
+        emit isValidChanged(m_isValid);
+}
+
+void Session::set_uuid(const QString& text)
+{
+    if (text == m_uuid || !m_uuidReplaceable || QUuid(text).isNull())
+        return;
+    m_uuidReplaceable = false;
+    m_uuid = text;
+    markDirty();
+    emit uuidChanged();
+}
+
+void Session::set_targetUuid(const QString& text)
+{
+    if (text == targetUuid() || QUuid(text).isNull())
+        return;
+    TargetManager* manager = TargetManager::instance();
+    set_targetDescriptor(manager ? manager->findByUuid(text) : nullptr);
+}
+
+void Session::setValue(const QString& key, const QVariant& value)
+{
+    if (value.isNull()) {
+        if (!m_values.contains(key))
+            return;
+        m_values.remove(key);
+    } else {
+        auto it = m_values.constFind(key);
+        if (it != m_values.constEnd() && it.value() == value)
+            return;
+        m_values.insert(key, value);
+    }
+    markDirty();
+}
+
+Trace* Session::appendSegment(qint64 timer)
+{
+    if (m_timer < 0) {
+        if (timer < 0)
+            return nullptr;
+        update_timer(timer);
+    }
+    Trace* trace = new Trace(this, timer);
+    trace->setXYCutoffFrequency(_traceCutoff());
+    m_segments->append(trace);
+    return trace;
+}
+
+bool Session::unload()
+{
+    // Traces and shots that could not be saved stay in memory: dropping them would lose the
+    // session's unsaved part for good.
+    if (m_storage && !m_storage->writeSession(this) && m_isValid && m_dirty)
+        return false;
+    _cleanup();
+    update_requiresFetchMore(true);
+    return true;
+}
+
+void Session::_cleanup()
+{
+    if (m_series) {
+        for (int i = 0; i < m_series->count(); ++i) {
+            if (Serie* serie = m_series->at(i))
+                serie->_cleanup();
+        }
+        m_series->clear();
+    }
+    if (m_stat)
+        m_stat->_cleanup();
+    if (m_shots)
+        m_shots->clear();
+    if (m_segments) {
+        for (int i = 0; i < m_segments->count(); ++i) {
+            if (Trace* trace = m_segments->at(i))
+                trace->_cleanup();
+        }
+        m_segments->clear();
+    }
+}
+
+Trace* Session::_findSegment(qint64 timer) const
+{
+    for (int i = 0; i < m_segments->count(); ++i) {
+        Trace* trace = m_segments->at(i);
+        if (trace && trace->timerStart() < timer && timer <= trace->timerEnd())
+            return trace;
+    }
+    return nullptr;
+}
+
+QPointF Session::calcBreach(Trace* trace, ushort offset, double phase, int F) const
+{
+    if (!trace)
+        return QPointF(NaN, NaN);
+    const QVector<Trace::Sample>& samples = trace->samples();
+    // The offset must name a sample: anything else would be read out of range.
+    if (offset >= samples.size())
+        return QPointF(NaN, NaN);
+    if (std::isnan(phase))
+        phase = 1;
+    const double tau = phase + 1;
+    const int S = m_sampleRate;
+    const int R = m_resampleRate;
+
+    QPointF p0, p1, p2;
+    int r;
+    if (S == 128 || S == 200 || S == 256) {
+        const int i = offset;
+        r = S;
+        if (i <= 1)
+            return samples.at(i).point();
+        p0 = samples.at(i - 2).point();
+        p1 = samples.at(i - 1).point();
+        p2 = samples.at(i).point();
+    } else {
+        // A session without a sample rate has no display index for the offset.
+        if (S == 0)
+            return samples.at(offset).point();
+        const QVector<QPointF> display = trace->samplesDisplay();
+        const int i = int(qint64(offset) * R / S);
+        r = R;
+        if (i >= display.size())
+            return samples.at(offset).point();
+        if (i <= 1)
+            return display.at(i);
+        p0 = display.at(i - 2);
+        p1 = display.at(i - 1);
+        p2 = display.at(i);
+    }
+    const double D = (F * r) / 1000.0;
+    auto extrapolate = [tau, D](double c0, double c1, double c2) {
+        const double b = -1.5 * c0 + 2 * c1 - 0.5 * c2;
+        const double a = 0.5 * c0 - c1 + 0.5 * c2;
+        return c0 + b * tau + a * tau * tau + (b + 2 * a * tau) * D;
+    };
+    return QPointF(extrapolate(p0.x(), p1.x(), p2.x()), extrapolate(p0.y(), p1.y(), p2.y()));
+}
+
+double Session::scoringCaliberMM() const
+{
+    if (!m_targetDescriptor)
+        return NaN;
+    const RealValue forced = m_targetDescriptor->forcedCaliber();
+    return std::isnan(forced.value) ? m_caliber.toMM() : forced.toMM();
+}
+
+double Session::calcBreachScore(const QPointF& point) const
+{
+    if (!m_targetDescriptor)
+        return NaN;
+    return m_targetDescriptor->breachScore(point, scoringCaliberMM());
+}
+
+bool Session::appendPulseSample(qint64 timer)
+{
+    if (m_timer == -1 || timer < m_timer)
+        return false;
+    const qint64 d = timer - m_timer;
+    QVariantList list = m_values.value(PulseSamplesKey, QVariantList()).toList();
+    list.append(QVariant::fromValue<qint64>(d));
+    m_values.insert(PulseSamplesKey, list);
+    m_pulseSamples.append(d);
+    markDirty();
+    _update_pulseDataAvailable(true);
+    return true;
+}
+
+void Session::_updateCachedValues()
+{
+    auto it = m_values.constFind(PulseSamplesKey);
+    if (it == m_values.constEnd() || !it.value().canConvert<QVariantList>())
+        return;
+    const QVariantList list = it.value().toList();
+    m_pulseSamples.clear();
+    for (const QVariant& v : list) {
+        bool ok = false;
+        const qint64 beat = v.toLongLong(&ok);
+        if (!ok) {
+            m_pulseSamples.clear();
+            break;
+        }
+        m_pulseSamples.append(beat);
+    }
+    _update_pulseDataAvailable(!m_pulseSamples.isEmpty());
+}
+
+void Session::_updatePulseValues()
+{
+    const QVector<qint64>& s = m_pulseSamples;
+    while (m_pulseValues.size() < s.size()) {
+        const int i = m_pulseValues.size();
+        quint16 entry = 0;
+        if (i >= 4) {
+            const qint64 span = s[i - 1] - s[i - 4];
+            if (span > 0) {
+                const double m = span / 3.0;
+                bool ok = true;
+                for (int k = i - 3; k <= i - 1 && ok; ++k) {
+                    const qint64 interval = s[k] - s[k - 1];
+                    ok = interval >= 200 && interval <= 2000 && std::abs(interval - m) <= m / 2;
+                }
+                if (ok)
+                    entry = quint16(std::lround(180000.0 / span));
+            }
+        }
+        m_pulseValues.append(entry);
+    }
+}
+
+quint16 Session::findPulseByTimer(qint64 timer)
+{
+    if (m_timer == -1)
+        return 0;
+    _updatePulseValues();
+    const QVector<qint64>& s = m_pulseSamples;
+    if (s.isEmpty())
+        return 0;
+    const qint64 t = timer - m_timer;
+    if (t < s.first() || t > s.last())
+        return 0;
+    for (int i = 1; i <= s.size() - 2; ++i) {
+        if (s[i - 1] <= t && t < s[i])
+            return m_pulseValues[i];
+    }
+    return m_pulseValues.last();
+}
+
+void Session::_updateShotsSummary()
+{
+    if (!m_targetDescriptor || !m_shots || m_shots->isEmpty())
+        return;
+    update_summaryShotCount(m_shots->count());
+    double m = 0;
+    for (int i = 0; i < m_shots->count(); ++i) {
+        if (Shot* shot = m_shots->at(i)) {
+            const QPointF b = shot->breach();
+            m = std::max({ m, std::abs(b.x()), std::abs(b.y()) });
+        }
+    }
+    if (!std::isnan(m_caliber.value))
+        m += m_caliber.toMM() / 2;
+    QRectF rect(-m, -m, 2 * m, 2 * m);
+    const QVector<qreal> rings = m_targetDescriptor->rings();
+    if (rings.size() == 10) {
+        for (int k = 8; k >= 0; --k) {
+            const double d = rings[k];
+            if (!std::isnan(d) && d / 2 >= m) {
+                rect = QRectF(-d / 2, -d / 2, d, d);
+                break;
+            }
+        }
+    }
+    const QRectF& cur = m_summaryShotsRect;
+    if (!equal<double>(rect.x(), cur.x()) || !equal<double>(rect.y(), cur.y())
+        || !equal<double>(rect.width(), cur.width()) || !equal<double>(rect.height(), cur.height())) {
+        m_summaryShotsRect = rect;
+        emit summaryShotsRectChanged(m_summaryShotsRect);
+    }
+}
+
+TargetDescriptor* Session::targetDescriptor() const
+{
+    return m_targetDescriptor.data();
+}
+Shooter* Session::shooter() const
+{
+    return m_shooter.data();
+}
+StatShots* Session::stat() const
+{
+    return m_stat.data();
+}
+
+#include "moc_session.cpp"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class Session;
+
+// What the records ask of the storage that owns and writes them. The storage lives in a folder
+// above this one, so sessions and shooters hold it through this base: `Storage` derives from
+// `SessionStore` (which is a QObject) and implements the three operations.
+class SessionStore : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SessionStore(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    ~SessionStore() override = default;
+
+    // Writes the session's new and changed rows; false when nothing could be written.
+    virtual bool writeSession(Session* session) = 0;
+    // Marks the catalogue counts stale (a session's check state, shooter or first shot changed).
+    virtual void _updateCounts() = 0;
+    // Recounts the per-shooter counts now when they are marked stale.
+    virtual void _checkRecalcCounts() = 0;
+};

@@ -1,0 +1,373 @@
+#include "records/statshots.h"
+
+#include "records/session.h"
+#include "records/shot.h"
+#include "records/trace.h"
+#include "targets/property.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Integer part toward zero; a score that is not a number adds nothing to an integer total.
+inline int truncated(double v)
+{
+    return std::isfinite(v) ? int(v) : 0;
+}
+
+} // namespace
+
+StatShots::StatShots(QObject* parent, Session* session, QQmlObjectListModel<Shot>* shots)
+    : QObject(parent)
+{
+    set_session(session);
+    set_shots(shots);
+    if (session) {
+        connect(session, &Session::controlInterval1SecChanged, this, &StatShots::_recalcSums);
+        connect(session, &Session::controlInterval2SecChanged, this, &StatShots::_recalcGraphs);
+        connect(session, &Session::FChanged, this, &StatShots::_recalcGraphs);
+    }
+    if (shots) {
+        connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_recalcSums);
+        connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_recalcGraphs);
+        connect(shots, &QAbstractItemModel::dataChanged, this, &StatShots::_recalcSums);
+    }
+    _recalcSums();
+}
+
+StatShots::~StatShots()
+{
+    _cleanup();
+}
+
+QQmlObjectListModelBase* StatShots::shotsModel() const
+{
+    return m_shots.data();
+}
+
+void StatShots::set_session(Session* session)
+{
+    kq::assignObject(this, m_session, session, &StatShots::sessionPreChanged, &StatShots::sessionChanged,
+        &StatShots::sessionDestroyed);
+}
+
+void StatShots::sessionDestroyed()
+{
+    m_session = nullptr;
+    emit sessionChanged(nullptr);
+}
+
+void StatShots::set_shots(QQmlObjectListModel<Shot>* shots)
+{
+    kq::assignObject(
+        this, m_shots, shots, &StatShots::shotsPreChanged, &StatShots::shotsChanged, &StatShots::shotsDestroyed);
+}
+
+void StatShots::shotsDestroyed()
+{
+    m_shots = nullptr;
+    emit shotsChanged(nullptr);
+}
+
+void StatShots::_recalcSums()
+{
+    if (!m_session || !m_shots)
+        return;
+    double result = 0, speed = 0, speed250 = 0, distance = 0;
+    int resultInt = 0;
+    qint64 aiming = 0;
+    QPointF point(0, 0);
+    int hold[6] = {};
+    int n = 0;
+    for (int i = 0; i < m_shots->count(); ++i) {
+        Shot* shot = m_shots->at(i);
+        if (!shot)
+            continue;
+        ++n;
+        const double r = shot->result();
+        result += r;
+        resultInt += truncated(r);
+        speed += shot->speed();
+        speed250 += shot->speed250ms();
+        aiming += shot->aimingTime();
+        point += shot->breach();
+        distance += shot->distanceBreachFromAAP();
+        hold[0] += shot->holdInside6aap();
+        hold[1] += shot->holdInside9aap();
+        hold[2] += shot->holdInside10();
+        hold[3] += shot->holdInside10p5();
+        hold[4] += shot->holdInside10aap();
+        hold[5] += shot->holdInside10p5aap();
+    }
+    Sums s;
+    s.result = result;
+    s.resultInt = resultInt;
+    if (n > 0) {
+        s.averageSpeed = speed / n;
+        s.averageSpeed250ms = speed250 / n;
+        s.averageAimingTimeMs = aiming / n;
+        s.averageShotPoint = point / n;
+        s.averageDistanceBreachFromAAP = distance / n;
+        for (int k = 0; k < 6; ++k)
+            s.averageHold[k] = hold[k] / n;
+    } else {
+        s.averageSpeed = s.averageSpeed250ms = s.averageDistanceBreachFromAAP = NaN;
+        s.averageAimingTimeMs = 0;
+        s.averageShotPoint = QPointF(NaN, NaN);
+        for (int& h : s.averageHold)
+            h = 0;
+    }
+    _store(s);
+}
+
+void StatShots::_store(const Sums& s)
+{
+    if (kq::assign(m_result, s.result))
+        emit resultChanged(m_result);
+    if (kq::assign(m_resultInt, s.resultInt))
+        emit resultIntChanged(m_resultInt);
+    if (kq::assign(m_averageSpeed, s.averageSpeed))
+        emit averageSpeedChanged(m_averageSpeed);
+    if (kq::assign(m_averageSpeed250ms, s.averageSpeed250ms))
+        emit averageSpeed250msChanged(m_averageSpeed250ms);
+    if (kq::assign(m_averageAimingTimeMs, s.averageAimingTimeMs))
+        emit averageAimingTimeMsChanged(m_averageAimingTimeMs);
+    if (kq::assign(m_averageShotPoint, s.averageShotPoint))
+        emit averageShotPointChanged(m_averageShotPoint);
+    if (kq::assign(m_averageDistanceBreachFromAAP, s.averageDistanceBreachFromAAP))
+        emit averageDistanceBreachFromAAPChanged(m_averageDistanceBreachFromAAP);
+    if (kq::assign(m_averageHold[0], s.averageHold[0]))
+        emit averageHoldInside6aapChanged(m_averageHold[0]);
+    if (kq::assign(m_averageHold[1], s.averageHold[1]))
+        emit averageHoldInside9aapChanged(m_averageHold[1]);
+    if (kq::assign(m_averageHold[2], s.averageHold[2]))
+        emit averageHoldInside10Changed(m_averageHold[2]);
+    if (kq::assign(m_averageHold[3], s.averageHold[3]))
+        emit averageHoldInside10p5Changed(m_averageHold[3]);
+    if (kq::assign(m_averageHold[4], s.averageHold[4]))
+        emit averageHoldInside10aapChanged(m_averageHold[4]);
+    if (kq::assign(m_averageHold[5], s.averageHold[5]))
+        emit averageHoldInside10p5aapChanged(m_averageHold[5]);
+}
+
+void StatShots::_markCurves()
+{
+    m_coordinationDirty = m_timeShiftDirty = m_speedCurveDirty = true;
+    emit curvesChanged();
+}
+
+void StatShots::_recalcGraphs()
+{
+    if (!m_session)
+        return;
+    bool live = false;
+    if (m_shots) {
+        for (int i = 0; i < m_shots->count(); ++i) {
+            Shot* shot = m_shots->at(i);
+            Trace* trace = shot ? shot->trace() : nullptr;
+            if (trace && !trace->readOnly()) {
+                connect(
+                    trace, &Trace::readOnlyChanged, this, &StatShots::_segmentReadonlyChanged, Qt::UniqueConnection);
+                live = true;
+            }
+        }
+    }
+    if (!live)
+        _markCurves();
+}
+
+void StatShots::_segmentReadonlyChanged()
+{
+    if (QObject* trace = sender())
+        disconnect(trace, nullptr, this, SLOT(_segmentReadonlyChanged()));
+    _markCurves();
+}
+
+void StatShots::reset()
+{
+    Sums s;
+    s.result = 0;
+    s.resultInt = 0;
+    s.averageSpeed = s.averageSpeed250ms = s.averageDistanceBreachFromAAP = NaN;
+    s.averageAimingTimeMs = 0;
+    s.averageShotPoint = QPointF(NaN, NaN);
+    for (int& h : s.averageHold)
+        h = 0;
+    _store(s);
+    m_coordination.clear();
+    m_timeShift.clear();
+    m_speedCurve.clear();
+    m_coordinationDirty = m_timeShiftDirty = m_speedCurveDirty = false;
+    emit curvesChanged();
+}
+
+void StatShots::_cleanup()
+{
+    if (m_shots)
+        m_shots->clear();
+    m_coordination.clear();
+    m_timeShift.clear();
+    m_speedCurve.clear();
+    m_coordinationDirty = m_timeShiftDirty = m_speedCurveDirty = false;
+}
+
+int StatShots::gridSize(int rate, int controlInterval2Sec)
+{
+    if (rate <= 0)
+        return 0;
+    const qint64 n = qint64(rate) * controlInterval2Sec + rate / 3 + 1;
+    return n > 0 && n < (1 << 24) ? int(n) : 0;
+}
+
+QVector<QPointF> StatShots::timeShiftCurve()
+{
+    if (m_session && m_timeShiftDirty) {
+        m_timeShift = _buildTimeShift();
+        m_timeShiftDirty = false;
+    }
+    return m_timeShift;
+}
+
+QVector<QPointF> StatShots::coordinationCurve()
+{
+    if (m_session && m_coordinationDirty) {
+        m_coordination = _buildCoordination();
+        m_coordinationDirty = false;
+    }
+    return m_coordination;
+}
+
+QVector<QPointF> StatShots::speedCurve()
+{
+    if (m_session && m_speedCurveDirty) {
+        m_speedCurve = _buildSpeed();
+        m_speedCurveDirty = false;
+    }
+    return m_speedCurve;
+}
+
+QVector<QPointF> StatShots::_buildTimeShift()
+{
+    const int R = m_session->sampleRate();
+    const int N = gridSize(R, m_session->controlInterval2Sec());
+    if (N == 0)
+        return {};
+    const int A = R * m_session->controlInterval2Sec();
+    QVector<double> sums(N, 0.0);
+    const int F = m_session->F();
+    if (m_shots) {
+        for (int s = 0; s < m_shots->count(); ++s) {
+            Shot* shot = m_shots->at(s);
+            Trace* trace = shot ? shot->trace() : nullptr;
+            if (!trace || trace->count() == 0)
+                continue;
+            const int c = shot->offset();
+            const int first = std::max(c - A, 0);
+            const int last = std::min(c + R / 3, trace->count() - 1);
+            for (int i = first; i <= last; ++i) {
+                const double phase = i == c ? shot->phase() : std::numeric_limits<double>::quiet_NaN();
+                const double score = m_session->calcBreachScore(m_session->calcBreach(trace, ushort(i), phase, F));
+                if (!std::isnan(score))
+                    sums[i - (c - A)] += truncated(score);
+            }
+        }
+    }
+    QVector<QPointF> curve(N);
+    for (int k = 0; k < N; ++k)
+        curve[k] = QPointF(double(k - A) / R, sums[k]);
+    return curve;
+}
+
+QVector<QPointF> StatShots::_buildCoordination()
+{
+    const int S = m_session->sampleRate();
+    const int R = m_session->resampleRate();
+    const int N = gridSize(R, m_session->controlInterval2Sec());
+    if (N == 0)
+        return {};
+    const int A = R * m_session->controlInterval2Sec();
+    QVector<double> sums(N, 0.0);
+    QVector<int> counts(N, 0);
+    if (m_shots && S > 0) {
+        for (int s = 0; s < m_shots->count(); ++s) {
+            Shot* shot = m_shots->at(s);
+            Trace* trace = shot ? shot->trace() : nullptr;
+            if (!trace)
+                continue;
+            const QVector<QPointF> D = trace->samplesDisplay();
+            const int c = int(qint64(shot->offset()) * R / S);
+            const int first = std::max(c - A, 0);
+            const int last = std::min(c + R / 3, D.size() - 1);
+            for (int i = first; i <= last; ++i) {
+                const int k = i - (c - A);
+                sums[k] += std::hypot(D[i].x(), D[i].y());
+                counts[k] += 1;
+            }
+        }
+    }
+    QVector<QPointF> curve(N);
+    for (int k = 0; k < N; ++k)
+        curve[k] = QPointF(double(k - A) / R, counts[k] ? sums[k] / counts[k] : 0.0);
+    return curve;
+}
+
+QVector<QPointF> StatShots::_buildSpeed()
+{
+    const int S = m_session->sampleRate();
+    const int R = m_session->resampleRate();
+    const int N = gridSize(R, m_session->controlInterval2Sec());
+    if (N == 0)
+        return {};
+    const int A = R * m_session->controlInterval2Sec();
+    const int step = std::max(R / 25, 1);
+    QVector<double> sums(N, 0.0);
+    QVector<int> counts(N, 0);
+    if (m_shots && S > 0) {
+        for (int s = 0; s < m_shots->count(); ++s) {
+            Shot* shot = m_shots->at(s);
+            Trace* trace = shot ? shot->trace() : nullptr;
+            if (!trace)
+                continue;
+            const QVector<QPointF> D = trace->samplesDisplay();
+            const int c = int(qint64(shot->offset()) * R / S);
+            const int first = std::max(c - A, 0);
+            const int last = std::min(c + R / 3, D.size() - 1);
+            for (int i = first; i <= last; ++i) {
+                const int j = i - first;
+                int a, b;
+                if (j < step) {
+                    a = i;
+                    b = i + step;
+                    if (b > last) {
+                        a = std::max(last - step, first);
+                        b = last;
+                    }
+                } else {
+                    a = i - step;
+                    b = i;
+                }
+                // A window of a single point has no distance to measure a speed over.
+                if (a == b)
+                    continue;
+                const double d = std::hypot(D[b].x() - D[a].x(), D[b].y() - D[a].y());
+                const int k = i - (c - A);
+                sums[k] += d / std::abs(b - a) * step;
+                counts[k] += 1;
+            }
+        }
+    }
+    QVector<QPointF> curve(N);
+    for (int k = 0; k < N; ++k)
+        curve[k] = QPointF(double(k - A) / R, counts[k] ? sums[k] / (double(counts[k]) * step / R) : 0.0);
+    return curve;
+}
+
+Session* StatShots::session() const
+{
+    return m_session.data();
+}
+
+#include "moc_statshots.cpp"

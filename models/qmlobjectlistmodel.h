@@ -314,9 +314,9 @@ protected:
         QObject::disconnect(this, nullptr, item, nullptr);
         QObject::disconnect(item, nullptr, this, nullptr);
         if (!m_uidRoleName.isEmpty()) {
-            const QString text = m_uidIndex.key(QPointer<T>(item), emptyStr());
+            const QString text = indexedUidOf(item);
             if (!text.isEmpty()) {
-                m_uidIndex.remove(text);
+                unindexUid(text);
                 handOverUid(text, item);
             }
         }
@@ -402,14 +402,39 @@ private:
 
     void updateUid(T* item)
     {
-        const QString previous = m_uidIndex.key(QPointer<T>(item), emptyStr());
+        const QString previous = indexedUidOf(item);
         if (!previous.isEmpty())
-            m_uidIndex.remove(previous);
+            unindexUid(previous);
         const QString text = item->property(m_uidRoleName.constData()).toString();
         if (!text.isEmpty())
-            m_uidIndex.insert(text, QPointer<T>(item));
+            indexUid(text, item);
         if (!previous.isEmpty() && previous != text)
             handOverUid(previous, item);
+    }
+
+    // The uid under which the item is indexed, empty when it is not the indexed holder of any.
+    // The reverse map keeps this lookup constant-time: scanning the index for the item made
+    // filling a list of thousands of items quadratic.
+    QString indexedUidOf(T* item) const
+    {
+        auto it = m_uidOfItem.constFind(item);
+        if (it != m_uidOfItem.constEnd() && m_uidIndex.value(it.value()).data() == item)
+            return it.value();
+        return QString();
+    }
+
+    void indexUid(const QString& text, T* item)
+    {
+        if (T* holder = m_uidIndex.value(text).data())
+            m_uidOfItem.remove(holder);
+        m_uidIndex.insert(text, QPointer<T>(item));
+        m_uidOfItem.insert(item, text);
+    }
+
+    void unindexUid(const QString& text)
+    {
+        if (T* holder = m_uidIndex.take(text).data())
+            m_uidOfItem.remove(holder);
     }
 
     // Two items may carry one uid text, and the index keeps only one of them. When the indexed one
@@ -435,4 +460,5 @@ private:
     QHash<int, int> m_notifyRoles;
     QList<QPointer<T>> m_items;
     QHash<QString, QPointer<T>> m_uidIndex;
+    QHash<const T*, QString> m_uidOfItem;
 };

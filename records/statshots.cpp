@@ -214,6 +214,33 @@ void StatShots::_cleanup()
     m_coordinationDirty = m_timeShiftDirty = m_speedCurveDirty = false;
 }
 
+namespace {
+
+// Walks the display points around every shot, from the control interval before it to a third of
+// a second after it; visit(points, index, first, last, slot) also gets the point's slot in the
+// curve's grid.
+template <typename Visit>
+void forEachShotWindow(const QQmlObjectListModel<Shot>* shots, int sampleRate, int resampleRate, int before,
+                       Visit visit)
+{
+    if (!shots || sampleRate <= 0)
+        return;
+    for (int s = 0; s < shots->count(); ++s) {
+        Shot* shot = shots->at(s);
+        Trace* trace = shot ? shot->trace() : nullptr;
+        if (!trace)
+            continue;
+        const QVector<QPointF> points = trace->samplesDisplay();
+        const int c = int(qint64(shot->offset()) * resampleRate / sampleRate);
+        const int first = std::max(c - before, 0);
+        const int last = std::min(c + resampleRate / 3, points.size() - 1);
+        for (int i = first; i <= last; ++i)
+            visit(points, i, first, last, i - (c - before));
+    }
+}
+
+} // namespace
+
 int StatShots::gridSize(int rate, int controlInterval2Sec)
 {
     if (rate <= 0)
@@ -291,23 +318,10 @@ QVector<QPointF> StatShots::_buildCoordination()
     const int A = R * m_session->controlInterval2Sec();
     QVector<double> sums(N, 0.0);
     QVector<int> counts(N, 0);
-    if (m_shots && S > 0) {
-        for (int s = 0; s < m_shots->count(); ++s) {
-            Shot* shot = m_shots->at(s);
-            Trace* trace = shot ? shot->trace() : nullptr;
-            if (!trace)
-                continue;
-            const QVector<QPointF> D = trace->samplesDisplay();
-            const int c = int(qint64(shot->offset()) * R / S);
-            const int first = std::max(c - A, 0);
-            const int last = std::min(c + R / 3, D.size() - 1);
-            for (int i = first; i <= last; ++i) {
-                const int k = i - (c - A);
-                sums[k] += std::hypot(D[i].x(), D[i].y());
-                counts[k] += 1;
-            }
-        }
-    }
+    forEachShotWindow(m_shots.data(), S, R, A, [&](const QVector<QPointF>& D, int i, int, int, int k) {
+        sums[k] += std::hypot(D[i].x(), D[i].y());
+        counts[k] += 1;
+    });
     QVector<QPointF> curve(N);
     for (int k = 0; k < N; ++k)
         curve[k] = QPointF(double(k - A) / R, counts[k] ? sums[k] / counts[k] : 0.0);
@@ -325,40 +339,26 @@ QVector<QPointF> StatShots::_buildSpeed()
     const int step = std::max(R / 25, 1);
     QVector<double> sums(N, 0.0);
     QVector<int> counts(N, 0);
-    if (m_shots && S > 0) {
-        for (int s = 0; s < m_shots->count(); ++s) {
-            Shot* shot = m_shots->at(s);
-            Trace* trace = shot ? shot->trace() : nullptr;
-            if (!trace)
-                continue;
-            const QVector<QPointF> D = trace->samplesDisplay();
-            const int c = int(qint64(shot->offset()) * R / S);
-            const int first = std::max(c - A, 0);
-            const int last = std::min(c + R / 3, D.size() - 1);
-            for (int i = first; i <= last; ++i) {
-                const int j = i - first;
-                int a, b;
-                if (j < step) {
-                    a = i;
-                    b = i + step;
-                    if (b > last) {
-                        a = std::max(last - step, first);
-                        b = last;
-                    }
-                } else {
-                    a = i - step;
-                    b = i;
-                }
-                // A window of a single point has no distance to measure a speed over.
-                if (a == b)
-                    continue;
-                const double d = std::hypot(D[b].x() - D[a].x(), D[b].y() - D[a].y());
-                const int k = i - (c - A);
-                sums[k] += d / std::abs(b - a) * step;
-                counts[k] += 1;
+    forEachShotWindow(m_shots.data(), S, R, A, [&](const QVector<QPointF>& D, int i, int first, int last, int k) {
+        // The speed at a point is measured over the step before it, or after it at the window's start.
+        int a, b;
+        if (i - first < step) {
+            a = i;
+            b = i + step;
+            if (b > last) {
+                a = std::max(last - step, first);
+                b = last;
             }
+        } else {
+            a = i - step;
+            b = i;
         }
-    }
+        // A window of a single point has no distance to measure a speed over.
+        if (a == b)
+            return;
+        sums[k] += std::hypot(D[b].x() - D[a].x(), D[b].y() - D[a].y()) / std::abs(b - a) * step;
+        counts[k] += 1;
+    });
     QVector<QPointF> curve(N);
     for (int k = 0; k < N; ++k)
         curve[k] = QPointF(double(k - A) / R, counts[k] ? sums[k] / (double(counts[k]) * step / R) : 0.0);

@@ -40,6 +40,7 @@ private slots:
     void speedCurveOnConstantPath_data();
     void speedCurveOnConstantPath();
     void speedCurveSinglePointWindow();
+    void coordinationCurveAveragesDistance();
 
     void serieTracesAndAimingTime();
     void serieNeighbours();
@@ -208,6 +209,25 @@ void TestStatShots::curvesWithoutShotsAreZero()
     QCOMPARE(curve.size(), 267);
     for (const QPointF& p : curve)
         QCOMPARE(p.y(), 0.0);
+}
+
+void TestStatShots::coordinationCurveAveragesDistance()
+{
+    // Two shots on traces held 5 mm and 10 mm from the centre: every slot with points averages 7.5.
+    auto s = session(200, 200);
+    for (double scale : { 1.0, 2.0 }) {
+        Trace* trace = s->appendSegment(0);
+        line(trace, 300, 3 * scale, 4 * scale, 0, 0);
+        trace->appendShot(0, 250, false, NaN);
+        trace->update_readOnly(true);
+    }
+    const QVector<QPointF> curve = s->stat()->coordinationCurve();
+    QCOMPARE(curve.size(), 267);
+    QCOMPARE(curve.first().x(), -1.0);
+    for (int k : { 20, 100, 200, 249 })
+        QVERIFY2(std::abs(curve[k].y() - 7.5) < 1e-3, qPrintable(QString::number(curve[k].y())));
+    // The traces end before the window does: slots past their last point stay empty.
+    QCOMPARE(curve[266].y(), 0.0);
 }
 
 void TestStatShots::curvesDeferredWhileTraceLive()

@@ -1,0 +1,218 @@
+// Storage timings: saving a session of 60 shots with their traces, and opening a catalogue of
+// 10,000 sessions (shooters and session rows only) against opening an empty file.
+//
+// Run by hand: ./bench_storage [repetitions] [folder for the files]
+
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/trace.h"
+#include "storage/storage.h"
+#include "targets/targetdescriptor.h"
+#include "targets/targetmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kTargetUuid = QStringLiteral("{5E0F3C1A-9B7D-4E2F-8A61-0C9D2B4E6F10}");
+constexpr int kShots = 60;
+constexpr int kSamplesPerTrace = 600; // 6 s of aiming at 100 samples per second
+constexpr int kCatalogueSessions = 10000;
+constexpr qint64 kStart = 1700000000000;
+
+QString connectionName()
+{
+    return QStringLiteral("kavri-bench-%1").arg(QUuid::createUuid().toString());
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds of one call of work, the median of `repetitions` runs; setup runs untimed before each.
+double timeMs(int repetitions, const std::function<void()>& setup, const std::function<void()>& work)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < repetitions; ++i) {
+        setup();
+        QElapsedTimer t;
+        t.start();
+        work();
+        runs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(runs);
+}
+
+void addShot(Session* session, int k)
+{
+    Trace* trace = session->appendSegment(kStart + qint64(k) * 10000);
+    for (int i = 0; i < kSamplesPerTrace; ++i)
+        trace->appendSample(-1, Trace::Sample(std::sin(i * 0.01f) * 3.0f, std::cos(i * 0.013f) * 3.0f));
+    trace->update_timerEnter(kStart + qint64(k) * 10000 + 500);
+    trace->appendShot(ushort(k / 10), kSamplesPerTrace - 2, false, std::nan(""));
+}
+
+Session* newSession(Storage& storage, Shooter* shooter)
+{
+    auto* session = new Session(&storage, nullptr);
+    storage.sessions()->append(session);
+    session->update_sampleRate(100);
+    session->set_shooter(shooter);
+    session->set_targetUuid(kTargetUuid);
+    session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+    session->set_distance(RealValue(10.0, RealValue::METERS));
+    return session;
+}
+
+// Fills a file with shooters and session rows (one small trace each) in one transaction.
+bool fillCatalogue(const QString& file, int sessions)
+{
+    Storage storage;
+    if (!storage.createConnection(file, connectionName()))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(storage.connectionName());
+    const QByteArray properties = serializeValues({ { QStringLiteral("note"), QStringLiteral("bench") } });
+    const QByteArray samples = serializeSamples(QVector<Trace::Sample>(200, Trace::Sample(1.0f, 2.0f)));
+    db.transaction();
+    QSqlQuery person(db), session(db), trace(db);
+    person.prepare(QStringLiteral("INSERT INTO persons (person_id, name, name_uppercase) VALUES (?, ?, ?);"));
+    for (int p = 1; p <= 20; ++p) {
+        person.addBindValue(p);
+        person.addBindValue(QStringLiteral("Shooter %1").arg(p));
+        person.addBindValue(QStringLiteral("SHOOTER %1").arg(p));
+        person.exec();
+    }
+    session.prepare(QStringLiteral(
+        "INSERT INTO sessions (session_id, uuid, person_id, target_uuid, distance, caliber, timer, shot_count, "
+        "sample_rate, position, comments, properties, result, F) VALUES (?, ?, ?, ?, 10.0, 4.5, ?, 60, 100, 3, "
+        "'bench', ?, 0, 0);"));
+    trace.prepare(QStringLiteral("INSERT INTO traces (session_id, timer, data, properties) VALUES (?, ?, ?, ?);"));
+    for (int s = 1; s <= sessions; ++s) {
+        session.addBindValue(s);
+        session.addBindValue(QUuid::createUuid().toString().toUpper());
+        session.addBindValue(1 + s % 20);
+        session.addBindValue(kTargetUuid);
+        session.addBindValue(kStart + qint64(s) * 60000);
+        session.addBindValue(properties);
+        if (!session.exec())
+            return false;
+        trace.addBindValue(s);
+        trace.addBindValue(kStart + qint64(s) * 60000);
+        trace.addBindValue(samples);
+        trace.addBindValue(properties);
+        trace.exec();
+    }
+    return db.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
+    QTextStream out(stdout);
+    QTemporaryDir dir(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/bench-XXXXXX"));
+
+    TargetManager targets(QVector<TargetBuilder>(), nullptr);
+    auto* target = new TargetDescriptor(&targets);
+    target->set_uuid(kTargetUuid);
+    targets.appendTarget(target);
+
+    // Saving: a whole session of 60 shots written at once (a new session, every row inserted),
+    // and the same session written after each shot as the range does (only the new rows).
+    {
+        Storage storage;
+        if (!storage.createConnection(dir.filePath(QStringLiteral("write.dat")), connectionName())) {
+            out << "cannot open the database\n";
+            return 1;
+        }
+        Shooter* shooter = storage.addShooter(QStringLiteral("Bench"));
+        Session* session = nullptr;
+        const double whole = timeMs(
+            repetitions,
+            [&] {
+                session = newSession(storage, shooter);
+                for (int k = 0; k < kShots; ++k)
+                    addShot(session, k);
+            },
+            [&] {
+                if (!storage.writeSession(session))
+                    out << "write failed\n";
+            });
+
+        std::vector<double> perShot;
+        std::vector<double> totals;
+        for (int r = 0; r < repetitions; ++r) {
+            Session* live = newSession(storage, shooter);
+            double total = 0;
+            for (int k = 0; k < kShots; ++k) {
+                addShot(live, k);
+                QElapsedTimer t;
+                t.start();
+                storage.writeSession(live);
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                perShot.push_back(ms);
+                total += ms;
+            }
+            totals.push_back(total);
+        }
+        out << QStringLiteral("write session, %1 shots x %2 samples, all rows new: %3 ms (median of %4)\n")
+                   .arg(kShots)
+                   .arg(kSamplesPerTrace)
+                   .arg(whole, 0, 'f', 2)
+                   .arg(repetitions);
+        out << QStringLiteral("write after each shot: %1 ms per write (median), %2 ms for all %3 writes\n")
+                   .arg(median(perShot), 0, 'f', 3)
+                   .arg(median(totals), 0, 'f', 1)
+                   .arg(kShots);
+    }
+
+    // Opening: a catalogue of 10,000 sessions against an empty file; both are opened through
+    // the whole createConnection (schema check, shooters, session rows).
+    {
+        const QString empty = dir.filePath(QStringLiteral("empty.dat"));
+        const QString catalogue = dir.filePath(QStringLiteral("catalogue.dat"));
+        {
+            Storage storage;
+            storage.createConnection(empty, connectionName());
+        }
+        if (!fillCatalogue(catalogue, kCatalogueSessions)) {
+            out << "cannot build the catalogue\n";
+            return 1;
+        }
+        auto openTime = [&](const QString& file) {
+            std::unique_ptr<Storage> storage;
+            return timeMs(
+                repetitions, [&] { storage = std::make_unique<Storage>(); },
+                [&] {
+                    if (!storage->createConnection(file, connectionName()))
+                        out << "open failed\n";
+                });
+        };
+        const double emptyMs = openTime(empty);
+        const double catalogueMs = openTime(catalogue);
+        out << QStringLiteral("open empty database: %1 ms\n").arg(emptyMs, 0, 'f', 2);
+        out << QStringLiteral("open database of %1 sessions: %2 ms (ratio %3)\n")
+                   .arg(kCatalogueSessions)
+                   .arg(catalogueMs, 0, 'f', 1)
+                   .arg(catalogueMs / emptyMs, 0, 'f', 1);
+    }
+    return 0;
+}

@@ -1,0 +1,473 @@
+#include "storage/blobs.h"
+
+#include <QDataStream>
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint32 kMagic = 0x0A0B0C0D;
+constexpr qint32 kValuesVersion = 15;
+constexpr qint32 kSamplesKind = 0x10000010;
+constexpr qint32 kSamplesVersion2 = 2;
+constexpr qint32 kSamplesVersion1 = 15;
+constexpr char kSamplesFormat2 = 0x01;
+
+constexpr quint8 kFlagAngle = 0x01;
+constexpr quint8 kFlagTrigger = 0x02;
+
+// magic, kind, version (3 × int32), count (int16), flags (int8)
+constexpr int kSamplesHeaderSize = 15;
+// A count field of 0xFFFF followed by a 32-bit count carries traces longer than the 16-bit field
+// can say; an exact 65535-sample trace keeps the plain form. The two never have the same length.
+constexpr quint32 kCountEscape = 0xFFFF;
+
+// zlib never expands better than about 1032:1, so a prefix beyond that is a forgery.
+constexpr quint64 kMaxInflateRatio = 1032;
+
+void setupStream(QDataStream& s)
+{
+    s.setVersion(QDataStream::Qt_5_9);
+    s.setByteOrder(QDataStream::BigEndian);
+    s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+}
+
+// Walks a values body in the data-stream layout of QHash<QString, QVariant> without allocating
+// anything, so that a forged element count is refused before QDataStream reserves room for it.
+// Only the variant types this program stores in value hashes are accepted.
+class ValuesScanner {
+public:
+    ValuesScanner(const char* data, qint64 size)
+        : m_p(reinterpret_cast<const uchar*>(data))
+        , m_left(size)
+    {
+    }
+
+    bool hash()
+    {
+        quint32 n;
+        if (!u32(n))
+            return false;
+        for (quint32 i = 0; i < n; ++i) {
+            if (!string() || !variant(0))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool skip(qint64 n)
+    {
+        if (n < 0 || n > m_left)
+            return false;
+        m_p += n;
+        m_left -= n;
+        return true;
+    }
+    bool u32(quint32& v)
+    {
+        if (m_left < 4)
+            return false;
+        v = (quint32(m_p[0]) << 24) | (quint32(m_p[1]) << 16) | (quint32(m_p[2]) << 8) | quint32(m_p[3]);
+        return skip(4);
+    }
+    bool u8(quint8& v)
+    {
+        if (m_left < 1)
+            return false;
+        v = m_p[0];
+        return skip(1);
+    }
+    bool string()
+    {
+        quint32 len;
+        if (!u32(len))
+            return false;
+        if (len == 0xFFFFFFFF)
+            return true;
+        return (len & 1) == 0 && skip(len);
+    }
+    bool bytes()
+    {
+        quint32 len;
+        if (!u32(len))
+            return false;
+        return len == 0xFFFFFFFF || skip(len);
+    }
+    // Each element of a list costs at least minSize bytes; a count that cannot fit is refused.
+    bool count(quint32& n, qint64 minSize) { return u32(n) && qint64(n) <= m_left / minSize; }
+
+    bool variant(int depth)
+    {
+        if (depth > 32)
+            return false;
+        quint32 type;
+        quint8 isNull;
+        if (!u32(type) || !u8(isNull))
+            return false;
+        quint32 n = 0;
+        switch (type) {
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+            return true;
+        case QMetaType::Bool:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
+            return skip(1);
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::QChar:
+            return skip(2);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Float:
+        case QMetaType::Double: // single precision stream
+        case QMetaType::QTime:
+            return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::QDate:
+        case QMetaType::QPoint:
+        case QMetaType::QSize:
+        case QMetaType::QPointF:
+        case QMetaType::QSizeF:
+            return skip(8);
+        case QMetaType::QRect:
+        case QMetaType::QLine:
+        case QMetaType::QRectF:
+        case QMetaType::QLineF:
+        case QMetaType::QUuid:
+            return skip(16);
+        case QMetaType::QDateTime: {
+            quint8 spec;
+            if (!skip(8 + 4) || !u8(spec))
+                return false;
+            if (spec == Qt::OffsetFromUTC)
+                return skip(4);
+            return spec == Qt::LocalTime || spec == Qt::UTC;
+        }
+        case QMetaType::QString:
+            return string();
+        case QMetaType::QByteArray:
+        case QMetaType::QUrl:
+            return bytes();
+        case QMetaType::QBitArray: {
+            if (!u32(n))
+                return false;
+            return skip((qint64(n) + 7) / 8);
+        }
+        case QMetaType::QStringList:
+            if (!count(n, 4))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!string())
+                    return false;
+            }
+            return true;
+        case QMetaType::QVariantList:
+            if (!count(n, 5))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!variant(depth + 1))
+                    return false;
+            }
+            return true;
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            if (!count(n, 9))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!string() || !variant(depth + 1))
+                    return false;
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    const uchar* m_p;
+    qint64 m_left;
+};
+
+QByteArray scramble(QByteArray payload)
+{
+    const QByteArray key = _encKey();
+    char prev = 0;
+    for (int i = 0; i < payload.size(); ++i) {
+        payload[i] = char(payload[i] ^ key[i % 16] ^ prev);
+        prev = payload[i];
+    }
+    return payload;
+}
+
+QByteArray descramble(const QByteArray& scrambled)
+{
+    const QByteArray key = _encKey();
+    QByteArray plain(scrambled.size(), Qt::Uninitialized);
+    char prev = 0;
+    for (int i = 0; i < scrambled.size(); ++i) {
+        plain[i] = char(scrambled[i] ^ key[i % 16] ^ prev);
+        prev = scrambled[i];
+    }
+    return plain;
+}
+
+// qCompress at level 1, byte for byte, but with one deflate state kept per thread: setting up
+// the state allocates and clears about 270 KB, which cost more than compressing a trace.
+QByteArray compress1(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return QByteArray(4, '\0');
+    struct Deflater {
+        Deflater() { ready = deflateInit(&stream, 1) == Z_OK; }
+        ~Deflater()
+        {
+            if (ready)
+                deflateEnd(&stream);
+        }
+        z_stream stream {};
+        bool ready = false;
+    };
+    thread_local Deflater deflater;
+    if (!deflater.ready || deflateReset(&deflater.stream) != Z_OK)
+        return qCompress(data, 1);
+    z_stream& zs = deflater.stream;
+    const uLong bound = deflateBound(&zs, uLong(data.size()));
+    QByteArray out(int(4 + bound), Qt::Uninitialized);
+    const quint32 n = quint32(data.size());
+    out[0] = char(n >> 24);
+    out[1] = char(n >> 16);
+    out[2] = char(n >> 8);
+    out[3] = char(n);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data() + 4);
+    zs.avail_out = uInt(bound);
+    if (deflate(&zs, Z_FINISH) != Z_STREAM_END)
+        return qCompress(data, 1);
+    out.resize(int(4 + zs.total_out));
+    return out;
+}
+
+int sampleSize(quint8 flags)
+{
+    return 8 + ((flags & kFlagAngle) ? 4 : 0) + ((flags & kFlagTrigger) ? 2 : 0);
+}
+
+} // namespace
+
+QByteArray _encKey()
+{
+    static QByteArray key;
+    if (key.isEmpty()) {
+        for (uchar b :
+            { 0x4B, 0x51, 0x2D, 0x73, 0x61, 0x6D, 0x70, 0x6C, 0x65, 0x73, 0x2D, 0x6B, 0x65, 0x79, 0x31, 0x36 })
+            key.append(char(b));
+    }
+    return key;
+}
+
+QByteArray safeUncompress(const QByteArray& compressed)
+{
+    if (compressed.size() <= 4)
+        return QByteArray();
+    const auto* p = reinterpret_cast<const uchar*>(compressed.constData());
+    const quint32 expected = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    const quint64 input = quint64(compressed.size() - 4);
+    if (expected == 0 || expected > input * kMaxInflateRatio + 1024
+        || expected > quint32(std::numeric_limits<int>::max()))
+        return QByteArray();
+    QByteArray out(int(expected), Qt::Uninitialized);
+    uLongf outLen = expected;
+    const int rc = ::uncompress(reinterpret_cast<Bytef*>(out.data()), &outLen, p + 4, uLong(input));
+    if (rc != Z_OK || outLen != expected)
+        return QByteArray();
+    return out;
+}
+
+QByteArray serializeValues(const QHash<QString, QVariant>& values)
+{
+    QByteArray body;
+    {
+        QDataStream s(&body, QIODevice::WriteOnly);
+        setupStream(s);
+        s << kMagic << kValuesVersion << values;
+    }
+    return compress1(body);
+}
+
+QHash<QString, QVariant> deserializeValues(const QByteArray& blob, bool& ok)
+{
+    ok = false;
+    const QByteArray body = safeUncompress(blob);
+    if (body.size() < 8)
+        return {};
+    ValuesScanner scanner(body.constData() + 8, body.size() - 8);
+    if (!scanner.hash())
+        return {};
+    QDataStream s(body);
+    setupStream(s);
+    qint32 magic = 0, version = 0;
+    s >> magic >> version;
+    if (magic != kMagic || version != kValuesVersion)
+        return {};
+    QHash<QString, QVariant> values;
+    s >> values;
+    if (s.status() != QDataStream::Ok)
+        return {};
+    ok = true;
+    return values;
+}
+
+QByteArray serializeSamples(const QVector<Trace::Sample>& samples)
+{
+    const int n = samples.size();
+    quint8 flags = 0;
+    for (const Trace::Sample& sample : samples) {
+        if (!std::isnan(sample.angle()))
+            flags |= kFlagAngle;
+        if (sample.trigger() != -1)
+            flags |= kFlagTrigger;
+        if (flags == (kFlagAngle | kFlagTrigger))
+            break;
+    }
+
+    QByteArray body;
+    {
+        QDataStream s(&body, QIODevice::WriteOnly);
+        setupStream(s);
+        s << kMagic << kSamplesKind << kSamplesVersion2;
+        if (n > int(kCountEscape))
+            s << quint16(kCountEscape) << qint8(flags) << quint32(n);
+        else
+            s << quint16(n) << qint8(flags);
+        for (const Trace::Sample& sample : samples) {
+            s << float(sample.x()) << float(sample.y());
+            if (flags & kFlagAngle)
+                s << float(sample.angle());
+            if (flags & kFlagTrigger)
+                s << qint16(sample.trigger());
+        }
+    }
+
+    const QByteArray compressed = compress1(body);
+    const quint16 crc = qChecksum(compressed.constData(), uint(compressed.size()));
+    QByteArray payload;
+    payload.reserve(compressed.size() + 3);
+    payload.append(char(QRandomGenerator::global()->generate() & 0xFF));
+    payload.append(char(crc >> 8));
+    payload.append(char(crc & 0xFF));
+    payload.append(compressed);
+
+    QByteArray blob(1, kSamplesFormat2);
+    blob.append(scramble(payload));
+    return blob;
+}
+
+QVector<Trace::Sample> deserializeSamples2(const QByteArray& blob, bool& ok)
+{
+    ok = false;
+    if (blob.isEmpty() || blob.at(0) != kSamplesFormat2)
+        return {};
+    const QByteArray payload = descramble(blob.mid(1)).mid(1);
+    if (payload.size() < 2)
+        return {};
+    const quint16 crc = quint16((quint8(payload[0]) << 8) | quint8(payload[1]));
+    const QByteArray compressed = payload.mid(2);
+    if (qChecksum(compressed.constData(), uint(compressed.size())) != crc)
+        return {};
+    const QByteArray body = safeUncompress(compressed);
+    if (body.size() < kSamplesHeaderSize)
+        return {};
+
+    QDataStream s(body);
+    setupStream(s);
+    qint32 magic = 0, kind = 0, version = 0;
+    quint16 count16 = 0;
+    qint8 flagsByte = 0;
+    s >> magic >> kind >> version >> count16 >> flagsByte;
+    const quint8 flags = quint8(flagsByte);
+    if (magic != kMagic || kind != kSamplesKind || version != kSamplesVersion2)
+        return {};
+    if (flags & ~(kFlagAngle | kFlagTrigger))
+        return {};
+
+    const qint64 size = sampleSize(flags);
+    qint64 remaining = body.size() - kSamplesHeaderSize;
+    qint64 count = count16;
+    if (count16 == kCountEscape && remaining != kCountEscape * size) {
+        quint32 extended = 0;
+        s >> extended;
+        remaining -= 4;
+        count = extended;
+        if (count <= kCountEscape)
+            return {};
+    }
+    // The count must describe exactly the bytes that follow; checked before reserving room.
+    if (remaining < 0 || remaining != count * size)
+        return {};
+
+    QVector<Trace::Sample> samples;
+    samples.reserve(int(count));
+    for (qint64 i = 0; i < count; ++i) {
+        float x = 0, y = 0, angle = NAN;
+        qint16 trigger = -1;
+        s >> x >> y;
+        if (flags & kFlagAngle)
+            s >> angle;
+        if (flags & kFlagTrigger)
+            s >> trigger;
+        samples.append(Trace::Sample(x, y, angle, trigger));
+    }
+    if (s.status() != QDataStream::Ok || !s.atEnd())
+        return {};
+    ok = true;
+    return samples;
+}
+
+QVector<Trace::Sample> deserializeSamples1(const QByteArray& blob, bool& ok)
+{
+    ok = false;
+    const QByteArray body = safeUncompress(blob);
+    if (body.isEmpty())
+        return {};
+    QDataStream s(body);
+    setupStream(s);
+    qint32 magic = 0, version = 0;
+    quint32 count = 0;
+    s >> magic >> version >> count;
+    if (s.status() != QDataStream::Ok || magic != kMagic || version != kSamplesVersion1)
+        return {};
+    constexpr qint64 size = 4 + 4 + 4 + 2;
+    if (body.size() - 12 != qint64(count) * size)
+        return {};
+
+    QVector<Trace::Sample> samples;
+    samples.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        float x = 0, y = 0, angle = 0;
+        qint16 trigger = 0;
+        s >> x >> y >> angle >> trigger;
+        samples.append(Trace::Sample(x, y, angle, trigger));
+    }
+    if (s.status() != QDataStream::Ok || !s.atEnd())
+        return {};
+    ok = true;
+    return samples;
+}
+
+QVector<Trace::Sample> deserializeSamples(const QByteArray& blob, bool& ok)
+{
+    QVector<Trace::Sample> samples = deserializeSamples2(blob, ok);
+    if (ok)
+        return samples;
+    return deserializeSamples1(blob, ok);
+}

@@ -1,0 +1,337 @@
+#pragma once
+
+#include "models/qmlobjectlistmodel.h"
+#include "models/qmlobjectlistproxymodel.h"
+#include "models/qmlvariantlistmodel.h"
+#include "records/sessionstore.h"
+#include "storage/blobs.h"
+
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QUrl>
+
+class QSqlQuery;
+class QFile;
+class QTemporaryFile;
+class QTimer;
+class Session;
+class Shooter;
+class Trace;
+class Shot;
+
+Q_DECLARE_LOGGING_CATEGORY(lcStorage)
+
+// One SQLite database file with the shooters and sessions loaded from it. The main storage holds
+// "storage.dat"; import and export work through further storages on temporary files. Sessions
+// load lazily: opening reads the shooters and the session rows only, `sessionFetchMore` reads one
+// session's traces and shots. Every statement runs on this storage's own named connection.
+class Storage : public SessionStore {
+    Q_OBJECT
+    Q_PROPERTY(State state READ state WRITE set_state RESET reset_state NOTIFY stateChanged)
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    Q_PROPERTY(QQmlVariantListModel* enumStorageState READ enumStorageState CONSTANT)
+    Q_PROPERTY(QQmlObjectListModelBase* shooters READ shootersModel CONSTANT)
+    Q_PROPERTY(QQmlObjectListProxyModelBase* sortedShooters READ sortedShootersModel CONSTANT)
+    Q_PROPERTY(QQmlObjectListModelBase* sessions READ sessionsModel CONSTANT)
+    Q_PROPERTY(int checkableSessionCount READ checkableSessionCount NOTIFY countsChanged)
+    Q_PROPERTY(int checkedSessionCount READ checkedSessionCount NOTIFY countsChanged)
+    Q_PROPERTY(int checkedShooterCount READ checkedShooterCount NOTIFY countsChanged)
+    Q_PROPERTY(Qt::CheckState sessionsCheckState READ sessionsCheckState NOTIFY countsChanged)
+    Q_PROPERTY(QString exportFileExtension READ exportFileExtension CONSTANT)
+    Q_PROPERTY(bool jobInProgress READ jobInProgress NOTIFY jobInProgressChanged)
+    Q_PROPERTY(bool jobDeletionInProgress READ jobDeletionInProgress NOTIFY jobDeletionInProgressChanged)
+    Q_PROPERTY(bool jobImportInProgress READ jobImportInProgress NOTIFY jobImportInProgressChanged)
+    Q_PROPERTY(bool jobExportInProgress READ jobExportInProgress NOTIFY jobExportInProgressChanged)
+    Q_PROPERTY(int jobErrors READ jobErrors NOTIFY jobErrorsChanged)
+    Q_PROPERTY(bool jobErrorsUnsupportedFormatVersion READ jobErrorsUnsupportedFormatVersion NOTIFY
+            jobErrorsUnsupportedFormatVersionChanged)
+    Q_PROPERTY(QString jobPath READ jobPath NOTIFY jobPathChanged)
+    Q_PROPERTY(QUrl jobUrl READ jobUrl NOTIFY jobUrlChanged)
+    Q_PROPERTY(double jobProgress READ jobProgress NOTIFY jobProgressChanged)
+    Q_PROPERTY(QTemporaryFile* jobTempFile READ jobTempFile WRITE set_jobTempFile NOTIFY jobTempFileChanged)
+    Q_PROPERTY(Storage* jobStorage READ jobStorage WRITE set_jobStorage NOTIFY jobStorageChanged)
+    Q_PROPERTY(QQmlObjectListModelBase* jobSessions READ jobSessionsModel CONSTANT)
+    Q_PROPERTY(QQmlObjectListModelBase* jobShooters READ jobShootersModel CONSTANT)
+    Q_PROPERTY(int jobTotal READ jobTotal NOTIFY jobTotalChanged)
+    Q_PROPERTY(int jobDone READ jobDone NOTIFY jobDoneChanged)
+    Q_PROPERTY(JobStage jobStage READ jobStage WRITE set_jobStage RESET reset_jobStage NOTIFY jobStageChanged)
+    Q_PROPERTY(QString jobStageName READ jobStageName NOTIFY jobStageChanged)
+
+public:
+    enum State {
+        closed = 0,
+        opened = 1,
+        errorFileNotFound = 2,
+        errorDatabaseFailure = 3,
+        errorUnsupportedFormatVersion = 4,
+    };
+    Q_ENUM(State)
+
+    // The steps of an import or export job, one per tick of the job timer.
+    enum JobStage : int {
+        JobStart = 0,
+        JobImportDequeue = 1,
+        JobImportUpdateUi = 2,
+        JobImportCopyToTemp = 3,
+        JobImportOpenSecondaryStorage = 4,
+        JobImportCopySession = 5,
+        JobImportCleanup = 6,
+        JobExportUpdateUi = 7,
+        JobExportCreateTemp = 8,
+        JobExportCopySession = 9,
+        JobExportCopyFromTemp = 10,
+        JobExportCleanup = 11,
+    };
+    Q_ENUM(JobStage)
+
+    explicit Storage(QObject* parent = nullptr);
+    ~Storage() override;
+
+    State state() const { return m_state; }
+    QString stateName() const;
+    QQmlVariantListModel* enumStorageState() const { return m_enumStorageState; }
+
+    QQmlObjectListModel<Shooter>* shooters() const { return m_shooters; }
+    QQmlObjectListProxyModel<Shooter>* sortedShooters() const { return m_sortedShooters; }
+    QQmlObjectListModel<Session>* sessions() const { return m_sessions; }
+    QQmlObjectListModelBase* shootersModel() const;
+    QQmlObjectListProxyModelBase* sortedShootersModel() const;
+    QQmlObjectListModelBase* sessionsModel() const;
+    QString exportFileExtension() const { return QStringLiteral("kavri-quorix"); }
+
+    // The connection's name in Qt's registry; empty while closed.
+    QString connectionName() const { return m_connectionName; }
+
+    bool createConnection(const QString& fileName, const QString& connectionName);
+    void closeConnection();
+
+    Shooter* getShooter(const QString& name, bool create);
+
+    Q_INVOKABLE QString escapedNameString(QString str) const;
+    Q_INVOKABLE QString escapedCommentsString(QString str) const;
+
+    bool initShooters();
+    bool initSessions();
+    bool sessionFetchMore(Session* session);
+
+    bool writeShooter(Shooter* shooter);
+    bool writeSession(Session* session) override;
+    // Saves the session and then drops its traces, series and shots from memory. When the save
+    // fails the session stays loaded, so nothing that exists only in memory is lost; the failure
+    // goes to the event log.
+    bool unloadSession(Session* session);
+
+    int checkableSessionCount();
+    int checkedSessionCount();
+    int checkedShooterCount();
+    Qt::CheckState sessionsCheckState();
+    QList<Session*> checkedSessions() const;
+    QList<Shooter*> checkedShooters();
+
+    void _updateCounts() override;
+    void _checkRecalcCounts() override;
+
+    // Whether a session's parent is this storage's session list: such a session is written in
+    // place, every other one as a copy with new row ids.
+    bool isOwnSession(const Session* session) const;
+
+    bool jobInProgress() const { return m_jobInProgress; }
+    bool jobDeletionInProgress() const { return m_jobDeletionInProgress; }
+    bool jobImportInProgress() const { return m_jobImportInProgress; }
+    bool jobExportInProgress() const { return m_jobExportInProgress; }
+    int jobErrors() const { return m_jobErrors; }
+    bool jobErrorsUnsupportedFormatVersion() const { return m_jobErrorsUnsupportedFormatVersion; }
+    QString jobPath() const { return m_jobPath; }
+    QUrl jobUrl() const { return m_jobUrl; }
+    double jobProgress() const { return m_jobProgress; }
+    QTemporaryFile* jobTempFile() const;
+    Storage* jobStorage() const;
+    QQmlObjectListModel<Session>* jobSessions() const { return m_jobSessions; }
+    QQmlObjectListModel<Shooter>* jobShooters() const { return m_jobShooters; }
+    QQmlObjectListModelBase* jobSessionsModel() const;
+    QQmlObjectListModelBase* jobShootersModel() const;
+    int jobTotal() const { return m_jobTotal; }
+    int jobDone() const { return m_jobDone; }
+    JobStage jobStage() const { return m_jobStage; }
+    QString jobStageName() const;
+    // Files waiting to be imported after the current one.
+    QList<QUrl> importQueue() const { return m_importQueue; }
+
+    // A session that a shooting window records into (`live`) is in use: no deletion removes it
+    // or its rows, and its shooter is not deleted either.
+    bool sessionInUse(const Session* session) const;
+    bool shooterInUse(const Shooter* shooter) const;
+
+    // Deletes the stored session with this uuid (rows only; the lists are not touched).
+    bool deleteSession(const QString& uuid);
+    // Deletes the shooter's person row and every stored session of it, then reloads the lists.
+    // Refused while a job runs or while one of the shooter's sessions is in use.
+    bool deleteShooter(Shooter* shooter);
+    // Starts a deletion job: the sessions first, then the shooters, one per tick.
+    bool deleteSessions(QList<Session*> sessions, QList<Shooter*> shooters);
+    // Starts an export job writing the sessions with their shooters into one export file.
+    bool exportSessions(QList<Session*> sessions, const QUrl& url);
+    // Imports one legacy session document (".kavri") within the current tick.
+    bool importFromObsolete(const QUrl& url);
+    // Copies the file at source into the open destination; the destination stays open.
+    bool _copy(const QString& source, QFile& destination);
+
+public slots:
+    void set_state(State state);
+    void reset_state() { set_state(closed); }
+
+    Shooter* addShooter(QString name) { return getShooter(name, true); }
+    bool shooterExists(QString name) { return getShooter(name, false) != nullptr; }
+
+    void setChecked(bool checked = true);
+    void checkShooter(Shooter* shooter, bool checked = true);
+    void toggleCheckState();
+    void toggleShooterCheckState(Shooter* shooter);
+
+    // Queues an export file or a legacy document for the import job (started or joined).
+    bool importFile(QUrl url);
+    // Ends the running job; the work done so far stays.
+    void jobCancel();
+    // Deletes the session's rows, then takes it out of the list. A failure, or a session that is
+    // in use or waiting in a job, is reported and the session stays listed.
+    bool deleteSession(Session* session);
+    // Empties the database; refused while a job runs or a shooting window holds a session.
+    void deleteAll();
+    bool vacuum();
+
+    void set_jobTempFile(QTemporaryFile* file);
+    void jobTempFileDestroyed();
+    void set_jobStorage(Storage* storage);
+    void jobStorageDestroyed();
+    void set_jobStage(JobStage stage);
+    void reset_jobStage() { set_jobStage(JobStart); }
+
+signals:
+    void stateChanged(Storage::State state);
+    void jobInProgressChanged(bool jobInProgress);
+    void jobDeletionInProgressChanged(bool jobDeletionInProgress);
+    void jobImportInProgressChanged(bool jobImportInProgress);
+    void jobExportInProgressChanged(bool jobExportInProgress);
+    void jobErrorsChanged(int jobErrors);
+    void jobErrorsUnsupportedFormatVersionChanged(bool jobErrorsUnsupportedFormatVersion);
+    void jobPathChanged(QString jobPath);
+    void jobUrlChanged(QUrl jobUrl);
+    void jobProgressChanged(double jobProgress);
+    void jobTempFilePreChanged(QTemporaryFile* jobTempFile);
+    void jobTempFileChanged(QTemporaryFile* jobTempFile);
+    void jobStoragePreChanged(Storage* jobStorage);
+    void jobStorageChanged(Storage* jobStorage);
+    void jobTotalChanged(int jobTotal);
+    void jobDoneChanged(int jobDone);
+    void jobStageChanged(Storage::JobStage jobStage);
+    void info(QString message);
+    void warning(QString message);
+    void error(QString message);
+    void confirm(QString message);
+    void countsChanged();
+
+protected:
+    QSqlDatabase database() const;
+
+    bool initSchema();
+
+    // Writes every new or changed row of the session into db in one transaction. copy: every row
+    // is inserted anew and only pendingStorageId of the objects is touched. personId: the row of
+    // the session's shooter in db.
+    bool _writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId);
+    // Loads the traces and shots of one session row of db into session.
+    bool _fetchSessionRows(QSqlDatabase& db, Session& session);
+    // Makes an unloaded session object (header only) from the current row of a session query.
+    // shootersByPersonId: the shooters found so far by person id; one made for an unknown person
+    // is added to it.
+    Session* _sessionFromRow(const QSqlQuery& row, qint64 storageId, QHash<qint64, Shooter*>& shootersByPersonId);
+
+    // Writes what must survive and releases every session and shooter (the destructor's tear-down).
+    void _cleanup();
+
+private slots:
+    void _updateCountsDelayed();
+    void _jobTimer();
+    void _jobUpdateProgress();
+
+private:
+    void _closeConnection();
+    void _recalcCounts();
+    void _setCheckedIfChanged(Session* session, bool checked);
+
+    // Builds the job members; called once by the constructor.
+    void _initJobs();
+    // Stops a running job without a summary and drops its secondary storage and temporary file.
+    void _jobTearDown();
+    bool _jobDoStage();
+    void _jobContinue();
+    bool _jobStageImportCopyToTemp();
+    bool _jobStageImportOpenSecondaryStorage();
+    bool _jobStageImportCopySession();
+    bool _jobStageImportCleanup();
+    bool _jobStageExportCreateTemp();
+    bool _jobStageExportCopySession();
+    bool _jobStageExportCopyFromTemp();
+    bool _jobStageExportCleanup();
+    bool _jobCreateTempFile();
+    bool _jobCreateStorage(const QString& prefix);
+    void _jobDropStorageAndFile();
+    void _jobDeleteNext();
+    bool _importFailed(const QString& message);
+
+    enum class RowDeletion { Deleted, NotFound, Failed };
+    RowDeletion _deleteSessionRows(const QString& uuid);
+    // Skipped: nothing to do or not allowed without a report; Failed: refused or failed, reported
+    // through error().
+    enum class DeleteResult { Done, Skipped, Failed };
+    DeleteResult _deleteSession(Session* session);
+    DeleteResult _deleteShooter(Shooter* shooter);
+
+    void update_jobInProgress(bool value);
+    void update_jobDeletionInProgress(bool value);
+    void update_jobImportInProgress(bool value);
+    void update_jobExportInProgress(bool value);
+    void update_jobErrors(int value);
+    void update_jobErrorsUnsupportedFormatVersion(bool value);
+    void update_jobPath(const QString& value);
+    void update_jobUrl(const QUrl& value);
+    void update_jobTotal(int value);
+    void update_jobDone(int value);
+
+    State m_state = closed;
+    QQmlVariantListModel* m_enumStorageState = nullptr;
+    QQmlObjectListModel<Shooter>* m_shooters = nullptr;
+    QQmlObjectListProxyModel<Shooter>* m_sortedShooters = nullptr;
+    QQmlObjectListModel<Session>* m_sessions = nullptr;
+    QString m_connectionName;
+
+    int m_checkableSessionCount = 0;
+    int m_checkedSessionCount = 0;
+    int m_checkedShooterCount = 0;
+    Qt::CheckState m_sessionsCheckState = Qt::Unchecked;
+    bool m_countsStale = true;
+    bool m_updatePending = false;
+
+    bool m_jobInProgress = false;
+    bool m_jobDeletionInProgress = false;
+    bool m_jobImportInProgress = false;
+    bool m_jobExportInProgress = false;
+    int m_jobErrors = 0;
+    bool m_jobErrorsUnsupportedFormatVersion = false;
+    QString m_jobPath;
+    QUrl m_jobUrl;
+    double m_jobProgress = 0.0;
+    QPointer<QTemporaryFile> m_jobTempFile;
+    QPointer<Storage> m_jobStorage;
+    QQmlObjectListModel<Session>* m_jobSessions = nullptr;
+    QQmlObjectListModel<Shooter>* m_jobShooters = nullptr;
+    int m_jobTotal = 0;
+    int m_jobDone = 0;
+    JobStage m_jobStage = JobStart;
+    QList<QUrl> m_importQueue;
+    QTimer* m_jobTimer = nullptr;
+};

@@ -1,0 +1,269 @@
+#include "storage/storage.h"
+
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/trace.h"
+#include "storage/rowid.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char* const kSelectPersons = "SELECT person_id, name FROM persons;";
+const char* const kSelectSessions
+    = "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    "
+      "distance,    caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    "
+      "position,    comments,    properties,    F  FROM sessions;";
+const char* const kSelectTraces
+    = "SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE session_id=? ORDER BY timer ASC;";
+const char* const kSelectShots = "SELECT  shot_id,  timer,  trace_offset,  phase,  serie_index,  missed,  properties "
+                                 "FROM shots WHERE trace_id=? ORDER BY timer ASC;";
+
+enum SessionColumn {
+    ColSessionId,
+    ColUuid,
+    ColPersonId,
+    ColTargetUuid,
+    ColDistanceUnits,
+    ColDistance,
+    ColCaliberUnits,
+    ColCaliber,
+    ColTimer,
+    ColShotCount,
+    ColSampleRate,
+    ColPosition,
+    ColComments,
+    ColProperties,
+    ColF,
+};
+
+} // namespace
+
+bool Storage::initShooters()
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(kSelectPersons))) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+
+    // Shooters not yet written are never dropped by a reload.
+    QHash<qint64, Shooter*> stale;
+    for (int i = 0; i < m_shooters->count(); ++i) {
+        Shooter* shooter = m_shooters->at(i);
+        if (shooter && shooter->storageId() != 0)
+            stale.insert(shooter->storageId(), shooter);
+    }
+
+    QList<Shooter*> collected;
+    while (q.next()) {
+        qint64 id = 0;
+        if (!rowid::fromVariant(q.value(0), id)) {
+            qCWarning(lcStorage) << "persons row with an unusable id skipped:" << q.value(0);
+            continue;
+        }
+        if (stale.remove(id))
+            continue;
+        auto* shooter = new Shooter(this, nullptr);
+        shooter->update_storageId(id);
+        shooter->set_name(escapedNameString(q.value(1).toString()));
+        shooter->update_storageDirty(false);
+        collected.append(shooter);
+    }
+
+    for (Shooter* shooter : qAsConst(stale))
+        m_shooters->remove(shooter);
+    m_shooters->append(collected);
+    return true;
+}
+
+bool Storage::initSessions()
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(kSelectSessions))) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+
+    QHash<qint64, Session*> stale;
+    for (int i = 0; i < m_sessions->count(); ++i) {
+        Session* session = m_sessions->at(i);
+        if (session && session->storageId() != 0)
+            stale.insert(session->storageId(), session);
+    }
+
+    QHash<qint64, Shooter*> shootersByPersonId;
+    for (int i = m_shooters->count() - 1; i >= 0; --i) {
+        // walked backwards so that the first of two shooters with one id wins
+        if (Shooter* shooter = m_shooters->at(i))
+            shootersByPersonId.insert(shooter->storageId(), shooter);
+    }
+
+    QList<Session*> collected;
+    while (q.next()) {
+        qint64 id = 0;
+        if (!rowid::fromVariant(q.value(ColSessionId), id)) {
+            qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << q.value(ColSessionId);
+            continue;
+        }
+        if (stale.remove(id))
+            continue;
+        if (Session* session = _sessionFromRow(q, id, shootersByPersonId))
+            collected.append(session);
+    }
+
+    for (Session* session : qAsConst(stale))
+        m_sessions->remove(session);
+    m_sessions->append(collected);
+    return true;
+}
+
+Session* Storage::_sessionFromRow(const QSqlQuery& q, qint64 storageId, QHash<qint64, Shooter*>& shootersByPersonId)
+{
+    qint64 personId = 0;
+    if (!rowid::fromVariant(q.value(ColPersonId), personId)) {
+        qCWarning(lcStorage) << "session" << storageId << "names an unusable person id:" << q.value(ColPersonId);
+        return nullptr;
+    }
+
+    Shooter* shooter = shootersByPersonId.value(personId);
+    if (!shooter) {
+        shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
+        if (shooter)
+            shootersByPersonId.insert(personId, shooter);
+    }
+
+    int caliberUnits = q.value(ColCaliberUnits).toInt();
+    if (caliberUnits == RealValue::MMS)
+        caliberUnits = RealValue::CALIBER_MMS;
+    const uint position = q.value(ColPosition).toUInt();
+    bool valuesOk = false;
+    const QHash<QString, QVariant> values = deserializeValues(q.value(ColProperties).toByteArray(), valuesOk);
+    // Any F that the writer accepts (the column holds a 32-bit int) comes back unchanged.
+    bool fOk = false;
+    const qlonglong f = q.value(ColF).toLongLong(&fOk);
+    const bool fFits = fOk && f >= std::numeric_limits<int>::min() && f <= std::numeric_limits<int>::max();
+    const ushort sampleRate = ushort(q.value(ColSampleRate).toUInt());
+
+    auto* session = new Session(this, nullptr);
+    session->update_requiresFetchMore(true);
+    session->setStorageId(storageId);
+    session->set_uuid(q.value(ColUuid).toString());
+    session->set_shooter(shooter);
+    session->set_targetUuid(q.value(ColTargetUuid).toString());
+    session->set_distance(RealValue(q.value(ColDistance).toDouble(), q.value(ColDistanceUnits).toInt()));
+    session->set_caliber(RealValue(q.value(ColCaliber).toDouble(), caliberUnits));
+    session->update_timer(q.value(ColTimer).toLongLong());
+    session->update_summaryShotCount(int(q.value(ColShotCount).toUInt() & 0xFFFF));
+    session->update_sampleRate(sampleRate);
+    session->set_position(position >= 1 && position <= 3 ? int(position) : int(Session::PositionUndefined));
+    session->set_comments(q.value(ColComments).toString());
+    session->installValues(values);
+    session->set_F(fFits ? int(f) : 0);
+    session->_updateCachedValues();
+    if (sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256) {
+        session->update_filterCutoff(0.5);
+        session->update_resampleRate(sampleRate);
+    }
+    return session;
+}
+
+bool Storage::sessionFetchMore(Session* session)
+{
+    if (!session)
+        return false;
+    if (!session->requiresFetchMore())
+        return true;
+    QSqlDatabase db = database();
+    return _fetchSessionRows(db, *session);
+}
+
+bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
+{
+    // Traces left by an earlier failed fetch are dropped: loading again after them would list
+    // every trace and shot twice.
+    if (session.segments()->count() > 0)
+        session._cleanup();
+
+    QSqlQuery traces(db);
+    traces.setForwardOnly(true);
+    if (!traces.prepare(QString::fromLatin1(kSelectTraces)))
+        return false;
+    traces.bindValue(0, qint64(session.storageId()));
+    if (!traces.exec())
+        return false;
+
+    QSqlQuery shots(db);
+    shots.setForwardOnly(true);
+    while (traces.next()) {
+        qint64 traceId = 0;
+        if (!rowid::fromVariant(traces.value(0), traceId))
+            return false;
+        const qint64 timer = traces.value(1).toLongLong();
+        const qint64 timerEnter = traces.value(2).toLongLong();
+        const QVariant data = traces.value(3);
+        if (!data.canConvert<QByteArray>())
+            return false;
+        bool ok = false;
+        const QVector<Trace::Sample> samples = deserializeSamples(data.toByteArray(), ok);
+        if (!ok || samples.isEmpty())
+            return false;
+        const QHash<QString, QVariant> traceValues = deserializeValues(traces.value(4).toByteArray(), ok);
+        if (!ok)
+            return false;
+
+        Trace* trace = session.appendSegment(timer);
+        if (!trace)
+            return false;
+        trace->setStorageId(traceId);
+        if (!session.triggerDataAvailable()) {
+            for (const Trace::Sample& sample : samples) {
+                if (sample.trigger() >= 0) {
+                    session.update_triggerDataAvailable(true);
+                    break;
+                }
+            }
+        }
+        trace->installSamples(samples);
+        trace->update_timerEnter(timerEnter);
+        trace->installValues(traceValues);
+
+        if (!shots.prepare(QString::fromLatin1(kSelectShots)))
+            return false;
+        shots.bindValue(0, traceId);
+        if (!shots.exec())
+            return false;
+        while (shots.next()) {
+            qint64 shotId = 0;
+            if (!rowid::fromVariant(shots.value(0), shotId))
+                return false;
+            const int offset = int(shots.value(2).toUInt());
+            const QVariant phaseValue = shots.value(3);
+            const double phase = phaseValue.isNull() ? std::nan("") : phaseValue.toDouble();
+            const ushort serieIndex = ushort(shots.value(4).toUInt());
+            const bool missed = shots.value(5).toBool();
+            const QHash<QString, QVariant> shotValues = deserializeValues(shots.value(6).toByteArray(), ok);
+            if (!ok)
+                return false;
+            Shot* shot = trace->appendShot(serieIndex, offset, missed, phase);
+            if (!shot)
+                return false;
+            shot->setStorageId(shotId);
+            shot->installValues(shotValues);
+        }
+        trace->setDirtyFlag(false);
+        trace->update_readOnly(true);
+    }
+
+    session.update_dirty(false);
+    session.update_requiresFetchMore(false);
+    return true;
+}

@@ -1,0 +1,232 @@
+#include "storage/storage.h"
+
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/statshots.h"
+#include "records/trace.h"
+#include "storage/rowid.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+const char* const kInsertPerson = "INSERT INTO persons (name, name_uppercase) VALUES (?, ?);";
+const char* const kUpdatePerson = "UPDATE persons SET name=?, name_uppercase=? WHERE person_id=?;";
+const char* const kInsertSession
+    = "INSERT INTO sessions (  uuid,  person_id,  target_uuid,  distanceUnits,  distance,  caliberUnits,  caliber,  "
+      "timer,  sample_rate,  position,  comments,  shot_count,  properties,  result,  F ) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+const char* const kUpdateSession
+    = "UPDATE sessions SET  uuid=?,  person_id=?,  target_uuid=?,  distanceUnits=?,  distance=?,  caliberUnits=?,  "
+      "caliber=?,  timer=?,  sample_rate=?,  position=?,  comments=?,  shot_count=?,  properties=?,  result=?,  F=? "
+      "WHERE session_id=?;";
+// For a session whose traces are not in memory: its shot count, result and values stay as stored,
+// since the object cannot know them.
+const char* const kUpdateSessionHeader
+    = "UPDATE sessions SET  uuid=?,  person_id=?,  target_uuid=?,  distanceUnits=?,  distance=?,  caliberUnits=?,  "
+      "caliber=?,  timer=?,  sample_rate=?,  position=?,  comments=?,  F=? WHERE session_id=?;";
+const char* const kInsertTrace
+    = "INSERT INTO traces (  session_id,  timer,  timer_enter,  data,  properties ) VALUES (?, ?, ?, ?, ?);";
+const char* const kUpdateTrace
+    = "UPDATE traces SET  session_id=?,  timer=?,  timer_enter=?,  data=?,  properties=? WHERE trace_id=?";
+const char* const kInsertShot = "INSERT INTO shots (  trace_id,  timer,  trace_offset,  phase,  serie_index,  missed,  "
+                                "properties ) VALUES (?, ?, ?, ?, ?, ?, ?);";
+const char* const kUpdateShot = "UPDATE shots SET  trace_id=?,  timer=?,  trace_offset=?,  phase=?,  serie_index=?,  "
+                                "missed=?,  properties=? WHERE shot_id=?;";
+
+bool run(QSqlQuery& q, const char* statement, const QVariantList& values)
+{
+    if (!q.prepare(QString::fromLatin1(statement)))
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    return q.exec();
+}
+
+// Runs an INSERT and reads the new row's id; an id this program cannot keep counts as a failure.
+bool insert(QSqlQuery& q, const char* statement, const QVariantList& values, qint64& newId)
+{
+    return run(q, statement, values) && rowid::fromVariant(q.lastInsertId(), newId);
+}
+
+QVariantList sessionHeader(const Session& session, qint64 personId, const QString& comments)
+{
+    const RealValue distance = session.distance();
+    const RealValue caliber = session.caliber();
+    return { session.uuid(), personId, session.targetUuid(), int(distance.units), distance.value, int(caliber.units),
+        caliber.value, qint64(session.timer()), int(session.sampleRate()), int(session.position()), comments };
+}
+
+} // namespace
+
+bool Storage::writeShooter(Shooter* shooter)
+{
+    if (!shooter)
+        return false;
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    const QString name = shooter->name();
+    if (shooter->storageId() != 0) {
+        if (!shooter->storageDirty())
+            return true;
+        if (!run(q, kUpdatePerson, { name, name.toUpper(), qint64(shooter->storageId()) }))
+            return false;
+        shooter->update_storageDirty(false);
+        return true;
+    }
+    qint64 id = 0;
+    if (!insert(q, kInsertPerson, { name, name.toUpper() }, id))
+        return false;
+    shooter->update_storageId(id);
+    shooter->update_storageDirty(false);
+    return true;
+}
+
+bool Storage::writeSession(Session* session)
+{
+    if (!session || !session->isValid())
+        return false;
+    const bool own = isOwnSession(session);
+    if (!own && session->storage() == this)
+        return false;
+    Shooter* shooter = session->shooter();
+    if (!shooter)
+        return false;
+    // A copy of a session whose traces are not in memory would be an empty session with the
+    // original's identity; the jobs load a session before they copy it.
+    if (!own && session->requiresFetchMore())
+        return false;
+
+    qint64 personId = 0;
+    if (own) {
+        if (!writeShooter(shooter))
+            return false;
+        personId = shooter->storageId();
+    } else {
+        Shooter* mine = getShooter(shooter->name(), true);
+        if (!mine)
+            return false;
+        personId = mine->storageId();
+    }
+
+    QSqlDatabase db = database();
+    if (!_writeSessionRows(db, *session, !own, personId))
+        return false;
+    if (!own)
+        return true;
+
+    QQmlObjectListModel<Trace>* segments = session->segments();
+    for (int i = 0; i < segments->count(); ++i) {
+        Trace* trace = segments->at(i);
+        if (!trace)
+            continue;
+        trace->setStorageId(trace->pendingStorageId());
+        trace->setDirtyFlag(false);
+        QQmlObjectListModel<Shot>* shots = trace->shots();
+        for (int j = 0; j < shots->count(); ++j) {
+            if (Shot* shot = shots->at(j)) {
+                shot->setStorageId(shot->pendingStorageId());
+                shot->setDirtyFlag(false);
+            }
+        }
+    }
+    session->setStorageId(session->pendingStorageId());
+    session->update_dirty(false);
+    return true;
+}
+
+bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId)
+{
+    if (!db.isOpen() || !db.transaction())
+        return false;
+
+    QString comments = escapedCommentsString(session.comments());
+    if (!copy && comments != session.comments())
+        session.set_comments(comments);
+
+    QSqlQuery q(db);
+    auto fail = [&db] {
+        db.rollback();
+        return false;
+    };
+
+    session.setPendingStorageId(session.storageId());
+    if (session.storageId() == 0 || copy) {
+        QVariantList values = sessionHeader(session, personId, comments);
+        values << session.shots()->count() << serializeValues(session.values())
+               << (session.stat() ? session.stat()->resultInt() : 0) << session.F();
+        qint64 id = 0;
+        if (!insert(q, kInsertSession, values, id))
+            return fail();
+        session.setPendingStorageId(id);
+    } else if (session.requiresFetchMore()) {
+        if (session.dirty()) {
+            QVariantList values = sessionHeader(session, personId, comments);
+            values << session.F() << qint64(session.storageId());
+            if (!run(q, kUpdateSessionHeader, values))
+                return fail();
+        }
+    } else if (session.dirty()) {
+        QVariantList values = sessionHeader(session, personId, comments);
+        values << session.shots()->count() << serializeValues(session.values())
+               << (session.stat() ? session.stat()->resultInt() : 0) << session.F() << qint64(session.storageId());
+        if (!run(q, kUpdateSession, values))
+            return fail();
+    }
+
+    QQmlObjectListModel<Trace>* segments = session.segments();
+    for (int i = 0; i < segments->count(); ++i) {
+        Trace* trace = segments->at(i);
+        if (!trace)
+            continue;
+        trace->setPendingStorageId(trace->storageId());
+        const bool insertTrace = trace->storageId() == 0 || copy;
+        if (insertTrace || trace->isDirty()) {
+            QVariantList values { session.pendingStorageId(), qint64(trace->timerStart()), qint64(trace->timerEnter()),
+                serializeSamples(trace->samples()), serializeValues(trace->values()) };
+            if (insertTrace) {
+                qint64 id = 0;
+                if (!insert(q, kInsertTrace, values, id))
+                    return fail();
+                trace->setPendingStorageId(id);
+            } else {
+                values << qint64(trace->storageId());
+                if (!run(q, kUpdateTrace, values))
+                    return fail();
+            }
+        }
+
+        QQmlObjectListModel<Shot>* shots = trace->shots();
+        for (int j = 0; j < shots->count(); ++j) {
+            Shot* shot = shots->at(j);
+            if (!shot)
+                continue;
+            shot->setPendingStorageId(shot->storageId());
+            const bool insertShot = shot->storageId() == 0 || copy;
+            if (!insertShot && !shot->isDirty())
+                continue;
+            const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
+            QVariantList values { trace->pendingStorageId(), qint64(shot->timer()), int(shot->offset()), phase,
+                shot->serieIndex(), shot->isMissed() ? 1 : 0, serializeValues(shot->values()) };
+            if (insertShot) {
+                qint64 id = 0;
+                if (!insert(q, kInsertShot, values, id))
+                    return fail();
+                shot->setPendingStorageId(id);
+            } else {
+                values << qint64(shot->storageId());
+                if (!run(q, kUpdateShot, values))
+                    return fail();
+            }
+        }
+    }
+
+    // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
+    if (!db.commit())
+        return fail();
+    return true;
+}

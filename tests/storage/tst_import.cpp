@@ -1,0 +1,351 @@
+#include "jobfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+using namespace jobfixture;
+using namespace sessionbuilder;
+
+namespace {
+
+const QString kNotValid = QStringLiteral("File %1 is not a valid KAVRI document.");
+const QString kReinstall
+    = QStringLiteral("Please reinstall the latest software for access to saved sessions in a newer format.");
+
+} // namespace
+
+class TestImport : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    QString newFile(const QString& suffix = QStringLiteral(".dat"))
+    {
+        return m_dir.filePath(QStringLiteral("f%1%2").arg(++m_files).arg(suffix));
+    }
+    QString tempFolder() { return m_dir.filePath(QStringLiteral("tmp%1").arg(++m_files)); }
+
+    // An export file with the given shooters' sessions (one session per name), written directly
+    // through a storage on that file.
+    QString exportFile(const QStringList& shooters, QStringList* uuids = nullptr)
+    {
+        const QString file = newFile(QStringLiteral(".kavri-quorix"));
+        auto storage = open(file);
+        if (!storage)
+            return QString();
+        int k = 0;
+        for (const QString& name : shooters) {
+            Session* session = stored(*storage, name, Shape { 1 + k % 3, 40, 1 + k % 2, true });
+            ++k;
+            if (!session)
+                return QString();
+            if (uuids)
+                *uuids << session->uuid();
+        }
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        makeTargets(this);
+    }
+
+    // Sessions arrive with their uuids, traces, shots and shooters (a shooter already here is
+    // found by name ignoring case); the import file is only read.
+    void importExportFile()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString source
+            = exportFile({ QStringLiteral("Anna"), QStringLiteral("Bo"), QStringLiteral("Anna") }, &uuids);
+        QVERIFY(!source.isEmpty());
+        const QByteArray sourceBytes = bytes(source);
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Shooter* anna = storage->getShooter(QStringLiteral("ANNA"), true);
+
+        QSignalSpy done(storage.get(), &Storage::jobDoneChanged);
+        QSignalSpy total(storage.get(), &Storage::jobTotalChanged);
+        QSignalSpy progress(storage.get(), &Storage::jobProgressChanged);
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QSignalSpy confirms(storage.get(), &Storage::confirm);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        // dequeue, copy, open, one per session, cleanup
+        QCOMPARE(runJob(*storage), 3 + 4);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(confirms.count(), 0);
+        QCOMPARE(total.at(total.count() - 2).at(0).toInt(), 4);
+        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), 4);
+        QCOMPARE(progress.at(progress.count() - 2).at(0).toDouble(), 1.0);
+        QCOMPARE(progress.last().at(0).toDouble(), 0.0);
+        QCOMPARE(bytes(source), sourceBytes);
+        QVERIFY(temp.leftovers().isEmpty());
+
+        flushDeletes();
+        uuids.sort();
+        QCOMPARE(jobfixture::uuids(storage->sessions()), uuids);
+        QCOMPARE(storage->shooters()->count(), 2);
+        QCOMPARE(census(file), census(source));
+        QCOMPARE(sqlitecli::run(file,
+                     QStringLiteral("SELECT p.name, count(*) FROM sessions JOIN persons p USING "
+                                    "(person_id) GROUP BY p.name ORDER BY p.name;")),
+            (QStringList { "ANNA|2", "Bo|1" }));
+        auto original = open(source);
+        QVERIFY(original);
+        for (const QString& uuid : qAsConst(uuids)) {
+            Session* copied = byUuid(*storage, uuid);
+            Session* from = byUuid(*original, uuid);
+            QVERIFY(copied && from);
+            QVERIFY(copied->requiresFetchMore());
+            QVERIFY(storage->sessionFetchMore(copied));
+            QVERIFY(original->sessionFetchMore(from));
+            QCOMPARE(copied->segments()->count(), from->segments()->count());
+            QCOMPARE(copied->shots()->count(), from->shots()->count());
+            QCOMPARE(copied->segments()->at(0)->count(), 40);
+            QCOMPARE(copied->shots()->at(0)->offset(), from->shots()->at(0)->offset());
+            QCOMPARE(copied->values(), from->values());
+        }
+        QVERIFY(storage->shooters()->contains(anna));
+    }
+
+    // A file of an older version is upgraded in the temporary copy; the user's file stays as it is.
+    void olderFileIsUpgradedInTheCopyOnly()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString source = exportFile({ QStringLiteral("Anna") }, &uuids);
+        QVERIFY(sqlitecli::run(source, QStringLiteral("ALTER TABLE sessions DROP COLUMN F; PRAGMA user_version=3;"))
+                    .isEmpty());
+        const QByteArray sourceBytes = bytes(source);
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        runJob(*storage);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(bytes(source), sourceBytes);
+        QCOMPARE(sqlitecli::value(source, QStringLiteral("PRAGMA user_version;")), QStringLiteral("3"));
+        QVERIFY(byUuid(*storage, uuids.at(0)));
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT F FROM sessions;")), QStringLiteral("0"));
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // A session whose uuid is stored already is skipped without a tick: importing a file twice,
+    // or into the database it was exported from, copies nothing and reports nothing.
+    void presentSessionsAreSkipped()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QList<Session*> sessions { stored(*storage, QStringLiteral("Anna")), stored(*storage, QStringLiteral("Bo")) };
+        const QString exported = m_dir.filePath(QStringLiteral("back.kavri-quorix"));
+        QVERIFY(storage->exportSessions(sessions, QUrl::fromLocalFile(exported)));
+        runJob(*storage);
+        const QString census0 = census(file);
+
+        QSignalSpy done(storage.get(), &Storage::jobDoneChanged);
+        QSignalSpy confirms(storage.get(), &Storage::confirm);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(exported)));
+        // dequeue, copy, open, one tick that skips both, cleanup
+        QCOMPARE(runJob(*storage), 5);
+        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), 3);
+        QCOMPARE(storage->jobTotal(), 0);
+        QCOMPARE(confirms.count(), 0);
+        QCOMPARE(census(file), census0);
+        QCOMPARE(storage->sessions()->count(), 2);
+
+        // a file holding one new and one present session brings only the new one
+        QStringList uuids;
+        const QString mixed = exportFile({ QStringLiteral("Cleo") }, &uuids);
+        {
+            auto writer = open(mixed);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(sessions.at(0)));
+        }
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(mixed)));
+        runJob(*storage);
+        QCOMPARE(confirms.count(), 0);
+        QCOMPARE(storage->sessions()->count(), 3);
+        QVERIFY(byUuid(*storage, uuids.at(0)));
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // Each broken file gives its message and changes nothing here; the file itself is not written.
+    void brokenFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("newer schema") << "newer" << kNotValid + QLatin1Char(' ') + kReinstall << true;
+        QTest::newRow("not a database") << "garbage" << kNotValid << false;
+        QTest::newRow("empty file") << "empty" << kNotValid << false;
+        QTest::newRow("no sessions") << "nosessions" << kNotValid << false;
+        QTest::newRow("missing file") << "missing" << QStringLiteral("Error reading from %1.") << false;
+        QTest::newRow("unreadable trace") << "damaged" << kNotValid << false;
+        QTest::newRow("missing legacy file") << "legacy" << QStringLiteral("Error reading from %1.") << false;
+    }
+
+    void brokenFiles()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, newer);
+        TempDirectory temp(tempFolder());
+        QString source = newFile(QStringLiteral(".kavri-quorix"));
+        if (kind == QLatin1String("newer")) {
+            QVERIFY(
+                sqlitecli::run(source, QStringLiteral("CREATE TABLE sessions (a); PRAGMA user_version=5;")).isEmpty());
+        } else if (kind == QLatin1String("garbage")) {
+            QVERIFY(writeBytes(source, QByteArray("this is no database, only words. ").repeated(200)));
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(writeBytes(source, QByteArray()));
+        } else if (kind == QLatin1String("nosessions")) {
+            QVERIFY(open(source));
+        } else if (kind == QLatin1String("damaged")) {
+            source = exportFile({ QStringLiteral("Anna") });
+            QVERIFY(sqlitecli::run(source, QStringLiteral("UPDATE traces SET data=X'01020304';")).isEmpty());
+        } else if (kind == QLatin1String("legacy")) {
+            source = m_dir.filePath(QStringLiteral("absent.kavri"));
+        } else {
+            source = m_dir.filePath(QStringLiteral("absent.kavri-quorix"));
+        }
+        const QByteArray sourceBytes = bytes(source);
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QVERIFY(stored(*storage, QStringLiteral("Anna")));
+        const QByteArray mainBytes = bytes(file);
+
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QSignalSpy unsupported(storage.get(), &Storage::jobErrorsUnsupportedFormatVersionChanged);
+        QStringList confirmed;
+        connect(storage.get(), &Storage::confirm, this, [&](const QString& text) { confirmed << text; });
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        QVERIFY(runJob(*storage) < 10);
+
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), message.arg(source));
+        QCOMPARE(confirmed,
+            QStringList {
+                QStringLiteral("Unable to import 1 file(s).") + (newer ? QLatin1Char(' ') + kReinstall : QString()) });
+        QCOMPARE(unsupported.count(), newer ? 2 : 0);
+        QCOMPARE(bytes(file), mainBytes);
+        QCOMPARE(bytes(source), sourceBytes);
+        QCOMPARE(storage->sessions()->count(), 1);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // The queue goes on after a failed file; the summary counts the failures in plural form and
+    // adds the reinstall sentence when one file came from a newer version. A file chosen while
+    // the import runs joins the queue.
+    void queueGoesOnAfterFailures()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString first = exportFile({ QStringLiteral("Anna"), QStringLiteral("Bo") }, &uuids);
+        const QString newer = newFile(QStringLiteral(".kavri-quorix"));
+        QVERIFY(sqlitecli::run(newer, QStringLiteral("CREATE TABLE t (a); PRAGMA user_version=7;")).isEmpty());
+        const QString garbage = newFile(QStringLiteral(".kavri-quorix"));
+        QVERIFY(writeBytes(garbage, QByteArray(5000, 'x')));
+        const QString last = exportFile({ QStringLiteral("Cleo") }, &uuids);
+        auto storage = open(newFile());
+        QVERIFY(storage);
+
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QSignalSpy confirms(storage.get(), &Storage::confirm);
+        for (const QString& path : { first, newer, garbage })
+            QVERIFY(storage->importFile(QUrl::fromLocalFile(path)));
+        for (int i = 0; i < 4; ++i)
+            tick(*storage);
+        QCOMPARE(storage->jobPath(), first);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(last)));
+        runJob(*storage);
+
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.at(0).at(0).toString(), kNotValid.arg(newer) + QLatin1Char(' ') + kReinstall);
+        QCOMPARE(errors.at(1).at(0).toString(), kNotValid.arg(garbage));
+        QCOMPARE(confirms.count(), 1);
+        QCOMPARE(confirms.at(0).at(0).toString(), QStringLiteral("Unable to import 2 file(s). ") + kReinstall);
+        flushDeletes();
+        uuids.sort();
+        QCOMPARE(jobfixture::uuids(storage->sessions()), uuids);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    void acceptedNames_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("export file") << QUrl::fromLocalFile(QStringLiteral("/x/a.kavri-quorix")) << true;
+        QTest::newRow("legacy document") << QUrl::fromLocalFile(QStringLiteral("/x/a.kavri")) << true;
+        QTest::newRow("capitals") << QUrl::fromLocalFile(QStringLiteral("/x/a.KAVRI-QUORIX")) << false;
+        QTest::newRow("legacy in capitals") << QUrl::fromLocalFile(QStringLiteral("/x/a.KAVRI")) << false;
+        QTest::newRow("other extension") << QUrl::fromLocalFile(QStringLiteral("/x/a.dat")) << false;
+        QTest::newRow("not a local file") << QUrl(QStringLiteral("https://127.0.0.1/a.kavri-quorix")) << false;
+    }
+
+    void acceptedNames()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, accepted);
+        Storage storage;
+        QCOMPARE(storage.importFile(url), accepted);
+        QCOMPARE(storage.importQueue().count(), accepted ? 1 : 0);
+        QCOMPARE(storage.jobInProgress(), accepted);
+        storage.jobCancel();
+    }
+
+    // A cancel keeps what was copied, drops the queued files and the temporary copy, and reports
+    // the failures counted so far.
+    void cancelKeepsFinishedWork()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        const QString broken = newFile(QStringLiteral(".kavri-quorix"));
+        QVERIFY(writeBytes(broken, QByteArray()));
+        QStringList uuids;
+        const QString three
+            = exportFile({ QStringLiteral("Anna"), QStringLiteral("Bo"), QStringLiteral("Cleo") }, &uuids);
+        const QString queued = exportFile({ QStringLiteral("Dan") });
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+
+        QSignalSpy confirms(storage.get(), &Storage::confirm);
+        for (const QString& path : { broken, three, queued })
+            QVERIFY(storage->importFile(QUrl::fromLocalFile(path)));
+        while (storage->sessions()->count() < 2) {
+            QVERIFY(storage->jobInProgress());
+            tick(*storage);
+        }
+        QCOMPARE(storage->jobPath(), three);
+        QVERIFY(storage->jobStorage());
+        QCOMPARE(temp.leftovers().count(), 1);
+        storage->jobCancel();
+
+        QCOMPARE(confirms.count(), 1);
+        QCOMPARE(confirms.at(0).at(0).toString(), QStringLiteral("Unable to import 1 file(s)."));
+        QVERIFY(!storage->jobInProgress());
+        QVERIFY(storage->importQueue().isEmpty());
+        QVERIFY(temp.leftovers().isEmpty());
+        QCOMPARE(rows(file, QStringLiteral("sessions")), 2);
+        QCOMPARE(storage->sessions()->count(), 2);
+        QVERIFY(byUuid(*storage, uuids.at(0)) && byUuid(*storage, uuids.at(1)));
+    }
+};
+
+QTEST_MAIN(TestImport)
+#include "tst_import.moc"

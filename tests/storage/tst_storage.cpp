@@ -1,0 +1,607 @@
+#include "models/eventhook.h"
+#include "records/serie.h"
+#include "storage/storage.h"
+
+#include "sessionbuilder.h"
+#include "sqlitecli.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <cmath>
+#include <memory>
+
+using namespace sessionbuilder;
+
+namespace {
+
+QString connectionName()
+{
+    return QStringLiteral("kavri-test-%1").arg(QUuid::createUuid().toString());
+}
+
+bool sameFloat(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || float(a) == float(b);
+}
+
+// Compares a session read back from a file with the one that was written, object by object.
+void compareLoaded(Session* loaded, Session* written)
+{
+    QCOMPARE(loaded->uuid(), written->uuid());
+    QCOMPARE(loaded->targetUuid(), written->targetUuid());
+    QCOMPARE(loaded->shooter()->name(), written->shooter()->name());
+    QCOMPARE(loaded->timer(), written->timer());
+    QCOMPARE(loaded->sampleRate(), written->sampleRate());
+    QCOMPARE(loaded->position(), written->position());
+    QCOMPARE(loaded->comments(), written->comments());
+    QCOMPARE(loaded->F(), written->F());
+    QCOMPARE(loaded->distance().value, written->distance().value);
+    QCOMPARE(loaded->caliber().value, written->caliber().value);
+    QCOMPARE(loaded->values(), written->values());
+    QCOMPARE(loaded->triggerDataAvailable(), written->triggerDataAvailable());
+
+    QCOMPARE(loaded->segments()->count(), written->segments()->count());
+    for (int k = 0; k < written->segments()->count(); ++k) {
+        Trace* a = loaded->segments()->at(k);
+        Trace* b = written->segments()->at(k);
+        QCOMPARE(a->timerStart(), b->timerStart());
+        QCOMPARE(a->timerEnd(), b->timerEnd());
+        QCOMPARE(a->timerEnter(), b->timerEnter());
+        QCOMPARE(a->secondsSinceEnter(), b->secondsSinceEnter());
+        QCOMPARE(a->values(), b->values());
+        QVERIFY(a->readOnly());
+        QCOMPARE(a->count(), b->count());
+        for (int i = 0; i < b->count(); ++i) {
+            const Trace::Sample& x = a->samples().at(i);
+            const Trace::Sample& y = b->samples().at(i);
+            QVERIFY2(sameFloat(x.x(), y.x()) && sameFloat(x.y(), y.y()) && sameFloat(x.angle(), y.angle())
+                    && x.trigger() == y.trigger(),
+                qPrintable(QStringLiteral("trace %1 sample %2").arg(k).arg(i)));
+        }
+        QCOMPARE(a->shots()->count(), b->shots()->count());
+        for (int j = 0; j < b->shots()->count(); ++j) {
+            Shot* p = a->shots()->at(j);
+            Shot* q = b->shots()->at(j);
+            QCOMPARE(p->offset(), q->offset());
+            QCOMPARE(p->timer(), q->timer());
+            QCOMPARE(p->isMissed(), q->isMissed());
+            QCOMPARE(p->serieIndex(), q->serieIndex());
+            QCOMPARE(p->values(), q->values());
+            // a shot without a phase is stored as phase 1
+            QCOMPARE(p->phase(), std::isnan(q->phase()) ? 1.0 : q->phase());
+        }
+    }
+    QCOMPARE(loaded->series()->count(), written->series()->count());
+    QCOMPARE(loaded->shots()->count(), written->shots()->count());
+}
+
+} // namespace
+
+class TestStorage : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    TargetManager* m_targets = nullptr;
+
+    QString newFile() { return m_dir.filePath(QStringLiteral("db%1.dat").arg(++m_files)); }
+
+    std::unique_ptr<Storage> open(const QString& file)
+    {
+        auto storage = std::make_unique<Storage>();
+        if (!storage->createConnection(file, connectionName()))
+            return nullptr;
+        return storage;
+    }
+
+    static int rows(const QString& file, const QString& table)
+    {
+        return sqlitecli::value(file, QStringLiteral("SELECT count(*) FROM %1;").arg(table)).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_targets = makeTargets(this);
+        QVERIFY(m_targets->findByUuid(kTargetUuid));
+    }
+
+    void escapedNames_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("outer and inner blanks, colon")
+            << QStringLiteral("  Anna   Maria: ") << QStringLiteral("Anna Maria");
+        QTest::newRow("every removed character")
+            << QStringLiteral("a\\b/c:d;e*f?g\"h'i<j>k|l") << QStringLiteral("abcdefghijkl");
+        QTest::newRow("tabs and line feeds") << QStringLiteral("\tBo\n\nLind ") << QStringLiteral("Bo Lind");
+        QTest::newRow("only removed characters") << QStringLiteral(" :*? ") << QString();
+    }
+
+    void escapedNames()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        Storage storage;
+        QCOMPARE(storage.escapedNameString(input), expected);
+    }
+
+    void escapedComments_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("doubled line feeds and blanks")
+            << QStringLiteral("\n\nfirst  \n\n\n  second\n") << QStringLiteral("first \n second");
+        QTest::newRow("only trimmed") << QStringLiteral("  one line\ttwo\r\n ") << QStringLiteral("one line\ttwo");
+    }
+
+    void escapedComments()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        Storage storage;
+        QCOMPARE(storage.escapedCommentsString(input), expected);
+    }
+
+    void shooters()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+
+        QVERIFY(!storage->addShooter(QStringLiteral("   ")));
+        QVERIFY(!storage->addShooter(QStringLiteral("::|")));
+        QCOMPARE(rows(file, QStringLiteral("persons")), 0);
+
+        Shooter* anna = storage->addShooter(QStringLiteral("  Anna   Maria: "));
+        QVERIFY(anna);
+        QCOMPARE(anna->name(), QStringLiteral("Anna Maria"));
+        QVERIFY(anna->storageId() > 0);
+        QVERIFY(!anna->storageDirty());
+        QVERIFY(storage->shooterExists(QStringLiteral("anna maria")));
+        QCOMPARE(storage->addShooter(QStringLiteral("ANNA MARIA")), anna);
+        QCOMPARE(sqlitecli::run(file, QStringLiteral("SELECT name, name_uppercase FROM persons;")),
+            QStringList { QStringLiteral("Anna Maria|ANNA MARIA") });
+
+        // The match uses the same upper-case rule as the unique column: "straße" upper-cases to
+        // "STRASSE", so it is the existing shooter, not a refused duplicate.
+        Shooter* strasse = storage->addShooter(QStringLiteral("STRASSE"));
+        QVERIFY(strasse);
+        QCOMPARE(storage->addShooter(QStringLiteral("straße")), strasse);
+        QVERIFY(storage->shooterExists(QStringLiteral("Straße")));
+        QCOMPARE(rows(file, QStringLiteral("persons")), 2);
+        QCOMPARE(storage->shooters()->count(), 2);
+
+        // a rename is written by the next writeShooter
+        anna->set_name(QStringLiteral("Anna Berg"));
+        QVERIFY(anna->storageDirty());
+        QVERIFY(storage->writeShooter(anna));
+        QVERIFY(!anna->storageDirty());
+        QCOMPARE(sqlitecli::value(file,
+                     QStringLiteral("SELECT name_uppercase FROM persons WHERE person_id=%1;").arg(anna->storageId())),
+            QStringLiteral("ANNA BERG"));
+
+        auto reopened = open(file);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->shooters()->count(), 2);
+        QCOMPARE(reopened->sortedShooters()->count(), 2);
+    }
+
+    void writeAndReadBack()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        QString uuid;
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+            QVERIFY(session->isValid());
+            QVERIFY(session->dirty());
+            QVERIFY(storage->writeSession(session));
+            QVERIFY(!session->dirty());
+            QVERIFY(session->storageId() > 0);
+            for (int k = 0; k < session->segments()->count(); ++k) {
+                Trace* trace = session->segments()->at(k);
+                QVERIFY(trace->storageId() > 0);
+                QVERIFY(!trace->isDirty());
+                for (int j = 0; j < trace->shots()->count(); ++j)
+                    QVERIFY(trace->shots()->at(j)->storageId() > 0);
+            }
+            QCOMPARE(rows(file, QStringLiteral("traces")), 2);
+            QCOMPARE(rows(file, QStringLiteral("shots")), 4);
+            QCOMPARE(sqlitecli::value(file,
+                         QStringLiteral("SELECT shot_count, caliberUnits, distanceUnits, position, "
+                                        "F, sample_rate FROM sessions;")),
+                QStringLiteral("4|6|2|2|12|100"));
+            uuid = session->uuid();
+
+            auto reader = open(file);
+            QVERIFY(reader);
+            QCOMPARE(reader->sessions()->count(), 1);
+            Session* loaded = reader->sessions()->at(0);
+            QVERIFY(loaded->requiresFetchMore());
+            QCOMPARE(loaded->segments()->count(), 0);
+            QCOMPARE(loaded->summaryShotCount(), 4);
+            QCOMPARE(loaded->caliber().units, RealValue::CALIBER_MMS);
+            QVERIFY(reader->sessionFetchMore(loaded));
+            QVERIFY(!loaded->requiresFetchMore());
+            QVERIFY(!loaded->dirty());
+            compareLoaded(loaded, session);
+            QVERIFY(reader->sessionFetchMore(loaded));
+            QCOMPARE(loaded->segments()->count(), 2);
+        }
+        QVERIFY(!uuid.isEmpty());
+    }
+
+    // A trace longer than the 16-bit sample count of the blob is stored so that it reads back whole.
+    void longTraceReadsBack()
+    {
+        const QString file = newFile();
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            QVERIFY(storage->writeSession(
+                build(*storage, storage->addShooter(QStringLiteral("Anna")), Shape { 1, 70000, 1, true })));
+        }
+        auto reader = open(file);
+        QVERIFY(reader);
+        Session* session = reader->sessions()->at(0);
+        QVERIFY(reader->sessionFetchMore(session));
+        QCOMPARE(session->segments()->at(0)->count(), 70000);
+        QVERIFY(sameFloat(session->segments()->at(0)->samples().last().x(), sampleAt(0, 69999, true).x()));
+    }
+
+    // Only rows whose objects changed are written again: rows changed behind the storage's back
+    // keep those changes unless their object is dirty.
+    void secondWriteTouchesOnlyDirtyRows()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        QVERIFY(storage->writeSession(session));
+
+        const QByteArray unchanged = sqlitecli::bytes(file);
+        QVERIFY(storage->writeSession(session));
+        QCOMPARE(sqlitecli::bytes(file), unchanged);
+
+        QVERIFY(sqlitecli::run(file,
+            QStringLiteral("UPDATE traces SET properties=X'AA'; UPDATE shots SET "
+                           "properties=X'BB'; UPDATE sessions SET properties=X'CC';"))
+                    .isEmpty());
+        Trace* second = session->segments()->at(1);
+        second->appendSample(-1, Trace::Sample(1, 2));
+        QVERIFY(second->isDirty());
+        appendTrace(session, 2, Shape());
+        QVERIFY(storage->writeSession(session));
+
+        QCOMPARE(sqlitecli::run(file, QStringLiteral("SELECT hex(properties) = 'AA' FROM traces ORDER BY trace_id;")),
+            QStringList({ "1", "0", "0" }));
+        QCOMPARE(sqlitecli::run(file, QStringLiteral("SELECT count(*) FROM shots WHERE hex(properties) = 'BB';")),
+            QStringList { QStringLiteral("4") });
+        QCOMPARE(rows(file, QStringLiteral("shots")), 6);
+        // the new shots made the session dirty: its row was written again with the new count
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT hex(properties) = 'CC', shot_count FROM sessions;")),
+            QStringLiteral("0|6"));
+
+        bool ok = false;
+        const QByteArray data = [&] {
+            QSqlQuery q(QSqlDatabase::database(storage->connectionName()));
+            q.exec(QStringLiteral("SELECT data FROM traces ORDER BY trace_id LIMIT 1 OFFSET 1;"));
+            return q.next() ? q.value(0).toByteArray() : QByteArray();
+        }();
+        QCOMPARE(deserializeSamples(data, ok).size(), 51);
+        QVERIFY(ok);
+    }
+
+    void copyIntoSecondStorage()
+    {
+        REQUIRE_SQLITE3();
+        const QString source = newFile();
+        const QString target = newFile();
+        auto main = open(source);
+        auto other = open(target);
+        QVERIFY(main && other);
+        Session* session = build(*main, main->addShooter(QStringLiteral("Anna")));
+        QVERIFY(main->writeSession(session));
+        // ids in the target file are taken already, so a copy must get new ones
+        Shooter* there = other->addShooter(QStringLiteral("ANNA"));
+        Session* occupant = build(*other, other->addShooter(QStringLiteral("Bo")), Shape { 3, 20, 1, false });
+        QVERIFY(other->writeSession(occupant));
+
+        session->set_comments(QStringLiteral("changed after the save"));
+        QVERIFY(session->dirty());
+        const qint64 sourceId = session->storageId();
+        const qint64 firstTraceId = session->segments()->at(0)->storageId();
+        QVERIFY(other->writeSession(session));
+        QCOMPARE(session->storageId(), sourceId);
+        QCOMPARE(session->segments()->at(0)->storageId(), firstTraceId);
+        QVERIFY(session->dirty());
+        QCOMPARE(session->parent(), main->sessions());
+
+        QCOMPARE(other->shooters()->count(), 2);
+        QCOMPARE(
+            sqlitecli::value(target,
+                QStringLiteral("SELECT person_id, session_id FROM sessions WHERE uuid='%1';").arg(session->uuid())),
+            QStringLiteral("%1|2").arg(there->storageId()));
+        QCOMPARE(sqlitecli::value(target,
+                     QStringLiteral("SELECT group_concat(trace_id) FROM traces WHERE "
+                                    "session_id=2;")),
+            QStringLiteral("4,5"));
+        QCOMPARE(sqlitecli::value(target, QStringLiteral("SELECT count(*) FROM shots WHERE trace_id IN (4,5);")),
+            QStringLiteral("4"));
+
+        // The uuid is unique: a second copy fails as a whole.
+        QVERIFY(!other->writeSession(session));
+        QCOMPARE(rows(target, QStringLiteral("traces")), 5);
+
+        // A session of this storage that left its list is neither own nor a copy.
+        main->sessions()->remove(session);
+        QVERIFY(!main->writeSession(session));
+    }
+
+    void refusedSessions()
+    {
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        Session* noShooter = build(*storage, nullptr);
+        QVERIFY(!noShooter->isValid());
+        QVERIFY(!storage->writeSession(noShooter));
+        QVERIFY(!storage->writeSession(nullptr));
+    }
+
+    // A row breaking a CHECK clause fails the whole session: nothing of it reaches the file and
+    // the objects keep having no rows.
+    void checkFailureRollsBack()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        Trace* last = session->segments()->at(1);
+        last->appendShot(1, 5, false, 1.5); // a phase above 1 is refused by the shots table
+        QVERIFY(!storage->writeSession(session));
+        QCOMPARE(rows(file, QStringLiteral("sessions")), 0);
+        QCOMPARE(rows(file, QStringLiteral("traces")), 0);
+        QCOMPARE(rows(file, QStringLiteral("shots")), 0);
+        QCOMPARE(session->storageId(), 0);
+        QCOMPARE(session->segments()->at(0)->storageId(), 0);
+        QVERIFY(session->dirty());
+
+        // the connection is usable afterwards
+        Session* good = build(*storage, storage->shooters()->at(0));
+        QVERIFY(storage->writeSession(good));
+        QCOMPARE(rows(file, QStringLiteral("sessions")), 1);
+    }
+
+    // A commit that fails (here: another reader holds the file) is rolled back, so the next write
+    // can begin a transaction of its own.
+    void failedCommitIsRolledBack()
+    {
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        const QString readerName = connectionName();
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
+            reader.setDatabaseName(file);
+            reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(reader.open());
+            QSqlQuery lock(reader);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN;")));
+            QVERIFY(lock.exec(QStringLiteral("SELECT count(*) FROM persons;")));
+            QVERIFY(lock.next());
+            QVERIFY(!storage->writeSession(session));
+            QCOMPARE(session->storageId(), 0);
+            lock.finish();
+            QVERIFY(QSqlQuery(reader).exec(QStringLiteral("COMMIT;")));
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(readerName);
+
+        QVERIFY(storage->writeSession(session));
+        QVERIFY(session->storageId() > 0);
+        auto reader = open(file);
+        QVERIFY(reader);
+        QCOMPARE(reader->sessions()->count(), 1);
+    }
+
+    // A session that is not loaded knows neither its shots nor its result: writing it changes its
+    // header and leaves the stored counts alone.
+    void unloadedSessionKeepsCounts()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(build(*writer, writer->addShooter(QStringLiteral("Anna")))));
+        }
+        QVERIFY(sqlitecli::run(file, QStringLiteral("UPDATE sessions SET result=93;")).isEmpty());
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = storage->sessions()->at(0);
+        QVERIFY(session->requiresFetchMore());
+        session->set_comments(QStringLiteral("edited in the catalogue"));
+        QVERIFY(storage->writeSession(session));
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT shot_count, result, comments FROM sessions;")),
+            QStringLiteral("4|93|edited in the catalogue"));
+        QVERIFY(storage->sessionFetchMore(session));
+        QCOMPARE(session->shots()->count(), 4);
+    }
+
+    void unloadKeepsDataWhenSaveFails()
+    {
+        QList<QString> events;
+        kq::setEventHandler([&events](kq::EventLevel level, const QString& text) {
+            if (level == kq::EventLevel::Error)
+                events.append(text);
+        });
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        QVERIFY(storage->writeSession(session));
+        appendTrace(session, 2, Shape());
+        storage->closeConnection();
+
+        QVERIFY(!storage->unloadSession(session));
+        QVERIFY(!session->requiresFetchMore());
+        QCOMPARE(session->segments()->count(), 3);
+        QCOMPARE(session->shots()->count(), 6);
+        QCOMPARE(events.size(), 1);
+        kq::setEventHandler(nullptr);
+    }
+
+    void unloadAndFetchAgain()
+    {
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        QVERIFY(storage->unloadSession(session));
+        QVERIFY(session->requiresFetchMore());
+        QVERIFY(session->storageId() > 0);
+        QCOMPARE(session->segments()->count(), 0);
+        QVERIFY(storage->sessionFetchMore(session));
+        QCOMPARE(session->segments()->count(), 2);
+        QCOMPARE(session->shots()->count(), 4);
+    }
+
+    // Every F the writer accepts is read back as written.
+    void fRoundTrip_data()
+    {
+        QTest::addColumn<int>("f");
+        QTest::newRow("0") << 0;
+        QTest::newRow("100") << 100;
+        QTest::newRow("150") << 150;
+        QTest::newRow("negative") << -20;
+    }
+
+    void fRoundTrip()
+    {
+        QFETCH(int, f);
+        const QString file = newFile();
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")), Shape { 1, 20, 1, false });
+            session->set_F(f);
+            QVERIFY(storage->writeSession(session));
+        }
+        auto reader = open(file);
+        QVERIFY(reader);
+        QCOMPARE(reader->sessions()->at(0)->F(), f);
+    }
+
+    // Column values as a damaged or foreign file may hold them.
+    void loadedColumns()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        open(file);
+        const QString insert = QStringLiteral(
+            "INSERT INTO persons (person_id, name, name_uppercase) VALUES (1, ' Anna:', 'ANNA'), (-4, 'Neg', 'NEG');"
+            "INSERT INTO sessions (session_id, uuid, person_id, target_uuid, distanceUnits, distance, caliberUnits, "
+            "caliber, timer, shot_count, sample_rate, position, comments, properties, result, F) VALUES "
+            "(1, '{00000000-0000-0000-0000-000000000001}', 1, '%1', 2, 10.0, 1, 4.5, 1700000000000, 5, 200, 0, "
+            "NULL, X'00', 0, 0),"
+            "(2, '{00000000-0000-0000-0000-000000000002}', 7, '%1', 2, 10.0, 6, 4.5, 1700000000000, 70000, 100, 1, "
+            "'x', X'00', 0, 0),"
+            "(8589934592, '{00000000-0000-0000-0000-000000000003}', 1, '%1', 2, 10.0, 6, 4.5, 1700000000000, 1, 100, "
+            "1, 'x', X'00', 0, 0),"
+            "(3, '{00000000-0000-0000-0000-000000000004}', -4, '%1', 2, 10.0, 6, 4.5, 1700000000000, 1, 100, "
+            "1, 'x', X'00', 0, 0);")
+                                   .arg(kTargetUuid);
+        QVERIFY(sqlitecli::run(file, insert).isEmpty());
+
+        for (int pass = 0; pass < 2; ++pass) {
+            auto storage = open(file);
+            QVERIFY(storage);
+            // ids outside 1 to 2^32 - 1 are refused: the person -4, the session 2^33 and the
+            // session of person -4
+            QCOMPARE(storage->sessions()->count(), 2);
+            Session* first = storage->sessions()->at(0);
+            QCOMPARE(first->shooter()->name(), QStringLiteral("Anna"));
+            QCOMPARE(first->caliber().units, RealValue::CALIBER_MMS);
+            QCOMPARE(first->position(), Session::PositionUndefined);
+            QCOMPARE(first->filterCutoff(), 0.5);
+            QCOMPARE(first->resampleRate(), ushort(200));
+            QVERIFY(first->requiresFetchMore());
+            Session* second = storage->sessions()->at(1);
+            QCOMPARE(second->summaryShotCount(), 70000 & 0xFFFF);
+            QCOMPARE(second->filterCutoff(), 0.15);
+            // the shooter of an unknown person is made once and found by name afterwards
+            QCOMPARE(second->shooter()->name(), QStringLiteral("unknown_shooter_7"));
+            QCOMPARE(rows(file, QStringLiteral("persons")), 3);
+        }
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT person_id FROM sessions WHERE session_id=2;")),
+            QStringLiteral("7"));
+    }
+
+    void fetchStopsAtEmptyTrace()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(
+                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 1, true })));
+        }
+        auto storage = open(file);
+        QVERIFY(storage);
+        {
+            QSqlQuery q(QSqlDatabase::database(storage->connectionName()));
+            QVERIFY(q.prepare(QStringLiteral("UPDATE traces SET data=? WHERE trace_id=2;")));
+            q.addBindValue(serializeSamples({}));
+            QVERIFY(q.exec());
+        }
+        Session* session = storage->sessions()->at(0);
+        QVERIFY(!storage->sessionFetchMore(session));
+        QCOMPARE(session->segments()->count(), 1);
+        QVERIFY(session->requiresFetchMore());
+        QVERIFY(!storage->sessionFetchMore(session));
+        QCOMPARE(session->segments()->count(), 1);
+    }
+
+    void reloadMergesLists()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* written = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        QVERIFY(storage->writeSession(written));
+        auto other = open(file);
+        QVERIFY(other);
+        QVERIFY(other->writeSession(build(*other, other->shooters()->at(0))));
+
+        QVERIFY(storage->initShooters());
+        QVERIFY(storage->initSessions());
+        QCOMPARE(storage->sessions()->count(), 2);
+        QCOMPARE(storage->sessions()->at(0), written);
+        QCOMPARE(written->segments()->count(), 2);
+
+        QVERIFY(
+            sqlitecli::run(file, QStringLiteral("DELETE FROM sessions WHERE session_id=%1;").arg(written->storageId()))
+                .isEmpty());
+        QPointer<Session> gone = written;
+        QVERIFY(storage->initSessions());
+        QCOMPARE(storage->sessions()->count(), 1);
+        QVERIFY(storage->sessions()->at(0) != gone.data());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "tst_storage.moc"

@@ -10,18 +10,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
-quint16 le16(const ByteVector& b, int o)
-{
-    return quint16(b.at(o) | (b.at(o + 1) << 8));
-}
-
-quint32 le32(const ByteVector& b, int o)
-{
-    return quint32(b.at(o)) | (quint32(b.at(o + 1)) << 8) | (quint32(b.at(o + 2)) << 16) | (quint32(b.at(o + 3)) << 24);
-}
+using kq::le16;
+using kq::le32;
 
 // Serial numbers read as the bytes in decimal joined by "-": 0, 17, 4, 200 gives "0-17-4-200".
 QString serialText(const ByteVector& bytes)
@@ -88,14 +82,6 @@ constexpr int LastSyncStep = 26;
 
 } // namespace
 
-float KavriQZ::PacketV2::f32(int o) const
-{
-    const quint32 bits = u32(o);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
 KavriQZ::KavriQZ(QObject* parent)
     : KavriQZBase(parent)
 {
@@ -108,34 +94,14 @@ KavriQZ::~KavriQZ()
     _set_device(nullptr);
 }
 
-UsbDeviceBase* KavriQZ::_transport() const
-{
-    return qobject_cast<UsbDeviceBase*>(m_device.data());
-}
-
-bool KavriQZ::_send(const VendorRequest& request)
-{
-    UsbDeviceBase* usb = _transport();
-    // Set before the call: a transport may complete at once and run _requestCompleted inside it.
-    m_requestPending = true;
-    if (usb && usb->vendorRequestAsync(request))
-        return true;
-    m_requestPending = false;
-    return false;
-}
-
 void KavriQZ::_set_device(QObject* device)
 {
     if (device == m_device.data())
         return;
 
-    if (UsbDeviceBase* old = _transport()) {
+    if (UsbDeviceBase* old = _usbTransport()) {
         disconnect(old, nullptr, this, nullptr);
-        if (old->opened()) {
-            VendorRequest stop(0x81, 0xFFFF, 0);
-            old->vendorRequest(stop);
-            old->setOpened(false);
-        }
+        _stopAndClose(old);
     }
     if (m_device) {
         _releaseSync();
@@ -150,8 +116,7 @@ void KavriQZ::_set_device(QObject* device)
     _storeDevice(usb);
     connect(usb, &QObject::destroyed, this, &KavriQZ::_releaseSync);
     if (usb->vendor() != Vendor || (usb->product() != ProductMain && usb->product() != ProductStub)) {
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         usb->setOpened(false);
         return;
     }
@@ -183,8 +148,7 @@ void KavriQZ::_releaseSync()
     m_needStop = false;
     m_restartPending = false;
     m_queuedState = false;
-    m_waitTimer.stop();
-    m_syncScheduled = false;
+    _cancelSync();
 }
 
 void KavriQZ::_reset()
@@ -197,7 +161,6 @@ void KavriQZ::_reset()
     m_restartPending = false;
     m_uploadInProgress = false;
     m_uploadTemplate = 255;
-    m_syncErrorReported = false;
     m_updateImage.clear();
     m_writeOffset = 0;
     set_firmwareUpdateStage(1);
@@ -242,8 +205,7 @@ void KavriQZ::_nextInitStage()
         // short can be valid anyway.
         if (m_factoryBlockLength == 0) {
             m_initStage = 0;
-            update_unsupportedHardware(true);
-            update_error(true);
+            _markUnsupportedHardware();
             return;
         }
         r = VendorRequest(0xA3, 0, 0, m_factoryBlockLength);
@@ -308,8 +270,7 @@ void KavriQZ::_applyFactoryBlock(const ByteVector& block)
 {
     if (block.size() != FactoryBlockSize) {
         m_initStage = 0;
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         return;
     }
     update_hardwareModel(le16(block, 24));
@@ -344,8 +305,7 @@ void KavriQZ::_applyFactoryBlock(const ByteVector& block)
         m_inFlight = m_synced;
         m_syncStage = SyncRunRequested;
     }
-    m_syncScheduled = true;
-    m_waitTimer.start();
+    _scheduleSync();
 }
 
 bool KavriQZ::_checkHardwareVersion()
@@ -353,8 +313,7 @@ bool KavriQZ::_checkHardwareVersion()
     if (hardwareProduct() == ProductMain && hardwareVersion() >= 2 && hardwareVersion() <= 5)
         return true;
     m_initStage = 0;
-    update_unsupportedHardware(true);
-    update_error(true);
+    _markUnsupportedHardware();
     return false;
 }
 
@@ -364,8 +323,7 @@ bool KavriQZ::_checkModelSupported()
         && (hardwareModel() == 0 || hardwareModel() == 5))
         return true;
     m_initStage = 0;
-    update_unsupportedHardware(true);
-    update_error(true);
+    _markUnsupportedHardware();
     return false;
 }
 
@@ -373,8 +331,7 @@ bool KavriQZ::_checkFirmwareUpdate()
 {
     Firmware* image = _mainImage(hardwareVersion());
     if (!image) {
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         return false;
     }
     update_firmwareUpdateAvailable(firmwareVersion() < image->version);
@@ -452,27 +409,15 @@ void KavriQZ::_data(qlonglong time, const ByteVector& bytes)
 {
     if (!initialized() || updating())
         return;
-    int offset = 0;
-    const int size = bytes.size();
-    while (size - offset >= 5) {
-        if (bytes.at(offset) != 0x88)
-            return;
-        const quint32 length = le32(bytes, offset + 1);
-        if (length == 0 || length > quint32(size - offset - 5))
-            return;
-        _handleFrameV2(time, bytes.mid(offset + 5, int(length)));
-        offset += 5 + int(length);
-    }
+    _forEachUsbFrame(bytes, [&](int offset, int length) { _handleFrameV2(time, bytes.mid(offset, length)); });
 }
 
 void KavriQZ::_handleFrameV2(qint64 time, const ByteVector& frame)
 {
+    // A frame after a requested run starts that run now rather than on the next turn of the loop.
     if (m_syncScheduled) {
         m_waitTimer.stop();
-        m_syncScheduled = false;
-        if (!m_restartPending)
-            _checkNeedStartPostpone();
-        _nextSyncStateStage(false);
+        _syncFirmwareState();
     }
     if (frame.isEmpty())
         return;
@@ -521,13 +466,8 @@ void KavriQZ::_handleFrameV2(qint64 time, const ByteVector& frame)
 
 void KavriQZ::_handlePacketV2(qint64 time, const PacketV2& h, const ByteVector& payload)
 {
-    double angle = polar_angle(0, 0, double(h.accelerationA()) - 2048, double(h.accelerationB()) - 2048) + M_PI / 2;
-    while (angle > M_PI)
-        angle -= 2 * M_PI;
-    while (angle < -M_PI)
-        angle += 2 * M_PI;
-    const int d = int(h.accelerationC()) - 2048;
-    const double t = d > 1000 ? 1.0 : d < -999 ? -1.0 : d / 1000.0;
+    const double angle
+        = _wrapAngle(polar_angle(0, 0, double(h.accelerationA()) - 2048, double(h.accelerationB()) - 2048) + M_PI / 2);
 
     Sample s;
     s.time = time;
@@ -539,7 +479,7 @@ void KavriQZ::_handlePacketV2(qint64 time, const PacketV2& h, const ByteVector& 
     s.targetShiftedLeft = h.statusBits() & 0x10;
     s.status = h.statusWord();
     s.angle = angle;
-    s.tilt = std::asin(t);
+    s.tilt = _tiltAngle(h.accelerationC());
     s.x = double(h.x());
     s.y = double(h.y());
     s.targetVisible = s.imageFound && !std::isnan(s.angle) && !std::isnan(s.x) && !std::isnan(s.y);
@@ -555,23 +495,8 @@ void KavriQZ::_handlePacketV2(qint64 time, const PacketV2& h, const ByteVector& 
     if (!_emitSample(s))
         return;
 
-    if (state().previewMode != 1)
-        return;
-    const int width = h.imageWidth();
-    const int height = h.imageHeight();
-    QImage image;
-    if (!payload.isEmpty() && payload.size() == width * height) {
-        image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        for (int r = 0; r < height; ++r) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-            for (int c = 0; c < width; ++c) {
-                const int v = payload.at(r * width + c);
-                line[c] = qRgba(v, v, v, 255);
-            }
-        }
-    }
-    if (image != preview())
-        update_preview(image);
+    if (state().previewMode == 1)
+        _showPreview(payload, h.imageWidth(), h.imageHeight());
 }
 
 const KavriQZ::FirmwareState& KavriQZ::state() const
@@ -594,8 +519,7 @@ void KavriQZ::setState(const FirmwareState& state)
         m_queuedState = false;
         m_inFlight = state;
         m_syncStage = SyncRunRequested;
-        m_syncScheduled = true;
-        m_waitTimer.start();
+        _scheduleSync();
         return;
     }
     if (m_syncStage == SyncRunRequested) {
@@ -825,10 +749,7 @@ void KavriQZ::_nextSyncStateStage(bool repeat)
             m_syncStage = SyncIdle;
             m_forceFullSync = false;
             m_templateDirty[0] = m_templateDirty[1] = m_templateDirty[2] = false;
-            if (m_syncErrorReported) {
-                m_syncErrorReported = false;
-                update_error(false);
-            }
+            _syncSucceeded();
             return;
         }
         if (m_syncStage < 1) {
@@ -853,10 +774,8 @@ void KavriQZ::_nextSyncStateStage(bool repeat)
             _dropAssembly();
         if (step == 22)
             m_uploadInProgress = false;
-        if (step == 26 && m_inFlight.started) {
-            if (UsbDeviceBase* usb = _transport())
-                usb->setPollingEnabled(true);
-        }
+        if (step == 26 && m_inFlight.started)
+            _setPolling(true);
         if (!_send(request)) {
             _syncFailed(
                 tr("The sensor could not be sent setting request 0x%1").arg(request.request, 2, 16, QLatin1Char('0')));
@@ -990,8 +909,7 @@ void KavriQZ::_syncCompleted(const VendorRequest& r)
     case 26:
         s.started = f.started;
         if (!f.started) {
-            if (UsbDeviceBase* usb = _transport())
-                usb->setPollingEnabled(false);
+            _setPolling(false);
             _dropAssembly();
         }
         m_restartPending = false;
@@ -1013,18 +931,12 @@ void KavriQZ::_syncFailed(const QString& why)
     // What the sensor holds is uncertain now: the next run writes every setting again.
     m_forceFullSync = true;
     m_templateDirty[0] = m_templateDirty[1] = m_templateDirty[2] = true;
-    if (!m_syncErrorReported) {
-        m_syncErrorReported = true;
-        _reportError(why);
-    } else {
-        update_error(true);
-    }
+    _reportSyncError(why);
     if (m_queuedState) {
         m_inFlight = m_queued;
         m_queuedState = false;
         m_syncStage = SyncRunRequested;
-        m_syncScheduled = true;
-        m_waitTimer.start();
+        _scheduleSync();
     }
 }
 
@@ -1033,28 +945,17 @@ void KavriQZ::set_firmwareUpdateStage(int stage)
     if (stage == m_updateStage)
         return;
     m_updateStage = stage;
-    switch (stage) {
-    case 0:
-        update_updateStatusText(tr("Firmware update has failed"));
-        break;
-    case 1:
-        update_updateStatusText(tr("Starting the firmware update"));
-        break;
-    case 2:
-        update_updateStatusText(tr("Erasing the flash memory"));
-        break;
-    case 3:
-        update_updateStatusText(tr("Writing the firmware to the device"));
-        break;
-    case 4:
-        update_updateStatusText(tr("Validating the firmware"));
-        break;
-    case 5:
-        update_updateStatusText(tr("Restarting the device"));
-        break;
-    default:
-        break;
-    }
+    static const char* const texts[] = {
+        QT_TR_NOOP("Firmware update has failed"),
+        QT_TR_NOOP("Starting the firmware update"),
+        QT_TR_NOOP("Erasing the flash memory"),
+        QT_TR_NOOP("Writing the firmware to the device"),
+        QT_TR_NOOP("Validating the firmware"),
+        QT_TR_NOOP("Restarting the device"),
+    };
+    // A stage outside the table leaves the text as it is.
+    if (stage >= 0 && stage < int(std::size(texts)))
+        update_updateStatusText(tr(texts[stage]));
 }
 
 bool KavriQZ::_firmwareUpdateImageUsable() const
@@ -1070,7 +971,7 @@ void KavriQZ::_startUpdateFirmware()
 
 void KavriQZ::_switchToStub()
 {
-    UsbDeviceBase* usb = _transport();
+    UsbDeviceBase* usb = _usbTransport();
     if (!usb || !usb->opened())
         return;
     // Once in its boot loader the sensor is unusable until an image is written; do not send it
@@ -1117,8 +1018,7 @@ void KavriQZ::_bindStub(UsbDeviceBase* usb)
         ok = usb->vendorRequest(prepare);
     }
     if (!ok) {
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         usb->setOpened(false);
         return;
     }

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QVector>
 
-#include <array>
-
 class Firmware;
 class UsbDeviceBase;
 
@@ -58,10 +56,7 @@ public:
     };
 
     // The 55-byte header of a data packet, verbatim from the first frame; little-endian fields.
-    struct PacketV2 {
-        static constexpr int Size = 55;
-        std::array<quint8, Size> raw {};
-
+    struct PacketV2 : kq::RawHeader<55> {
         quint8 type() const { return raw[1]; }
         quint16 totalLength() const { return u16(2); }
         quint8 imageWidth() const { return raw[10]; }
@@ -81,14 +76,6 @@ public:
         quint32 motionLevel() const { return u32(48); }
         quint8 gain() const { return raw[52]; }
         quint8 temperatureFlag() const { return raw[53]; } // 4: no temperature reading
-
-        quint16 u16(int o) const { return quint16(raw[o] | (raw[o + 1] << 8)); }
-        quint32 u32(int o) const
-        {
-            return quint32(raw[o]) | (quint32(raw[o + 1]) << 8) | (quint32(raw[o + 2]) << 16)
-                | (quint32(raw[o + 3]) << 24);
-        }
-        float f32(int o) const;
     };
 
     // Stages of the synchronisation machine besides the step numbers 1..26 of a run.
@@ -137,8 +124,6 @@ private slots:
 
 private:
     void _set_device(QObject* device);
-    UsbDeviceBase* _transport() const;
-    bool _send(const VendorRequest& request);
 
     void _nextInitStage();
     void _initCompleted(const VendorRequest& request);
@@ -179,7 +164,6 @@ private:
     quint8 m_uploadTemplate = 255; // 1, 2 or 4 for templates 1, 2 and 3
     bool m_needStop = false;
     bool m_restartPending = false;
-    bool m_syncErrorReported = false;
 
     PacketV2 m_header;
 

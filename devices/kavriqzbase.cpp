@@ -3,6 +3,7 @@
 #include "models/eventhook.h"
 
 #include <QDateTime>
+#include <QtMath>
 
 Q_LOGGING_CATEGORY(qzLog, "qz", QtWarningMsg)
 
@@ -80,8 +81,8 @@ void KavriQZBase::_reset()
     m_requestPending = false;
     m_queuedState = false;
     m_forceFullSync = true;
-    m_waitTimer.stop();
-    m_syncScheduled = false;
+    m_syncErrorReported = false;
+    _cancelSync();
     _dropAssembly();
     m_packetTime = 0;
     m_flowResetPending = true;
@@ -93,6 +94,108 @@ void KavriQZBase::_dropAssembly()
     m_assembling = false;
     m_payload.resize(0); // keeps the capacity: packets of the same size follow
     m_expectedSequence = 255;
+}
+
+UsbDeviceBase* KavriQZBase::_usbTransport() const
+{
+    return qobject_cast<UsbDeviceBase*>(m_device.data());
+}
+
+bool KavriQZBase::_send(const VendorRequest& request)
+{
+    // Set before the call: a transport may complete at once and run the completion inside it.
+    m_requestPending = true;
+    if (_sendAsync(request))
+        return true;
+    m_requestPending = false;
+    return false;
+}
+
+bool KavriQZBase::_sendAsync(const VendorRequest& request)
+{
+    UsbDeviceBase* usb = _usbTransport();
+    return usb && usb->vendorRequestAsync(request);
+}
+
+void KavriQZBase::_setPolling(bool enabled)
+{
+    if (UsbDeviceBase* usb = _usbTransport())
+        usb->setPollingEnabled(enabled);
+}
+
+void KavriQZBase::_stopAndClose(UsbDeviceBase* usb)
+{
+    if (!usb->opened())
+        return;
+    VendorRequest stop(0x81, 0xFFFF, 0);
+    usb->vendorRequest(stop);
+    usb->setOpened(false);
+}
+
+void KavriQZBase::_markUnsupportedHardware()
+{
+    update_unsupportedHardware(true);
+    update_error(true);
+}
+
+void KavriQZBase::_scheduleSync()
+{
+    m_syncScheduled = true;
+    m_waitTimer.start();
+}
+
+void KavriQZBase::_cancelSync()
+{
+    m_waitTimer.stop();
+    m_syncScheduled = false;
+}
+
+void KavriQZBase::_reportSyncError(const QString& why)
+{
+    if (!m_syncErrorReported) {
+        m_syncErrorReported = true;
+        _reportError(why);
+    } else {
+        update_error(true);
+    }
+}
+
+void KavriQZBase::_syncSucceeded()
+{
+    if (m_syncErrorReported) {
+        m_syncErrorReported = false;
+        update_error(false);
+    }
+}
+
+void KavriQZBase::_showPreview(const ByteVector& payload, qint64 width, qint64 height)
+{
+    QImage image;
+    // 64-bit product: two 16-bit sizes overflow int.
+    if (!payload.isEmpty() && width * height == qint64(payload.size())) {
+        image = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+        const quint8* src = payload.constData();
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x, ++src)
+                line[x] = qRgba(*src, *src, *src, 255);
+        }
+    }
+    update_preview(image);
+}
+
+double KavriQZBase::_wrapAngle(double angle)
+{
+    while (angle > M_PI)
+        angle -= 2 * M_PI;
+    while (angle < -M_PI)
+        angle += 2 * M_PI;
+    return angle;
+}
+
+double KavriQZBase::_tiltAngle(quint16 reading)
+{
+    return std::asin(qBound(-1.0, (double(reading) - 2048) / 1000, 1.0));
 }
 
 void KavriQZBase::updateFirmware()

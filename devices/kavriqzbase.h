@@ -2,6 +2,7 @@
 
 #include "devices/bytevector.h"
 #include "devices/usbdevice.h"
+#include "devices/vendorrequest.h"
 #include "targets/property.h"
 
 #include <QImage>
@@ -12,9 +13,45 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 Q_DECLARE_LOGGING_CATEGORY(qzLog)
+
+namespace kq {
+
+// Little-endian fields of sensor replies, read at byte offset o.
+inline quint16 le16(const ByteVector& b, int o)
+{
+    return quint16(b.at(o) | (b.at(o + 1) << 8));
+}
+
+inline quint32 le32(const ByteVector& b, int o)
+{
+    return quint32(b.at(o)) | (quint32(b.at(o + 1)) << 8) | (quint32(b.at(o + 2)) << 16) | (quint32(b.at(o + 3)) << 24);
+}
+
+// A packet header of N bytes kept verbatim as the sensor sent it; little-endian fields.
+template <int N> struct RawHeader {
+    static constexpr int Size = N;
+    std::array<quint8, Size> raw {};
+
+    quint16 u16(int o) const { return quint16(raw[o] | (raw[o + 1] << 8)); }
+    quint32 u32(int o) const
+    {
+        return quint32(raw[o]) | (quint32(raw[o + 1]) << 8) | (quint32(raw[o + 2]) << 16) | (quint32(raw[o + 3]) << 24);
+    }
+    float f32(int o) const
+    {
+        const quint32 bits = u32(o);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+};
+
+} // namespace kq
 
 // What the rest of the program sees of a sensor, whatever its model and link: the bound transport,
 // identification, versions and health, firmware-update progress, and the sample stream. Both the
@@ -26,7 +63,12 @@ Q_DECLARE_LOGGING_CATEGORY(qzLog)
 //   update, so that no update is offered that could only fail half-way (default: true);
 // - _reportError(): sets `error` and puts an Error entry into the application's event log;
 // - _storeDevice(): stores (or clears) the bound transport and resets the driver when it is destroyed;
-// - _dropAssembly(): forgets the packet being reassembled.
+// - _dropAssembly(): forgets the packet being reassembled;
+// - _send(): one request at a time through the _sendAsync() hook (default: the USB transport);
+// - _scheduleSync(), _cancelSync(), _reportSyncError(), _syncSucceeded(): the bookkeeping around
+//   each driver's own synchronisation stages;
+// - _forEachUsbFrame(), _showPreview(), _wrapAngle(), _tiltAngle(): the parts of the sample
+//   stream both sensors send alike.
 // The change operations update_<name>() exist for every property, not only those drivers share.
 class KavriQZBase : public QObject {
     Q_OBJECT
@@ -177,253 +219,124 @@ public:
     int calibrationSensitiveDiameterInPixels() const { return m_calibrationSensitiveDiameterInPixels; }
 
     static int _sensorPosition(ushort a, ushort b, ushort c);
+    // An angle in radians brought into [-pi, pi]; NaN stays NaN.
+    static double _wrapAngle(double angle);
+    // Tilt from the vertical acceleration reading (2048 = level, 1000 counts per g), radians.
+    static double _tiltAngle(quint16 reading);
 
     // Change operations of the drivers: each stores and notifies only on a real change (doubles
     // through equal<double>; NaN stays NaN without a notification).
-    void update_connected(bool value)
+    void update_connected(bool v) { change(m_connected, v, &KavriQZBase::connectedChanged); }
+    void update_error(bool v) { change(m_error, v, &KavriQZBase::errorChanged); }
+    void update_initialized(bool v) { change(m_initialized, v, &KavriQZBase::initializedChanged); }
+    void update_started(bool v) { change(m_started, v, &KavriQZBase::startedChanged); }
+    void update_adjustMode(bool v) { change(m_adjustMode, v, &KavriQZBase::adjustModeChanged); }
+    void update_mainMode(bool v) { change(m_mainMode, v, &KavriQZBase::mainModeChanged); }
+    void update_previewMode(bool v) { change(m_previewMode, v, &KavriQZBase::previewModeChanged); }
+    void update_hardwareProduct(ushort v) { change(m_hardwareProduct, v, &KavriQZBase::hardwareProductChanged); }
+    void update_stub(bool v) { change(m_stub, v, &KavriQZBase::stubChanged); }
+    void update_updating(bool v) { change(m_updating, v, &KavriQZBase::updatingChanged); }
+    void update_updateProgress(double v) { change(m_updateProgress, v, &KavriQZBase::updateProgressChanged); }
+    void update_updateStatusText(const QString& v)
     {
-        if (store(m_connected, value))
-            emit connectedChanged(m_connected);
+        change(m_updateStatusText, v, &KavriQZBase::updateStatusTextChanged);
     }
-    void update_error(bool value)
+    void update_hardwareVersion(int v) { change(m_hardwareVersion, v, &KavriQZBase::hardwareVersionChanged); }
+    void update_firmwareVersion(int v) { change(m_firmwareVersion, v, &KavriQZBase::firmwareVersionChanged); }
+    void update_firmwareMinorVersion(int v)
     {
-        if (store(m_error, value))
-            emit errorChanged(m_error);
+        change(m_firmwareMinorVersion, v, &KavriQZBase::firmwareMinorVersionChanged);
     }
-    void update_initialized(bool value)
+    void update_firmwareStubVersion(int v)
     {
-        if (store(m_initialized, value))
-            emit initializedChanged(m_initialized);
+        change(m_firmwareStubVersion, v, &KavriQZBase::firmwareStubVersionChanged);
     }
-    void update_started(bool value)
+    void update_firmwareWiFiVersion(int v)
     {
-        if (store(m_started, value))
-            emit startedChanged(m_started);
+        change(m_firmwareWiFiVersion, v, &KavriQZBase::firmwareWiFiVersionChanged);
     }
-    void update_adjustMode(bool value)
+    void update_serialNumber(const QString& v) { change(m_serialNumber, v, &KavriQZBase::serialNumberChanged); }
+    void update_protocolVersionMajor(int v)
     {
-        if (store(m_adjustMode, value))
-            emit adjustModeChanged(m_adjustMode);
+        change(m_protocolVersionMajor, v, &KavriQZBase::protocolVersionMajorChanged);
     }
-    void update_mainMode(bool value)
+    void update_protocolVersionMinor(int v)
     {
-        if (store(m_mainMode, value))
-            emit mainModeChanged(m_mainMode);
+        change(m_protocolVersionMinor, v, &KavriQZBase::protocolVersionMinorChanged);
     }
-    void update_previewMode(bool value)
+    void update_hardwareModel(int v) { change(m_hardwareModel, v, &KavriQZBase::hardwareModelChanged); }
+    void update_focus(double v) { change(m_focus, v, &KavriQZBase::focusChanged); }
+    void update_opticalCenter(const QPoint& v) { change(m_opticalCenter, v, &KavriQZBase::opticalCenterChanged); }
+    void update_calibratedDistance(uint v) { change(m_calibratedDistance, v, &KavriQZBase::calibratedDistanceChanged); }
+    void update_name(const QString& v) { change(m_name, v, &KavriQZBase::nameChanged); }
+    void update_unsupportedHardware(bool v)
     {
-        if (store(m_previewMode, value))
-            emit previewModeChanged(m_previewMode);
+        change(m_unsupportedHardware, v, &KavriQZBase::unsupportedHardwareChanged);
     }
-    void update_hardwareProduct(ushort value)
+    void update_unsupportedTarget(bool v) { change(m_unsupportedTarget, v, &KavriQZBase::unsupportedTargetChanged); }
+    void update_hardwareServiceRequired(bool v)
     {
-        if (store(m_hardwareProduct, value))
-            emit hardwareProductChanged(m_hardwareProduct);
+        change(m_hardwareServiceRequired, v, &KavriQZBase::hardwareServiceRequiredChanged);
     }
-    void update_stub(bool value)
+    void update_firmwareStubUpdateAvailable(bool v)
     {
-        if (store(m_stub, value))
-            emit stubChanged(m_stub);
+        change(m_firmwareStubUpdateAvailable, v, &KavriQZBase::firmwareStubUpdateAvailableChanged);
     }
-    void update_updating(bool value)
+    void update_firmwareUpdateAvailable(bool v)
     {
-        if (store(m_updating, value))
-            emit updatingChanged(m_updating);
+        change(m_firmwareUpdateAvailable, v, &KavriQZBase::firmwareUpdateAvailableChanged);
     }
-    void update_updateProgress(double value)
+    void update_firmwareWiFiUpdateAvailable(bool v)
     {
-        if (store(m_updateProgress, value))
-            emit updateProgressChanged(m_updateProgress);
+        change(m_firmwareWiFiUpdateAvailable, v, &KavriQZBase::firmwareWiFiUpdateAvailableChanged);
     }
-    void update_updateStatusText(const QString& value)
+    void update_firmwareStubUpdateVersion(int v)
     {
-        if (store(m_updateStatusText, value))
-            emit updateStatusTextChanged(m_updateStatusText);
+        change(m_firmwareStubUpdateVersion, v, &KavriQZBase::firmwareStubUpdateVersionChanged);
     }
-    void update_hardwareVersion(int value)
+    void update_firmwareUpdateVersion(int v)
     {
-        if (store(m_hardwareVersion, value))
-            emit hardwareVersionChanged(m_hardwareVersion);
+        change(m_firmwareUpdateVersion, v, &KavriQZBase::firmwareUpdateVersionChanged);
     }
-    void update_firmwareVersion(int value)
+    void update_firmwareWiFiUpdateVersion(int v)
     {
-        if (store(m_firmwareVersion, value))
-            emit firmwareVersionChanged(m_firmwareVersion);
+        change(m_firmwareWiFiUpdateVersion, v, &KavriQZBase::firmwareWiFiUpdateVersionChanged);
     }
-    void update_firmwareMinorVersion(int value)
+    void update_firmwareStubUpgradeRequired(bool v)
     {
-        if (store(m_firmwareMinorVersion, value))
-            emit firmwareMinorVersionChanged(m_firmwareMinorVersion);
+        change(m_firmwareStubUpgradeRequired, v, &KavriQZBase::firmwareStubUpgradeRequiredChanged);
     }
-    void update_firmwareStubVersion(int value)
+    void update_firmwareUpgradeRequired(bool v)
     {
-        if (store(m_firmwareStubVersion, value))
-            emit firmwareStubVersionChanged(m_firmwareStubVersion);
+        change(m_firmwareUpgradeRequired, v, &KavriQZBase::firmwareUpgradeRequiredChanged);
     }
-    void update_firmwareWiFiVersion(int value)
+    void update_firmwareWiFiUpgradeRequired(bool v)
     {
-        if (store(m_firmwareWiFiVersion, value))
-            emit firmwareWiFiVersionChanged(m_firmwareWiFiVersion);
+        change(m_firmwareWiFiUpgradeRequired, v, &KavriQZBase::firmwareWiFiUpgradeRequiredChanged);
     }
-    void update_serialNumber(const QString& value)
+    void update_softwareUpgradeRecommended(bool v)
     {
-        if (store(m_serialNumber, value))
-            emit serialNumberChanged(m_serialNumber);
+        change(m_softwareUpgradeRecommended, v, &KavriQZBase::softwareUpgradeRecommendedChanged);
     }
-    void update_protocolVersionMajor(int value)
+    void update_softwareUpgradeRequired(bool v)
     {
-        if (store(m_protocolVersionMajor, value))
-            emit protocolVersionMajorChanged(m_protocolVersionMajor);
+        change(m_softwareUpgradeRequired, v, &KavriQZBase::softwareUpgradeRequiredChanged);
     }
-    void update_protocolVersionMinor(int value)
+    void update_isDistanceCalibrated(bool v)
     {
-        if (store(m_protocolVersionMinor, value))
-            emit protocolVersionMinorChanged(m_protocolVersionMinor);
+        change(m_isDistanceCalibrated, v, &KavriQZBase::isDistanceCalibratedChanged);
     }
-    void update_hardwareModel(int value)
+    void update_preview(const QImage& v) { change(m_preview, v, &KavriQZBase::previewChanged); }
+    void update_microphone(int v) { change(m_microphone, v, &KavriQZBase::microphoneChanged); }
+    void update_usbPowered(bool v) { change(m_usbPowered, v, &KavriQZBase::usbPoweredChanged); }
+    void update_charge(int v) { change(m_charge, v, &KavriQZBase::chargeChanged); }
+    void update_charging(bool v) { change(m_charging, v, &KavriQZBase::chargingChanged); }
+    void update_powerOffTimerSec(int v) { change(m_powerOffTimerSec, v, &KavriQZBase::powerOffTimerSecChanged); }
+    void update_voltage(double v) { change(m_voltage, v, &KavriQZBase::voltageChanged); }
+    void update_temperature(double v) { change(m_temperature, v, &KavriQZBase::temperatureChanged); }
+    void update_calibrationSensitiveDiameterInPixels(int v)
     {
-        if (store(m_hardwareModel, value))
-            emit hardwareModelChanged(m_hardwareModel);
-    }
-    void update_focus(double value)
-    {
-        if (store(m_focus, value))
-            emit focusChanged(m_focus);
-    }
-    void update_opticalCenter(const QPoint& value)
-    {
-        if (store(m_opticalCenter, value))
-            emit opticalCenterChanged(m_opticalCenter);
-    }
-    void update_calibratedDistance(uint value)
-    {
-        if (store(m_calibratedDistance, value))
-            emit calibratedDistanceChanged(m_calibratedDistance);
-    }
-    void update_name(const QString& value)
-    {
-        if (store(m_name, value))
-            emit nameChanged(m_name);
-    }
-    void update_unsupportedHardware(bool value)
-    {
-        if (store(m_unsupportedHardware, value))
-            emit unsupportedHardwareChanged(m_unsupportedHardware);
-    }
-    void update_unsupportedTarget(bool value)
-    {
-        if (store(m_unsupportedTarget, value))
-            emit unsupportedTargetChanged(m_unsupportedTarget);
-    }
-    void update_hardwareServiceRequired(bool value)
-    {
-        if (store(m_hardwareServiceRequired, value))
-            emit hardwareServiceRequiredChanged(m_hardwareServiceRequired);
-    }
-    void update_firmwareStubUpdateAvailable(bool value)
-    {
-        if (store(m_firmwareStubUpdateAvailable, value))
-            emit firmwareStubUpdateAvailableChanged(m_firmwareStubUpdateAvailable);
-    }
-    void update_firmwareUpdateAvailable(bool value)
-    {
-        if (store(m_firmwareUpdateAvailable, value))
-            emit firmwareUpdateAvailableChanged(m_firmwareUpdateAvailable);
-    }
-    void update_firmwareWiFiUpdateAvailable(bool value)
-    {
-        if (store(m_firmwareWiFiUpdateAvailable, value))
-            emit firmwareWiFiUpdateAvailableChanged(m_firmwareWiFiUpdateAvailable);
-    }
-    void update_firmwareStubUpdateVersion(int value)
-    {
-        if (store(m_firmwareStubUpdateVersion, value))
-            emit firmwareStubUpdateVersionChanged(m_firmwareStubUpdateVersion);
-    }
-    void update_firmwareUpdateVersion(int value)
-    {
-        if (store(m_firmwareUpdateVersion, value))
-            emit firmwareUpdateVersionChanged(m_firmwareUpdateVersion);
-    }
-    void update_firmwareWiFiUpdateVersion(int value)
-    {
-        if (store(m_firmwareWiFiUpdateVersion, value))
-            emit firmwareWiFiUpdateVersionChanged(m_firmwareWiFiUpdateVersion);
-    }
-    void update_firmwareStubUpgradeRequired(bool value)
-    {
-        if (store(m_firmwareStubUpgradeRequired, value))
-            emit firmwareStubUpgradeRequiredChanged(m_firmwareStubUpgradeRequired);
-    }
-    void update_firmwareUpgradeRequired(bool value)
-    {
-        if (store(m_firmwareUpgradeRequired, value))
-            emit firmwareUpgradeRequiredChanged(m_firmwareUpgradeRequired);
-    }
-    void update_firmwareWiFiUpgradeRequired(bool value)
-    {
-        if (store(m_firmwareWiFiUpgradeRequired, value))
-            emit firmwareWiFiUpgradeRequiredChanged(m_firmwareWiFiUpgradeRequired);
-    }
-    void update_softwareUpgradeRecommended(bool value)
-    {
-        if (store(m_softwareUpgradeRecommended, value))
-            emit softwareUpgradeRecommendedChanged(m_softwareUpgradeRecommended);
-    }
-    void update_softwareUpgradeRequired(bool value)
-    {
-        if (store(m_softwareUpgradeRequired, value))
-            emit softwareUpgradeRequiredChanged(m_softwareUpgradeRequired);
-    }
-    void update_isDistanceCalibrated(bool value)
-    {
-        if (store(m_isDistanceCalibrated, value))
-            emit isDistanceCalibratedChanged(m_isDistanceCalibrated);
-    }
-    void update_preview(const QImage& value)
-    {
-        if (store(m_preview, value))
-            emit previewChanged(m_preview);
-    }
-    void update_microphone(int value)
-    {
-        if (store(m_microphone, value))
-            emit microphoneChanged(m_microphone);
-    }
-    void update_usbPowered(bool value)
-    {
-        if (store(m_usbPowered, value))
-            emit usbPoweredChanged(m_usbPowered);
-    }
-    void update_charge(int value)
-    {
-        if (store(m_charge, value))
-            emit chargeChanged(m_charge);
-    }
-    void update_charging(bool value)
-    {
-        if (store(m_charging, value))
-            emit chargingChanged(m_charging);
-    }
-    void update_powerOffTimerSec(int value)
-    {
-        if (store(m_powerOffTimerSec, value))
-            emit powerOffTimerSecChanged(m_powerOffTimerSec);
-    }
-    void update_voltage(double value)
-    {
-        if (store(m_voltage, value))
-            emit voltageChanged(m_voltage);
-    }
-    void update_temperature(double value)
-    {
-        if (store(m_temperature, value))
-            emit temperatureChanged(m_temperature);
-    }
-    void update_calibrationSensitiveDiameterInPixels(int value)
-    {
-        if (store(m_calibrationSensitiveDiameterInPixels, value))
-            emit calibrationSensitiveDiameterInPixelsChanged(m_calibrationSensitiveDiameterInPixels);
+        change(m_calibrationSensitiveDiameterInPixels, v, &KavriQZBase::calibrationSensitiveDiameterInPixelsChanged);
     }
     void reset_updateProgress() { update_updateProgress(-1); }
     void reset_updateStatusText() { update_updateStatusText(QString()); }
@@ -506,12 +419,43 @@ protected:
     void _storeDevice(QObject* device);
     void _dropAssembly();
 
+    // The bound transport when it is a USB device, else nullptr.
+    UsbDeviceBase* _usbTransport() const;
+    // Starts request without waiting for it; m_requestPending is set while its completion is due.
+    bool _send(const VendorRequest& request);
+    // Hands request to the bound transport; false when it could not be started (default: USB only).
+    virtual bool _sendAsync(const VendorRequest& request);
+    void _setPolling(bool enabled);
+    // On unbinding: stops the sensor's stream with a synchronous request, then closes the device.
+    static void _stopAndClose(UsbDeviceBase* usb);
+    void _markUnsupportedHardware();
+
+    // Runs the state-synchronisation step on the next turn of the event loop.
+    void _scheduleSync();
+    void _cancelSync();
+    // The first failure of a synchronisation goes into the event log; later ones only keep `error`.
+    void _reportSyncError(const QString& why);
+    // A completed run clears the error that a failed one set.
+    void _syncSucceeded();
+
+    // Calls frame(offset, length) for each frame of a USB read: marker 0x88, u32 length, the frame.
+    // A block that breaks the pattern ends the walk there.
+    template <typename Frame> static void _forEachUsbFrame(const ByteVector& bytes, Frame frame);
+    // Shows payload as the grey preview image of width x height; any other size clears the preview.
+    void _showPreview(const ByteVector& payload, qint64 width, qint64 height);
+
     template <typename T> static bool store(T& member, const T& value) { return kq::assign(member, value); }
     static bool store(double& member, double value)
     {
         if (std::isnan(member) && std::isnan(value))
             return false;
         return kq::assign(member, value);
+    }
+    // store() and, on a real change, the notification: the whole of every update_<name>() above.
+    template <typename T, typename Signal> void change(T& member, const T& value, Signal changed)
+    {
+        if (store(member, value))
+            emit(this->*changed)(member);
     }
 
     QPointer<QObject> m_device;
@@ -521,6 +465,7 @@ protected:
     bool m_queuedState = false;
     bool m_requestPending = false;
     bool m_forceFullSync = true;
+    bool m_syncErrorReported = false;
 
     qint64 m_ignoreDeadline = 0; // ms since the Unix epoch
     bool m_flowResetPending = true;
@@ -589,6 +534,21 @@ private:
     double m_temperature = qQNaN();
     int m_calibrationSensitiveDiameterInPixels = 0;
 };
+
+template <typename Frame> void KavriQZBase::_forEachUsbFrame(const ByteVector& bytes, Frame frame)
+{
+    int offset = 0;
+    const int size = bytes.size();
+    while (size - offset >= 5) {
+        if (bytes.at(offset) != 0x88)
+            return;
+        const quint32 length = kq::le32(bytes, offset + 1);
+        if (length == 0 || length > quint32(size - offset - 5))
+            return;
+        frame(offset + 5, int(length));
+        offset += 5 + int(length);
+    }
+}
 
 Q_DECLARE_METATYPE(KavriQZBase::Sample)
 Q_DECLARE_METATYPE(KavriQZBase::NoAiming)

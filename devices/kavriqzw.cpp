@@ -17,15 +17,8 @@ Q_LOGGING_CATEGORY(qzwLog, "qzw", QtWarningMsg)
 
 namespace {
 
-quint16 rd16(const ByteVector& b, int o)
-{
-    return quint16(b[o] | (b[o + 1] << 8));
-}
-
-quint32 rd32(const ByteVector& b, int o)
-{
-    return quint32(b[o]) | (quint32(b[o + 1]) << 8) | (quint32(b[o + 2]) << 16) | (quint32(b[o + 3]) << 24);
-}
+using kq::le16;
+using kq::le32;
 
 void put16(ByteVector& b, quint16 v)
 {
@@ -61,25 +54,12 @@ VendorRequest readRequest(quint8 code, quint16 length, bool exact = true)
 // Cant from the two acceleration readings (2048 = zero), in [-pi, pi].
 double cantAngle(quint16 a, quint16 b)
 {
-    double angle = -polar_angle(0, 0, double(a) - 2048, 2048 - double(b));
-    if (!std::isnan(angle)) {
-        while (angle > M_PI)
-            angle -= 2 * M_PI;
-        while (angle < -M_PI)
-            angle += 2 * M_PI;
-    }
-    return angle;
-}
-
-double tiltAngle(quint16 reading)
-{
-    return std::asin(qBound(-1.0, (double(reading) - 2048) / 1000, 1.0));
+    return KavriQZBase::_wrapAngle(-polar_angle(0, 0, double(a) - 2048, 2048 - double(b)));
 }
 
 // Size of the records the stream parser reads at fixed offsets (link header included).
 constexpr int LinkHeader = 8;
 constexpr int UsbFirstFrame = 61;
-constexpr quint8 UsbMarker = 0x88;
 constexpr quint8 PowerEventCode = 0xFE;
 
 // Tables of the update status texts; -1 marks "the last stage: empty text".
@@ -102,14 +82,6 @@ constexpr int UpdateLastStage = 13;
 constexpr int StubLastStage = 9;
 
 } // namespace
-
-float KavriQZW::PacketQZW_V1::f32(int o) const
-{
-    const quint32 bits = u32(o);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
 
 WlanProfile::WlanProfile(QObject* parent)
     : QObject(parent)
@@ -143,11 +115,6 @@ IpDevice* KavriQZW::ipDevice() const
     return qobject_cast<IpDevice*>(m_device.data());
 }
 
-UsbDeviceBase* KavriQZW::_usb() const
-{
-    return qobject_cast<UsbDeviceBase*>(m_device.data());
-}
-
 QString KavriQZW::getAccessPointIP() const
 {
     const QHostAddress& a = state().accessPointAddress;
@@ -161,15 +128,10 @@ void KavriQZW::_set_device(QObject* device)
 
     if (QObject* old = m_device.data()) {
         disconnect(old, nullptr, this, nullptr);
-        if (auto* usb = qobject_cast<UsbDeviceBase*>(old)) {
-            if (usb->opened()) {
-                VendorRequest stop(0x81, 0xFFFF, 0);
-                usb->vendorRequest(stop);
-                usb->setOpened(false);
-            }
-        } else if (auto* ip = qobject_cast<IpDevice*>(old)) {
+        if (auto* usb = qobject_cast<UsbDeviceBase*>(old))
+            _stopAndClose(usb);
+        else if (auto* ip = qobject_cast<IpDevice*>(old))
             ip->disconnectFromDevice();
-        }
         _releaseSync();
         _reset();
         _storeDevice(nullptr);
@@ -182,8 +144,7 @@ void KavriQZW::_set_device(QObject* device)
         _storeDevice(usb);
         emit ipDeviceChanged();
         if (usb->vendor() != Vendor || usb->product() != Product) {
-            update_unsupportedHardware(true);
-            update_error(true);
+            _markUnsupportedHardware();
             usb->setOpened(false);
             return;
         }
@@ -202,8 +163,7 @@ void KavriQZW::_set_device(QObject* device)
         _storeDevice(ip);
         emit ipDeviceChanged();
         if (ip->product() != Product) {
-            update_unsupportedHardware(true);
-            update_error(true);
+            _markUnsupportedHardware();
             return;
         }
         update_hardwareProduct(Product);
@@ -238,8 +198,7 @@ void KavriQZW::_releaseSync()
     m_syncingState = newest;
     m_queuedState = false;
     m_syncStateStage = SyncIdle;
-    m_waitTimer.stop();
-    m_syncScheduled = false;
+    _cancelSync();
 }
 
 void KavriQZW::_transportDestroyed()
@@ -282,7 +241,6 @@ void KavriQZW::_reset()
     m_sectionData.clear();
     m_updateOffset = 0;
     m_startUpdatePending = false;
-    m_syncErrorReported = false;
     m_wlanProfiles->clear();
     m_deleteProfileIndex = -1;
     m_addProfile.ssid.clear();
@@ -307,30 +265,11 @@ void KavriQZW::firmwareDestroyed()
     emit firmwareChanged(nullptr);
 }
 
-void KavriQZW::update_macAddress(const QString& value)
+bool KavriQZW::_sendAsync(const VendorRequest& request)
 {
-    if (store(m_macAddress, value))
-        emit macAddressChanged(m_macAddress);
-}
-
-void KavriQZW::update_wifiMode(int value)
-{
-    if (store(m_wifiMode, value))
-        emit wifiModeChanged(m_wifiMode);
-}
-
-bool KavriQZW::_send(const VendorRequest& request)
-{
-    // Set before the call: a USB transfer that completes at once runs _requestCompleted inside it.
-    m_requestPending = true;
-    bool started = false;
-    if (UsbDeviceBase* usb = _usb())
-        started = usb->vendorRequestAsync(request);
-    else if (IpDevice* ip = ipDevice())
-        started = ip->vendorRequestAsync(request);
-    if (!started)
-        m_requestPending = false;
-    return started;
+    if (IpDevice* ip = ipDevice())
+        return ip->vendorRequestAsync(request);
+    return KavriQZBase::_sendAsync(request);
 }
 
 void KavriQZW::_requestCompleted(const VendorRequest& completed)
@@ -407,8 +346,7 @@ void KavriQZW::_nextInitStage()
             // A run that failed on an earlier connection is taken up again here.
             if (m_syncStateStage == SyncIdle || m_syncStateStage == SyncStopped)
                 m_syncStateStage = SyncStarted;
-            m_syncScheduled = true;
-            m_waitTimer.start();
+            _scheduleSync();
             return;
         default:
             qCCritical(qzwLog, "unexpected m_initStage=%d", m_initStage);
@@ -453,12 +391,12 @@ void KavriQZW::_initCompleted(const VendorRequest& r)
         break;
     case 4:
         if (r.success)
-            update_firmwareMinorVersion(int(rd32(d, 0)));
+            update_firmwareMinorVersion(int(le32(d, 0)));
         break;
     case 5:
         if (!r.success)
             return _initFatal(true);
-        update_firmwareStubVersion(rd16(d, 0));
+        update_firmwareStubVersion(le16(d, 0));
         if (!_checkModelSupported())
             return;
         break;
@@ -493,7 +431,7 @@ void KavriQZW::_initCompleted(const VendorRequest& r)
         if (!r.success)
             return _initFatal(true);
         FirmwareState s = state();
-        s.accessPointAddress = QHostAddress(rd32(d, 0));
+        s.accessPointAddress = QHostAddress(le32(d, 0));
         setState(s);
         break;
     }
@@ -534,14 +472,14 @@ void KavriQZW::_parseDeviceInformation(const ByteVector& reply)
         return;
     }
     update_serialNumber(hexText(d, 0, 8));
-    update_hardwareVersion(rd16(d, 12));
-    update_firmwareVersion(rd16(d, 14));
-    update_hardwareModel(rd16(d, 16));
+    update_hardwareVersion(le16(d, 12));
+    update_firmwareVersion(le16(d, 14));
+    update_hardwareModel(le16(d, 16));
     _updateModelName();
     if (!_checkHardwareVersion())
         return;
-    update_protocolVersionMajor(rd16(d, 20));
-    update_protocolVersionMinor(rd16(d, 22));
+    update_protocolVersionMajor(le16(d, 20));
+    update_protocolVersionMinor(le16(d, 22));
     if (!_checkProtocolVersion())
         return;
     update_wifiMode(d[25]);
@@ -559,13 +497,12 @@ void KavriQZW::_parseOptics(const ByteVector& d)
 {
     if (d.size() != 8) {
         m_initStage = 0;
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         return;
     }
-    const float focus = float(rd32(d, 0)) / 1000.0f;
+    const float focus = float(le32(d, 0)) / 1000.0f;
     update_focus(double(focus));
-    update_opticalCenter(QPoint(rd16(d, 4), rd16(d, 6)));
+    update_opticalCenter(QPoint(le16(d, 4), le16(d, 6)));
     if (focus < 29.0f || focus > 31.0f) {
         update_hardwareServiceRequired(true);
         update_error(true);
@@ -590,8 +527,7 @@ bool KavriQZW::_checkHardwareVersion()
     if (hardwareProduct() == Product && hardwareVersion() == 1)
         return true;
     m_initStage = 0;
-    update_unsupportedHardware(true);
-    update_error(true);
+    _markUnsupportedHardware();
     return false;
 }
 
@@ -600,8 +536,7 @@ bool KavriQZW::_checkModelSupported()
     if (hardwareProduct() == Product && hardwareVersion() == 1 && hardwareModel() == 0)
         return true;
     m_initStage = 0;
-    update_unsupportedHardware(true);
-    update_error(true);
+    _markUnsupportedHardware();
     return false;
 }
 
@@ -635,17 +570,8 @@ void KavriQZW::_data(qlonglong time, const ByteVector& bytes)
         _handleFrameQZW_V1(time, bytes);
         return;
     }
-    int pos = 0;
-    while (pos + 5 <= bytes.size()) {
-        if (bytes[pos] != UsbMarker)
-            break;
-        const quint32 length = rd32(bytes, pos + 1);
-        if (length == 0 || qint64(length) > qint64(bytes.size()) - pos - 5)
-            break;
-        // Handed over in place: samples arrive many times a second.
-        _handleUsbFrame(time, bytes.constData() + pos + 5, int(length));
-        pos += 5 + int(length);
-    }
+    // Handed over in place: samples arrive many times a second.
+    _forEachUsbFrame(bytes, [&](int offset, int length) { _handleUsbFrame(time, bytes.constData() + offset, length); });
 }
 
 void KavriQZW::_beginPacket(qint64 time, const quint8* header, qint64 expectedPayload)
@@ -712,7 +638,7 @@ void KavriQZW::_handleFrameQZW_V1(qint64 time, const ByteVector& frame)
 
     if (frame.size() < LinkHeader)
         return;
-    const int sequence = rd16(frame, 0);
+    const int sequence = le16(frame, 0);
     if (sequence != 0) {
         _appendContinuation(sequence, frame.constData() + LinkHeader, frame.size() - LinkHeader);
         return;
@@ -729,15 +655,15 @@ void KavriQZW::_handleFrameQZW_V1(qint64 time, const ByteVector& frame)
             return;
         const int o = LinkHeader;
         QZW_NO_AIMING_PACKET p;
-        p.status = rd16(frame, o + 6);
-        p.counter = rd32(frame, o + 8);
-        p.powerOffTicks = rd32(frame, o + 16);
-        p.microphone = rd16(frame, o + 20);
-        p.cantA = rd16(frame, o + 22);
-        p.cantB = rd16(frame, o + 24);
-        p.tilt = rd16(frame, o + 26);
-        p.powerWord = rd16(frame, o + 28);
-        p.temperatureTenths = rd16(frame, o + 30);
+        p.status = le16(frame, o + 6);
+        p.counter = le32(frame, o + 8);
+        p.powerOffTicks = le32(frame, o + 16);
+        p.microphone = le16(frame, o + 20);
+        p.cantA = le16(frame, o + 22);
+        p.cantB = le16(frame, o + 24);
+        p.tilt = le16(frame, o + 26);
+        p.powerWord = le16(frame, o + 28);
+        p.temperatureTenths = le16(frame, o + 30);
         _handlePacketQZW_V1(time, p);
         return;
     }
@@ -763,7 +689,7 @@ void KavriQZW::_handlePacketQZW_V1(qint64 time, const PacketQZW_V1& p, const Byt
     s.targetLost = bits & 0x20;
     s.status = p.packetCounter();
     s.angle = cantAngle(p.cantA(), p.cantB());
-    s.tilt = tiltAngle(p.tilt());
+    s.tilt = _tiltAngle(p.tilt());
     s.x = p.x();
     s.y = p.y();
     s.targetVisible = s.imageFound && !std::isnan(s.angle) && !std::isnan(s.x) && !std::isnan(s.y);
@@ -784,23 +710,8 @@ void KavriQZW::_handlePacketQZW_V1(qint64 time, const PacketQZW_V1& p, const Byt
     if (!_emitSample(s))
         return;
 
-    if (state().sensorMode != 5)
-        return;
-    QImage image;
-    const qint64 w = p.previewWidth();
-    const qint64 h = p.previewHeight();
-    // 64-bit product: two 16-bit sizes overflow int.
-    if (!payload.isEmpty() && w * h == qint64(payload.size())) {
-        image = QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-        const quint8* src = payload.constData();
-        for (int y = 0; y < h; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < w; ++x, ++src)
-                line[x] = qRgba(*src, *src, *src, 255);
-        }
-    }
-    if (image != preview())
-        update_preview(image);
+    if (state().sensorMode == 5)
+        _showPreview(payload, p.previewWidth(), p.previewHeight());
 }
 
 void KavriQZW::_handlePacketQZW_V1(qint64 time, const QZW_NO_AIMING_PACKET& p)
@@ -810,7 +721,7 @@ void KavriQZW::_handlePacketQZW_V1(qint64 time, const QZW_NO_AIMING_PACKET& p)
     n.counter = p.counter;
     n.status = p.status;
     n.angle = cantAngle(p.cantA, p.cantB);
-    n.tilt = tiltAngle(p.tilt);
+    n.tilt = _tiltAngle(p.tilt);
     update_temperature(double(float(p.temperatureTenths) / 10.0f));
     _handleVoltageValue(time, p.powerWord);
     update_microphone(p.microphone);
@@ -832,9 +743,9 @@ void KavriQZW::_eventData(qlonglong time, const ByteVector& frame)
     if (frame.size() < LinkHeader + QZW_POWER_TIMEOUT_EVENT::Size || frame[5] != PowerEventCode)
         return;
     QZW_POWER_TIMEOUT_EVENT e;
-    e.powerOffTicks = rd32(frame, LinkHeader + 4);
-    e.powerWord = rd16(frame, LinkHeader + 8);
-    e.temperatureTenths = rd16(frame, LinkHeader + 10);
+    e.powerOffTicks = le32(frame, LinkHeader + 4);
+    e.powerWord = le16(frame, LinkHeader + 8);
+    e.temperatureTenths = le16(frame, LinkHeader + 10);
     _handlePacketQZW_V1(time, e);
 }
 
@@ -888,8 +799,7 @@ void KavriQZW::setState(const FirmwareState& s)
     if (m_syncStateStage == SyncIdle || m_syncStateStage == SyncStopped) {
         m_syncStateStage = SyncStarted;
         m_syncingState = s;
-        m_syncScheduled = true;
-        m_waitTimer.start();
+        _scheduleSync();
         return;
     }
     if (m_syncStateStage == SyncStarted) {
@@ -921,18 +831,14 @@ void KavriQZW::_nextSyncStateStage(bool)
         }
         if (m_syncStateStage == SyncIdle) {
             m_forceFullSync = false;
-            if (m_syncErrorReported) {
-                m_syncErrorReported = false;
-                update_error(false);
-            }
+            _syncSucceeded();
             // One run adds and deletes at most one profile each; the rest stays wanted and is
             // taken up by another run rather than dropped.
             m_syncedState.profilesToAdd = m_syncingState.profilesToAdd;
             m_syncedState.ssidsToDelete = m_syncingState.ssidsToDelete;
             if (!m_syncingState.profilesToAdd.isEmpty() || !m_syncingState.ssidsToDelete.isEmpty()) {
                 m_syncStateStage = SyncStarted;
-                m_syncScheduled = true;
-                m_waitTimer.start();
+                _scheduleSync();
             }
             return;
         }
@@ -990,7 +896,7 @@ bool KavriQZW::_startSyncStep(int step)
     case 6:
         if (!forced && f.usbLink == s.usbLink)
             return false;
-        if (!_usb()) {
+        if (!_usbTransport()) {
             s.usbLink = f.usbLink;
             return false;
         }
@@ -1022,7 +928,7 @@ bool KavriQZW::_startSyncStep(int step)
         ByteVector b = ByteVector::fromByteArray(m_addProfile.ssid);
         b += ByteVector::fromByteArray(m_addProfile.password);
         r = VendorRequest(0x56, quint16(m_addProfile.ssid.size()), quint16(m_addProfile.password.size()), 0, b);
-        if (_usb())
+        if (_usbTransport())
             m_reloadProfiles = true;
         break;
     }
@@ -1088,8 +994,7 @@ bool KavriQZW::_startSyncStep(int step)
             return false;
         _dropAssembly();
         if (f.started) {
-            if (UsbDeviceBase* usb = _usb())
-                usb->setPollingEnabled(true);
+            _setPolling(true);
             r = VendorRequest(0x80, 0, 0);
         } else {
             r = VendorRequest(0x81, 0, 0);
@@ -1212,8 +1117,7 @@ void KavriQZW::_syncCompleted(const VendorRequest& r)
     case 18:
         s.started = f.started;
         if (!f.started) {
-            if (UsbDeviceBase* usb = _usb())
-                usb->setPollingEnabled(false);
+            _setPolling(false);
             _dropAssembly();
         }
         update_started(f.started);
@@ -1235,18 +1139,12 @@ void KavriQZW::_syncFailed(const QString& why)
     m_syncStateStage = SyncStopped;
     // What the sensor holds is uncertain now: the next run writes every forced setting again.
     m_forceFullSync = true;
-    if (!m_syncErrorReported) {
-        m_syncErrorReported = true;
-        _reportError(why);
-    } else {
-        update_error(true);
-    }
+    _reportSyncError(why);
     if (m_queuedState) {
         m_queuedState = false;
         m_syncingState = m_queued;
         m_syncStateStage = SyncStarted;
-        m_syncScheduled = true;
-        m_waitTimer.start();
+        _scheduleSync();
     }
 }
 
@@ -1374,10 +1272,10 @@ KavriQZW::QZW_WIFI_MODULE_VERSION KavriQZW::wifiModuleVersion(const ByteVector& 
 {
     QZW_WIFI_MODULE_VERSION v;
     if (reply.size() >= QZW_WIFI_MODULE_VERSION::Size) {
-        v.major = rd32(reply, 24);
-        v.minor = rd32(reply, 28);
-        v.patch = rd32(reply, 32);
-        v.build = rd32(reply, 36);
+        v.major = le32(reply, 24);
+        v.minor = le32(reply, 28);
+        v.patch = le32(reply, 32);
+        v.build = le32(reply, 36);
     }
     return v;
 }
@@ -1427,34 +1325,33 @@ bool KavriQZW::_checkList(const QString& serial, CheckOperation op)
     return false;
 }
 
+Firmware* KavriQZW::_image(Firmware::FirmwareType type) const
+{
+    FirmwareManager* manager = FirmwareManager::instance();
+    return manager ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), type) : nullptr;
+}
+
 bool KavriQZW::_checkFirmwareUpdate()
 {
     if (hardwareProduct() == 0)
         return false;
-    FirmwareManager* manager = FirmwareManager::instance();
-    auto find = [&](Firmware::FirmwareType type) -> Firmware* {
-        return manager ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), type) : nullptr;
-    };
-    Firmware* stubImage = find(Firmware::Stub);
+    Firmware* stubImage = _image(Firmware::Stub);
     if (!stubImage) {
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         return false;
     }
     update_firmwareStubUpdateAvailable(firmwareStubVersion() < stubImage->version);
     update_firmwareStubUpdateVersion(stubImage->version);
-    Firmware* mainImage = find(Firmware::Main);
+    Firmware* mainImage = _image(Firmware::Main);
     if (!mainImage) {
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         return false;
     }
     update_firmwareUpdateAvailable(firmwareVersion() < mainImage->version);
     update_firmwareUpdateVersion(mainImage->version);
-    Firmware* wifiImage = find(Firmware::WiFiModule);
+    Firmware* wifiImage = _image(Firmware::WiFiModule);
     if (!wifiImage) {
-        update_unsupportedHardware(true);
-        update_error(true);
+        _markUnsupportedHardware();
         return false;
     }
     update_firmwareWiFiUpdateAvailable(firmwareWiFiVersion() < wifiImage->version);
@@ -1485,8 +1382,7 @@ bool KavriQZW::_checkContinueUpdate()
 
 bool KavriQZW::_firmwareUpdateImageUsable() const
 {
-    FirmwareManager* manager = FirmwareManager::instance();
-    Firmware* f = manager ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), Firmware::Main) : nullptr;
+    const Firmware* f = _image(Firmware::Main);
     return f && !f->placeholder && !f->image.isEmpty();
 }
 
@@ -1497,15 +1393,11 @@ void KavriQZW::_startUpdateFirmware()
     if (!firmwareStubUpdateAvailable() && !firmwareUpdateAvailable() && !firmwareWiFiUpdateAvailable())
         return;
     // Every image the update would write is checked before the sensor's stream is stopped.
-    FirmwareManager* manager = FirmwareManager::instance();
-    auto image = [&](Firmware::FirmwareType type) {
-        return manager ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), type) : nullptr;
-    };
-    QString problem = _imageProblem(image(Firmware::Main));
+    QString problem = _imageProblem(_image(Firmware::Main));
     if (problem.isEmpty() && firmwareStubUpdateAvailable())
-        problem = _imageProblem(image(Firmware::Stub));
+        problem = _imageProblem(_image(Firmware::Stub));
     if (problem.isEmpty() && firmwareWiFiUpdateAvailable())
-        problem = _imageProblem(image(Firmware::WiFiModule));
+        problem = _imageProblem(_image(Firmware::WiFiModule));
     if (!problem.isEmpty()) {
         _updateFailed(problem);
         update_updateStatusText(problem);
@@ -1609,10 +1501,7 @@ QString KavriQZW::_imageProblem(const Firmware* f) const
 
 bool KavriQZW::_loadUpdateImage(int kind, quint16 value)
 {
-    FirmwareManager* manager = FirmwareManager::instance();
-    Firmware* f = manager
-        ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), Firmware::FirmwareType(kind))
-        : nullptr;
+    Firmware* f = _image(Firmware::FirmwareType(kind));
     set_firmware(f);
     const QString problem = _imageProblem(f);
     if (!problem.isEmpty()) {
@@ -1753,9 +1642,7 @@ void KavriQZW::_updateCompleted(const VendorRequest& r)
 
 bool KavriQZW::_stubImageUsable(QString* why) const
 {
-    FirmwareManager* manager = FirmwareManager::instance();
-    const auto type = firmwareStubUpdateAvailable() ? Firmware::Stub : Firmware::Main;
-    Firmware* f = manager ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), type) : nullptr;
+    Firmware* f = _image(firmwareStubUpdateAvailable() ? Firmware::Stub : Firmware::Main);
     if (!f) {
         *why = tr("No firmware image for this sensor is built into the program");
         return false;
@@ -1800,9 +1687,7 @@ void KavriQZW::_nextStubStage(bool repeat)
         r.timeout = 10000;
         break;
     case 5: {
-        FirmwareManager* manager = FirmwareManager::instance();
-        const auto type = firmwareStubUpdateAvailable() ? Firmware::Stub : Firmware::Main;
-        set_firmware(manager ? manager->findById(hardwareProduct(), ushort(hardwareVersion()), type) : nullptr);
+        set_firmware(_image(firmwareStubUpdateAvailable() ? Firmware::Stub : Firmware::Main));
         QString why;
         if (!m_firmware || !_stubImageUsable(&why)) {
             _stubFailed(why.isEmpty() ? tr("the firmware image went away") : why);
@@ -1860,9 +1745,9 @@ void KavriQZW::_stubCompleted(const VendorRequest& r)
     const ByteVector& d = r.data;
     switch (stage) {
     case 2: {
-        update_hardwareVersion(rd16(d, 22));
-        update_firmwareStubVersion(rd16(d, 24));
-        const int transfer = ipDevice() ? int(rd16(d, 28)) - 8 : int(rd16(d, 26)) - 6;
+        update_hardwareVersion(le16(d, 22));
+        update_firmwareStubVersion(le16(d, 24));
+        const int transfer = ipDevice() ? int(le16(d, 28)) - 8 : int(le16(d, 26)) - 6;
         m_stubChunkSize = transfer > 0 ? (transfer & ~7) : 0;
         update_serialNumber(hexText(d, 34, 8));
         _updateModelName();
@@ -1873,8 +1758,8 @@ void KavriQZW::_stubCompleted(const VendorRequest& r)
         break;
     }
     case 3: {
-        if (rd16(d, 0) == Vendor && rd16(d, 2) == hardwareProduct() && rd16(d, 4) == hardwareVersion())
-            update_firmwareVersion(rd16(d, 6));
+        if (le16(d, 0) == Vendor && le16(d, 2) == hardwareProduct() && le16(d, 4) == hardwareVersion())
+            update_firmwareVersion(le16(d, 6));
         else
             update_firmwareVersion(0);
         _checkFirmwareUpdate();

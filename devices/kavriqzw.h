@@ -17,8 +17,6 @@
 #include <QString>
 #include <QVector>
 
-#include <array>
-
 Q_DECLARE_LOGGING_CATEGORY(qzwLog)
 
 class UsbDeviceBase;
@@ -101,10 +99,7 @@ public:
     };
 
     // The 60-byte header of a sample packet, verbatim; little-endian fields.
-    struct PacketQZW_V1 {
-        static constexpr int Size = 60;
-        std::array<quint8, Size> raw {};
-
+    struct PacketQZW_V1 : kq::RawHeader<60> {
         quint32 totalLength() const { return u32(0); }
         quint8 type() const { return raw[4]; }
         quint8 statusBits() const { return raw[5]; }
@@ -124,14 +119,6 @@ public:
         quint32 motionLevel() const { return u32(50); }
         quint16 word54() const { return u16(54); } // counter even: temperature, odd: power word
         quint8 gain() const { return raw[57]; }
-
-        quint16 u16(int o) const { return quint16(raw[o] | (raw[o + 1] << 8)); }
-        quint32 u32(int o) const
-        {
-            return quint32(raw[o]) | (quint32(raw[o + 1]) << 8) | (quint32(raw[o + 2]) << 16)
-                | (quint32(raw[o + 3]) << 24);
-        }
-        float f32(int o) const;
     };
 
     // Link payload of a no-aiming packet (type 7), network link only.
@@ -223,15 +210,10 @@ public:
     const FirmwareState& syncedState() const { return m_syncedState; }
     int stubChunkSize() const { return m_stubChunkSize; }
 
-    void update_SSID(const QByteArray& value)
+    void update_SSID(const QByteArray& v) { kq::update(this, m_SSID, v, &KavriQZW::SSIDChanged); }
+    void update_accessPointSSID(const QByteArray& v)
     {
-        if (store(m_SSID, value))
-            emit SSIDChanged(m_SSID);
-    }
-    void update_accessPointSSID(const QByteArray& value)
-    {
-        if (store(m_accessPointSSID, value))
-            emit accessPointSSIDChanged(m_accessPointSSID);
+        kq::update(this, m_accessPointSSID, v, &KavriQZW::accessPointSSIDChanged);
     }
 
 public slots:
@@ -265,6 +247,7 @@ signals:
 
 protected:
     bool _firmwareUpdateImageUsable() const override;
+    bool _sendAsync(const VendorRequest& request) override;
 
 private slots:
     void _requestCompleted(const VendorRequest& request);
@@ -277,8 +260,6 @@ private slots:
     void _transportDestroyed();
 
 private:
-    UsbDeviceBase* _usb() const;
-    bool _send(const VendorRequest& request);
     void _releaseSync();
 
     void _nextInitStage();
@@ -291,8 +272,8 @@ private:
     bool _checkProtocolVersion();
     bool _checkModelSupported();
     void _updateModelName();
-    void update_macAddress(const QString& value);
-    void update_wifiMode(int value);
+    void update_macAddress(const QString& v) { kq::update(this, m_macAddress, v, &KavriQZW::macAddressChanged); }
+    void update_wifiMode(int v) { kq::update(this, m_wifiMode, v, &KavriQZW::wifiModeChanged); }
 
     void _handleFrameQZW_V1(qint64 time, const ByteVector& frame);
     void _handleUsbFrame(qint64 time, const quint8* frame, int size);
@@ -311,6 +292,8 @@ private:
     WlanProfile* _profileBySsid(const QByteArray& ssid) const;
     WlanProfile* _profileByIndex(int index) const;
 
+    // The built-in image of type for this sensor's product and hardware, if there is one.
+    Firmware* _image(Firmware::FirmwareType type) const;
     bool _checkFirmwareUpdate();
     bool _checkContinueUpdate();
     void _nextUpdateStage(bool repeat);
@@ -337,7 +320,6 @@ private:
     int m_syncStateStage = SyncIdle;
     int m_firmwareUpdateStage = 1;
     bool m_startUpdatePending = false;
-    bool m_syncErrorReported = false;
 
     FirmwareState m_syncedState;
     FirmwareState m_syncingState;

@@ -1,3 +1,5 @@
+#include "firmwarescript.h"
+
 #include "devices/firmwaremanager.h"
 
 #include <QCoreApplication>
@@ -7,18 +9,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-// Containers are written by the same script that makes the built-in placeholders.
-static bool makeFirmware(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KQ_PYTHON), QStringList { QStringLiteral(KQ_MAKE_FIRMWARE) } + args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << "make_firmware.py failed:" << args << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
 
 class TestFirmware : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "devices/kavriqz.h"
 #include "devices/usbdevice.h"
 #include "fakeusbbackend.h"
+#include "firmwarescript.h"
 #include "models/eventhook.h"
 
 #include <QDateTime>
@@ -24,13 +25,6 @@ namespace {
 const char Guid[] = "{6A1C3E2B-0F4D-4C5A-9B8E-7D6F5E4C3B2A}";
 constexpr quint16 LoaderId = 0x1234;
 constexpr int ImageVersion = 41;
-
-bool makeFirmware(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KQ_PYTHON), QStringList { QStringLiteral(KQ_MAKE_FIRMWARE) } + args);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 void le16(ByteVector& b, quint16 v)
 {

@@ -1,3 +1,5 @@
+#include "kavriqzwfixture.h"
+
 #include "devices/firmwaremanager.h"
 #include "devices/ipdevice.h"
 #include "devices/kavriqzw.h"
@@ -5,7 +7,6 @@
 #include "models/eventhook.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,6 +67,20 @@ public:
         return kept;
     }
     static QByteArray joined(const QByteArray& ssid) { return QByteArray(5, 0) + char(ssid.size()) + ssid; }
+    // The update stub's 0x14 reply: hardware 1, stub 10 and the bytes it takes per write.
+    static QByteArray stubInfo(quint16 transfer)
+    {
+        QByteArray info(42, 0);
+        info.replace(22, 2, bytes16(1));
+        info.replace(24, 2, bytes16(10));
+        info.replace(26, 2, bytes16(transfer));
+        return info;
+    }
+    // The update stub's 0x15 reply: the identity of the main firmware on the sensor.
+    static QByteArray stubIdentity(quint16 vendor, quint16 firmwareVersion)
+    {
+        return bytes16(vendor) + bytes16(0x2017) + bytes16(1) + bytes16(firmwareVersion);
+    }
 
     bool open() override
     {
@@ -238,17 +253,6 @@ QByteArray usbContinuation(int sequence, const QByteArray& bytes)
     return wrapped(QByteArray(1, char(sequence)) + bytes);
 }
 
-bool makeFirmware(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KQ_PYTHON), QStringList { QStringLiteral(KQ_MAKE_FIRMWARE) } + args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << "make_firmware.py failed:" << args << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TestKavriQZW : public QObject {
@@ -306,8 +310,6 @@ private slots:
     void stubRefusesBadChunkSize();
 
 private:
-    // A driver bound to `usb` and walked through its initialisation and first synchronisation.
-    void bindInitialised(KavriQZW& qzw, FakeUsb& usb);
     void writeContainers(int mainVersion, int stubVersion, int wifiVersion, bool placeholder = false,
         const QStringList& sections = { QStringLiteral("0x08000000:100") });
 
@@ -320,10 +322,7 @@ void TestKavriQZW::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
-    kq::setEventHandler([this](kq::EventLevel level, const QString& text) {
-        if (level == kq::EventLevel::Error)
-            m_events << text;
-    });
+    collectErrorEvents(&m_events);
 }
 
 void TestKavriQZW::init()
@@ -352,31 +351,15 @@ void TestKavriQZW::writeContainers(
               .arg(sections.join(QLatin1Char('_')).replace(QLatin1Char(':'), QLatin1Char('-')));
     if (!QDir(root).exists()) {
         QDir().mkpath(root);
-        const struct {
-            const char* ext;
-            int version;
-        } kinds[] = { { "kavrifirmware", mainVersion }, { "stub", stubVersion }, { "wifi", wifiVersion } };
-        for (const auto& k : kinds) {
-            QStringList args { QStringLiteral("general"), root + QStringLiteral("/pid2017hw0001.") + k.ext,
-                QStringLiteral("--product"), QStringLiteral("0x2017"), QStringLiteral("--hw"), QStringLiteral("1"),
-                QStringLiteral("--version"), QString::number(k.version) };
-            for (const QString& s : sections)
-                args << QStringLiteral("--section") << s;
-            if (placeholder)
-                args << QStringLiteral("--placeholder");
-            QVERIFY(makeFirmware(args));
-        }
+        QStringList args;
+        for (const QString& s : sections)
+            args << QStringLiteral("--section") << s;
+        if (placeholder)
+            args << QStringLiteral("--placeholder");
+        QVERIFY(makeWirelessContainers(root, mainVersion, stubVersion, wifiVersion, args));
     }
     m_manager = new FirmwareManager(nullptr, root);
     QCOMPARE(m_manager->firmwareList()->count(), 3);
-}
-
-void TestKavriQZW::bindInitialised(KavriQZW& qzw, FakeUsb& usb)
-{
-    qzw.set_device(&usb);
-    QTRY_VERIFY(qzw.initialized());
-    QTRY_COMPARE(qzw.syncStage(), int(KavriQZW::SyncIdle));
-    QVERIFY(!qzw.error());
 }
 
 void TestKavriQZW::initialisationOverUsb()
@@ -561,15 +544,11 @@ void TestKavriQZW::stubDetected()
 {
     FakeUsb usb;
     usb.failing.remove(0x1F);
-    QByteArray info(42, 0);
-    info.replace(22, 2, FakeUsb::bytes16(1));
-    info.replace(24, 2, FakeUsb::bytes16(10));
-    info.replace(26, 2, FakeUsb::bytes16(64));
+    QByteArray info = FakeUsb::stubInfo(64);
     info.replace(34, 8, QByteArray::fromHex("0102030405060708"));
     usb.replies[0x14] = info;
     // The main firmware on the sensor is as new as ours: nothing to write, the stub restarts it.
-    usb.replies[0x15]
-        = FakeUsb::bytes16(0x1224) + FakeUsb::bytes16(0x2017) + FakeUsb::bytes16(1) + FakeUsb::bytes16(22);
+    usb.replies[0x15] = FakeUsb::stubIdentity(0x1224, 22);
     KavriQZW qzw;
     qzw.set_device(&usb);
     QTRY_COMPARE(usb.codes(), (QVector<quint8> { 0x1F, 0x14, 0x15, 0x12 }));
@@ -594,7 +573,7 @@ void TestKavriQZW::unsupportedAndUnbind()
 
     FakeUsb usb;
     QSignalSpy deviceChanged(&qzw, &KavriQZW::deviceChanged);
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QVERIFY(!qzw.unsupportedHardware());
     const int calls = usb.calls.size();
     qzw.set_device(&usb);
@@ -614,7 +593,7 @@ void TestKavriQZW::unsupportedAndUnbind()
 
     // A transport that disappears leaves the driver reset and unbound.
     auto* gone = new FakeUsb;
-    bindInitialised(qzw, *gone);
+    bindInitialised(qzw, gone);
     delete gone;
     QCOMPARE(qzw.device(), nullptr);
     QVERIFY(!qzw.initialized());
@@ -625,7 +604,7 @@ void TestKavriQZW::queuedStateSurvivesUnbind()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     usb.hold = true;
     KavriQZW::FirmwareState s = qzw.state();
     s.sampleRate = 50;
@@ -640,7 +619,7 @@ void TestKavriQZW::queuedStateSurvivesUnbind()
 
     // The next connection writes it after its initialisation.
     FakeUsb again;
-    bindInitialised(qzw, again);
+    bindInitialised(qzw, &again);
     QVERIFY(again.writes().contains(QStringLiteral("r21=200")));
 }
 
@@ -648,7 +627,7 @@ void TestKavriQZW::sampleDecoding()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy flow(&qzw, &KavriQZW::flowReset);
     QSignalSpy samples(&qzw, &KavriQZW::sample);
     QStringList order;
@@ -725,7 +704,7 @@ void TestKavriQZW::cantAndTilt()
 
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy samples(&qzw, &KavriQZW::sample);
     Packet p;
     p.cantA = quint16(a);
@@ -742,7 +721,7 @@ void TestKavriQZW::usbBlockWalk()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy samples(&qzw, &KavriQZW::sample);
     Packet p;
     p.clock = 1;
@@ -771,7 +750,7 @@ void TestKavriQZW::reassembly()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy samples(&qzw, &KavriQZW::sample);
     Packet p;
     p.total = 72;
@@ -808,7 +787,7 @@ void TestKavriQZW::boundedPacketSizes()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     KavriQZW::FirmwareState s = qzw.state();
     s.sensorMode = 5;
     qzw.setState(s);
@@ -846,7 +825,7 @@ void TestKavriQZW::previewOnlyInMode5()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     Packet p;
     p.total = 72;
     p.width = 4;
@@ -887,7 +866,7 @@ void TestKavriQZW::chargeAveraging()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     Packet p;
     p.counter = 1; // odd: offset 54 holds the power word
     const qint64 t0 = QDateTime::currentMSecsSinceEpoch() + 1000;
@@ -929,7 +908,7 @@ void TestKavriQZW::firstSyncForcedInOrder()
     KavriQZW::FirmwareState s = qzw.state();
     s.sampleRate = 60;
     qzw.setState(s);
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QCOMPARE(usb.writes(12),
         (QStringList {
             "r41=3", "r40=1", "c0", "c1", "8c", "r5=0", "r21=60", "r15=1", "r16=1024", "r34=15", "81", "r42=0" }));
@@ -944,7 +923,7 @@ void TestKavriQZW::laterSyncWritesDifferences()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     const int from = usb.calls.size();
     KavriQZW::FirmwareState s = qzw.state();
     s.sampleRate = 50;
@@ -973,7 +952,7 @@ void TestKavriQZW::queuedStateRestartsRun()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     const int from = usb.calls.size();
     usb.hold = true;
     KavriQZW::FirmwareState s = qzw.state();
@@ -995,7 +974,7 @@ void TestKavriQZW::toleratedAndFatalSteps()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy responseErrors(&qzw, &KavriQZW::requestResponseError);
 
     int from = usb.calls.size();
@@ -1029,7 +1008,7 @@ void TestKavriQZW::failedSyncRetriedOnNextState()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy responseErrors(&qzw, &KavriQZW::requestResponseError);
     usb.failOnce.insert(0xBA);
     KavriQZW::FirmwareState s = qzw.state();
@@ -1099,7 +1078,7 @@ void TestKavriQZW::wifiValidation()
 
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     const int from = usb.calls.size();
     if (op == QLatin1String("mode"))
         qzw.setWifiMode(arg1.toInt());
@@ -1145,7 +1124,7 @@ void TestKavriQZW::wifiProfilesOverUsb()
 
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     qzw.addWlanProfile("club", "password");
     QTRY_COMPARE(qzw.wlanProfiles()->count(), 3);
     // Listed only from the list read back, with the slot the sensor chose.
@@ -1171,7 +1150,7 @@ void TestKavriQZW::pendingProfileChangesAreNotLost()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     const int from = usb.calls.size();
     qzw.addWlanProfile("first", QByteArray());
     qzw.addWlanProfile("second", QByteArray());
@@ -1194,7 +1173,7 @@ void TestKavriQZW::profileChangeDuringItsRequest()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     const int from = usb.calls.size();
     usb.hold = true;
     qzw.addWlanProfile("first", QByteArray());
@@ -1212,7 +1191,7 @@ void TestKavriQZW::runModeCommands()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     int from = usb.calls.size();
     qzw.reboot();
     QTRY_COMPARE(qzw.syncStage(), int(KavriQZW::SyncIdle));
@@ -1260,7 +1239,7 @@ void TestKavriQZW::updateThroughFirmware()
 
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QVERIFY(qzw.firmwareUpdateAvailable());
     QVERIFY(!qzw.firmwareStubUpdateAvailable());
     QVERIFY(qzw.firmwareWiFiUpdateAvailable());
@@ -1315,7 +1294,7 @@ void TestKavriQZW::updateNothingToDo()
 {
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     const int from = usb.calls.size();
     qzw.updateFirmware();
     QTest::qWait(20);
@@ -1328,7 +1307,7 @@ void TestKavriQZW::updateWaitsForPendingRequest()
     writeContainers(23, 10, 4);
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     usb.hold = true;
     KavriQZW::FirmwareState s = qzw.state();
     s.sampleRate = 50;
@@ -1349,7 +1328,7 @@ void TestKavriQZW::updateRefusesPlaceholder()
     writeContainers(23, 10, 4, true);
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QVERIFY(qzw.firmwareUpdateAvailable());
     const int from = usb.calls.size();
     QSignalSpy samples(&qzw, &KavriQZW::sample);
@@ -1370,7 +1349,7 @@ void TestKavriQZW::updateFailureStops()
     writeContainers(23, 10, 4);
     FakeUsb usb;
     KavriQZW qzw;
-    bindInitialised(qzw, usb);
+    bindInitialised(qzw, &usb);
     QSignalSpy responseErrors(&qzw, &KavriQZW::requestResponseError);
     usb.failOnce.insert(0xFC);
     qzw.updateFirmware();
@@ -1505,14 +1484,9 @@ void TestKavriQZW::stubUpdate()
     const Firmware* mainImage = m_manager->findById(0x2017, 1, Firmware::Main);
     FakeUsb usb;
     usb.failing.remove(0x1F);
-    QByteArray info(42, 0);
-    info.replace(22, 2, FakeUsb::bytes16(1));
-    info.replace(24, 2, FakeUsb::bytes16(10));
-    info.replace(26, 2, FakeUsb::bytes16(64));
-    usb.replies[0x14] = info;
+    usb.replies[0x14] = FakeUsb::stubInfo(64);
     // Another vendor in the identity: the main firmware counts as missing.
-    usb.replies[0x15]
-        = FakeUsb::bytes16(0x1234) + FakeUsb::bytes16(0x2017) + FakeUsb::bytes16(1) + FakeUsb::bytes16(22);
+    usb.replies[0x15] = FakeUsb::stubIdentity(0x1234, 22);
     KavriQZW qzw;
     QSignalSpy progress(&qzw, &KavriQZW::updateProgressChanged);
     qzw.set_device(&usb);
@@ -1555,13 +1529,8 @@ void TestKavriQZW::stubRefusesBadChunkSize()
     writeContainers(23, 10, 4, false, sections);
     FakeUsb usb;
     usb.failing.remove(0x1F);
-    QByteArray info(42, 0);
-    info.replace(22, 2, FakeUsb::bytes16(1));
-    info.replace(24, 2, FakeUsb::bytes16(10));
-    info.replace(26, 2, FakeUsb::bytes16(quint16(transfer)));
-    usb.replies[0x14] = info;
-    usb.replies[0x15]
-        = FakeUsb::bytes16(0x1224) + FakeUsb::bytes16(0x2017) + FakeUsb::bytes16(1) + FakeUsb::bytes16(21);
+    usb.replies[0x14] = FakeUsb::stubInfo(quint16(transfer));
+    usb.replies[0x15] = FakeUsb::stubIdentity(0x1224, 21);
     KavriQZW qzw;
     qzw.set_device(&usb);
     QTRY_COMPARE(qzw.stubStage(), 0);

@@ -1,3 +1,5 @@
+#include "kavriqzwfixture.h"
+
 #include "devices/diagnostics.h"
 #include "devices/firmwaremanager.h"
 #include "devices/ipdevice.h"
@@ -6,7 +8,6 @@
 #include "support/sensorsimulator.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,21 +16,6 @@
 #include <memory>
 
 // The wireless driver over the network link, against the sensor simulator on 127.0.0.2.
-namespace {
-
-bool makeFirmware(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KQ_PYTHON), QStringList { QStringLiteral(KQ_MAKE_FIRMWARE) } + args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << "make_firmware.py failed:" << args << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 class TestKavriQZWNet : public QObject {
     Q_OBJECT
 
@@ -52,7 +38,6 @@ private slots:
 
 private:
     IpDevice* makeLink(bool stub = false);
-    void bindInitialised(KavriQZW& qzw, IpDevice* link);
     void useContainers(int mainVersion, int stubVersion, int wifiVersion);
 
     QTemporaryDir m_dir;
@@ -67,10 +52,7 @@ void TestKavriQZWNet::initTestCase()
     QCOMPARE(qgetenv("KAVRI_DISCOVERY_HOSTS"), QByteArray("127.0.0.2"));
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
-    kq::setEventHandler([this](kq::EventLevel level, const QString& text) {
-        if (level == kq::EventLevel::Error)
-            m_events << text;
-    });
+    collectErrorEvents(&m_events);
 }
 
 void TestKavriQZWNet::init()
@@ -95,16 +77,9 @@ void TestKavriQZWNet::useContainers(int mainVersion, int stubVersion, int wifiVe
         = m_dir.path() + QStringLiteral("/fw-%1-%2-%3").arg(mainVersion).arg(stubVersion).arg(wifiVersion);
     if (!QDir(root).exists()) {
         QDir().mkpath(root);
-        const struct {
-            const char* ext;
-            int version;
-        } kinds[] = { { "kavrifirmware", mainVersion }, { "stub", stubVersion }, { "wifi", wifiVersion } };
-        for (const auto& k : kinds) {
-            QVERIFY(makeFirmware({ QStringLiteral("general"), root + QStringLiteral("/pid2017hw0001.") + k.ext,
-                QStringLiteral("--product"), QStringLiteral("0x2017"), QStringLiteral("--hw"), QStringLiteral("1"),
-                QStringLiteral("--version"), QString::number(k.version), QStringLiteral("--section"),
-                QStringLiteral("0x08000000:300"), QStringLiteral("--section"), QStringLiteral("0x08010000:20") }));
-        }
+        QVERIFY(makeWirelessContainers(root, mainVersion, stubVersion, wifiVersion,
+            { QStringLiteral("--section"), QStringLiteral("0x08000000:300"), QStringLiteral("--section"),
+                QStringLiteral("0x08010000:20") }));
     }
     m_manager.reset(new FirmwareManager(nullptr, root));
     QCOMPARE(m_manager->firmwareList()->count(), 3);
@@ -125,14 +100,6 @@ IpDevice* TestKavriQZWNet::makeLink(bool stub)
     m_link->update_charge(55);
     m_link->update_voltage(3.5);
     return m_link.get();
-}
-
-void TestKavriQZWNet::bindInitialised(KavriQZW& qzw, IpDevice* link)
-{
-    qzw._set_device(link);
-    QTRY_VERIFY(qzw.initialized());
-    QTRY_COMPARE(qzw.syncStage(), int(KavriQZW::SyncIdle));
-    QVERIFY(!qzw.error());
 }
 
 void TestKavriQZWNet::initialisationOverLink()

@@ -1,10 +1,10 @@
 #include "fakeusbbackend.h"
+#include "kavriqzwfixture.h"
 
 #include "devices/firmwaremanager.h"
 #include "devices/kavriqzw.h"
 #include "devices/usbdevice.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,17 +42,6 @@ FakeUsbBackend::ControlReply stall()
     return r;
 }
 
-bool makeFirmware(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KQ_PYTHON), QStringList { QStringLiteral(KQ_MAKE_FIRMWARE) } + args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << "make_firmware.py failed:" << args << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TestKavriQZWUsb : public QObject {
@@ -73,12 +62,7 @@ void TestKavriQZWUsb::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
-    const char* kinds[] = { "kavrifirmware", "stub", "wifi" };
-    for (const char* ext : kinds) {
-        QVERIFY(makeFirmware({ QStringLiteral("general"), m_dir.path() + QStringLiteral("/pid2017hw0001.") + ext,
-            QStringLiteral("--product"), QStringLiteral("0x2017"), QStringLiteral("--hw"), QStringLiteral("1"),
-            QStringLiteral("--version"), QStringLiteral("4") }));
-    }
+    QVERIFY(makeWirelessContainers(m_dir.path(), 4, 4, 4));
     m_manager.reset(new FirmwareManager(nullptr, m_dir.path()));
     QCOMPARE(m_manager->firmwareList()->count(), 3);
     m_bus.reset(new FakeUsbBackend);

@@ -206,13 +206,13 @@ bool Storage::unloadSession(Session* session)
         return false;
     if (session->requiresFetchMore())
         return true;
-    if (session->isValid() && session->dirty() && !writeSession(session)) {
+    // The session saves itself and keeps its traces and shots when that fails.
+    if (!session->unload()) {
         kq::reportEvent(kq::EventLevel::Error,
             tr("The session of %1 could not be saved; it stays open.")
                 .arg(session->shooter() ? session->shooter()->name() : session->uuid()));
         return false;
     }
-    session->unload();
     return true;
 }
 

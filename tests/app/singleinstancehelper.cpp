@@ -1,0 +1,23 @@
+// Starts the single-instance guard as the program does and reports on stdout what happened:
+// "primary" once it runs as the first instance, "instanceStarted" for each later start.
+#include "app/singleapplication.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    SingleApplication app(argc, argv, false, SingleApplication::User, 100);
+    std::printf("primary\n");
+    std::fflush(stdout);
+    QObject::connect(&app, &SingleApplication::instanceStarted, [] {
+        std::printf("instanceStarted\n");
+        std::fflush(stdout);
+    });
+    // The test ends it; the timer only keeps a forgotten helper from running on.
+    QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+    return app.exec();
+}

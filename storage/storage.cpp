@@ -1,5 +1,6 @@
 #include "storage/storage.h"
 
+#include "models/enumlistmodel.h"
 #include "models/eventhook.h"
 #include "records/session.h"
 #include "records/shooter.h"
@@ -13,17 +14,13 @@ Q_LOGGING_CATEGORY(lcStorage, "st", QtWarningMsg)
 
 Storage::Storage(QObject* parent)
     : SessionStore(parent)
-    , m_enumStorageState(new QQmlVariantListModel(this))
+    , m_enumStorageState(kq::enumListModel<State>())
     , m_shooters(new QQmlObjectListModel<Shooter>(this, "name", "name", { "name" }))
     , m_sortedShooters(new QQmlObjectListProxyModel<Shooter>(this))
     , m_sessions(new QQmlObjectListModel<Session>(
           this, "uuid", "uuid", { "uuid", "shooter", "dateTime", "timer", "summaryShotCount", "targetDescriptor" }))
 {
     qRegisterMetaType<Storage::State>();
-    const QMetaEnum meta = QMetaEnum::fromType<State>();
-    for (int i = 0; i < meta.keyCount(); ++i)
-        m_enumStorageState->append(
-            QVariantMap { { "key", QString::fromLatin1(meta.key(i)) }, { "value", meta.value(i) } });
 
     m_sortedShooters->setSourceModel(m_shooters);
     m_sortedShooters->setSortRole(Qt::DisplayRole);

@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -124,6 +127,8 @@ private slots:
     void logo();
     void unequalResolution();
     void noDescriptorLeavesPrinterAlone();
+    void dialogsOnlyForPrintablePages_data();
+    void dialogsOnlyForPrintablePages();
     void trueSizeInPdf_data();
     void trueSizeInPdf();
 };
@@ -460,6 +465,52 @@ void TestTargetPrintout::noDescriptorLeavesPrinterAlone()
     bool painted = true;
     QCOMPARE(inkBox(page(p, QSize(200, 200), 4, 4, &painted)), QRect());
     QVERIFY(!painted);
+}
+
+void TestTargetPrintout::dialogsOnlyForPrintablePages_data()
+{
+    QTest::addColumn<bool>("descriptor");
+    QTest::addColumn<RealValue>("simulated");
+    QTest::addColumn<bool>("dialog");
+
+    QTest::newRow("printable") << true << RealValue(10, RealValue::METERS) << true;
+    QTest::newRow("invalid distance") << true << RealValue() << false;
+    QTest::newRow("zero distance") << true << RealValue(0, RealValue::YARDS) << false;
+    QTest::newRow("no descriptor") << false << RealValue(10, RealValue::METERS) << false;
+}
+
+// The dialogs are modal: a watcher cancels whichever appears and records it.
+void TestTargetPrintout::dialogsOnlyForPrintablePages()
+{
+    QFETCH(bool, descriptor);
+    QFETCH(RealValue, simulated);
+    QFETCH(bool, dialog);
+
+    TargetPrintout p;
+    if (descriptor)
+        p.set_targetDescriptor(airRifle);
+    p.set_simulatedDistance(simulated);
+    p.set_title(QStringLiteral("Kept"));
+
+    QStringList opened;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            modal->reject();
+        }
+    });
+    watcher.start();
+    Capture capture;
+    p.print();
+    p.preview();
+    watcher.stop();
+
+    QCOMPARE(opened.count(), dialog ? 2 : 0);
+    QCOMPARE(capture.warnings.isEmpty(), dialog || !descriptor);
+    QCOMPARE(p.title(), QStringLiteral("Kept"));
+    QCOMPARE(p.valid(), descriptor);
 }
 
 void TestTargetPrintout::trueSizeInPdf_data()

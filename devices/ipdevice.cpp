@@ -147,10 +147,10 @@ bool IpDevice::vendorRequestAsync(VendorRequest r)
         m_pending = 0;
         return false;
     }
-    forgetExpiredResponses(time);
     Expected e;
-    e.sequence = m_nextSequence++;
-    m_pendingSequence = e.sequence;
+    e.request = r.request;
+    e.read = r.isRead();
+    e.length = r.isRead() ? r.length : 0;
     e.secret = Diagnostics::isSecretRequest(r.request);
     m_expected.append(e);
     if (r.timeout != 0)
@@ -158,34 +158,29 @@ bool IpDevice::vendorRequestAsync(VendorRequest r)
     return true;
 }
 
-void IpDevice::forgetExpiredResponses(qint64 time)
+bool IpDevice::maskingResponses() const
 {
-    m_expected.erase(std::remove_if(m_expected.begin(), m_expected.end(),
-                         [time](const Expected& e) { return e.forgetAt != 0 && e.forgetAt <= time; }),
-        m_expected.end());
+    return m_secretGivenUp
+        || std::any_of(m_expected.begin(), m_expected.end(), [](const Expected& e) { return e.secret; });
 }
 
 QByteArray IpDevice::maskedForRecording(const QByteArray& chunk) const
 {
+    if (!maskingResponses())
+        return chunk;
     QByteArray out = chunk;
     const QByteArray all = m_buffer + chunk;
     const int base = m_buffer.size();
-    int owedIndex = 0;
     int pos = 0;
     while (all.size() - pos >= FrameHeaderSize) {
         const int n = le16(all.constData() + pos + 6);
         const int begin = pos + FrameHeaderSize;
         const int end = begin + n;
-        const bool complete = end <= all.size();
-        if (quint8(all.at(pos + 2)) == FrameResponse && owedIndex < m_expected.size()) {
-            if (m_expected.at(owedIndex).secret) {
-                for (int i = std::max(begin, base); i < std::min(end, int(all.size())); ++i)
-                    out[i - base] = Diagnostics::MaskByte;
-            }
-            if (complete)
-                ++owedIndex;
+        if (quint8(all.at(pos + 2)) == FrameResponse) {
+            for (int i = std::max(begin, base); i < std::min(end, int(all.size())); ++i)
+                out[i - base] = Diagnostics::MaskByte;
         }
-        if (!complete)
+        if (end > all.size())
             break;
         pos = end;
     }
@@ -198,7 +193,6 @@ void IpDevice::_read()
         return;
     const qint64 time = now();
     const QByteArray chunk = m_socket->readAll();
-    forgetExpiredResponses(time);
     if (Diagnostics* d = Diagnostics::instance())
         d->socketRead(time, d->active() ? maskedForRecording(chunk) : chunk);
     if (chunk.isEmpty())
@@ -216,13 +210,14 @@ void IpDevice::_read()
             break;
         const ByteVector frame = ByteVector::fromRaw(m_buffer.constData() + offset, FrameHeaderSize + n);
         offset += FrameHeaderSize + n;
-        if (!handleFrame(time, frame) || !self || generation != m_generation)
+        handleFrame(time, frame);
+        if (!self || generation != m_generation)
             return;
     }
     m_buffer.remove(0, offset);
 }
 
-bool IpDevice::handleFrame(qint64 time, const ByteVector& frame)
+void IpDevice::handleFrame(qint64 time, const ByteVector& frame)
 {
     const int n = frame.size() - FrameHeaderSize;
     switch (frame.at(2)) {
@@ -230,49 +225,95 @@ bool IpDevice::handleFrame(qint64 time, const ByteVector& frame)
         if (le16(reinterpret_cast<const char*>(frame.constData())) == 0) {
             // A first frame: the driver reads the packet type and then the packet at fixed offsets.
             if (n < 5) {
-                closeBadLink(tr("data frame of %1 bytes without a packet type").arg(n));
-                return false;
+                dropMalformed(tr("data frame of %1 bytes without a packet type").arg(n));
+                return;
             }
             const quint8 type = frame.at(FrameHeaderSize + 4);
             const int needed = type == 7                             ? NoAimingPacketSize
                 : (type == 2 || type == 3 || type == 5 || type == 6) ? SamplePacketHeaderSize
                                                                      : 0;
             if (n < needed) {
-                closeBadLink(tr("packet of type %1 with %2 of %3 header bytes").arg(type).arg(n).arg(needed));
-                return false;
+                dropMalformed(tr("packet of type %1 with %2 of %3 header bytes").arg(type).arg(n).arg(needed));
+                return;
             }
         }
         emit data(time, frame);
-        return true;
+        return;
     case FrameEvent:
         if (frame.at(5) == 0xFE && n < PowerEventSize) {
-            closeBadLink(tr("power event of %1 bytes").arg(n));
-            return false;
+            dropMalformed(tr("power event of %1 of %2 bytes").arg(n).arg(PowerEventSize));
+            return;
         }
         emit eventData(time, frame);
-        return true;
+        return;
     case FrameResponse:
-        return completeResponse(frame);
+        completeResponse(frame);
+        return;
     default:
-        return true;
+        return;
     }
 }
 
-bool IpDevice::completeResponse(const ByteVector& frame)
+namespace {
+
+// How well a response fits an owed request, by what the response itself carries; compared in
+// this order, the first that tells two requests apart decides.
+struct Fit {
+    bool code; // header byte 5 names the request (0 says nothing)
+    bool direction;
+    bool length;
+};
+
+} // namespace
+
+int IpDevice::responseOwner(const ByteVector& frame) const
 {
     if (m_expected.isEmpty())
-        return true; // nobody asked: consumed without effect
-    const Expected owner = m_expected.takeFirst();
-    if (!m_pending || owner.sequence != m_pendingSequence)
-        return true; // the late response of a request that timed out
-
+        return -1;
+    const quint8 code = frame.at(5);
+    const bool readResponse = frame.at(4) & 0x80;
     const int n = frame.size() - FrameHeaderSize;
-    if (m_request.isRead() && n > m_request.length) {
-        // Never hand a driver more bytes than it asked for: it sized its reads on the request.
-        closeBadLink(tr("response of %1 bytes to a read of %2").arg(n).arg(m_request.length));
-        return false;
+    auto fit = [&](const Expected& e) {
+        return Fit { code != 0 && code == e.request, readResponse == e.read, n == e.length };
+    };
+    // The newest owed request (the pending one, when there is one) takes the response unless the
+    // response fits an older, timed-out one better.
+    const int last = m_expected.size() - 1;
+    const Fit current = fit(m_expected.at(last));
+    for (int i = 0; i < last; ++i) {
+        const Fit late = fit(m_expected.at(i));
+        if (late.code != current.code) {
+            if (late.code)
+                return i;
+            continue;
+        }
+        if (late.direction != current.direction) {
+            if (late.direction)
+                return i;
+            continue;
+        }
+        if (late.length && !current.length)
+            return i;
     }
+    return last;
+}
+
+void IpDevice::completeResponse(const ByteVector& frame)
+{
+    const int owner = responseOwner(frame);
+    if (owner < 0)
+        return; // nobody asked: consumed without effect
+    const bool current = m_pending && owner == m_expected.size() - 1;
+    // Answers come in order: those owed before this one will not come any more. Should one of them
+    // still come, a secret in it must not reach a recording either.
+    for (int i = 0; i < owner; ++i)
+        m_secretGivenUp = m_secretGivenUp || m_expected.at(i).secret;
+    m_expected.remove(0, owner + 1);
+    if (!current)
+        return; // the late response of a request that timed out
+
     m_timer.stop();
+    const int n = frame.size() - FrameHeaderSize;
     const quint8 status = frame.at(3);
     const bool readResponse = frame.at(4) & 0x80;
     VendorRequest r = m_request;
@@ -286,18 +327,13 @@ bool IpDevice::completeResponse(const ByteVector& frame)
     m_request = VendorRequest();
     m_pending = 0;
     emit requestCompleted(r);
-    return true;
 }
 
 void IpDevice::onTimeout()
 {
     if (!m_pending)
         return;
-    const qint64 time = now();
-    for (Expected& e : m_expected) {
-        if (e.sequence == m_pendingSequence)
-            e.forgetAt = time + std::max<int>(m_request.timeout, MinLateResponseWindowMs);
-    }
+    // The request stays owed (last entry of m_expected): its answer may still come.
     VendorRequest r = m_request;
     r.transferred = -1;
     r.success = false;
@@ -328,24 +364,17 @@ void IpDevice::clearLinkState()
     ++m_generation;
     m_buffer.clear();
     m_expected.clear();
+    m_secretGivenUp = false;
     // Nobody would ever answer a request of a closed connection: complete it as failed, so that
     // no driver waits forever and a new connection starts with a free slot.
     failPending();
 }
 
-void IpDevice::closeBadLink(const QString& reason)
+void IpDevice::dropMalformed(const QString& reason)
 {
     const QString where = m_address.isEmpty() ? m_ip.toString() : m_address;
-    kq::reportEvent(kq::EventLevel::Error,
-        tr("The network sensor %1 sent a malformed frame (%2); the connection was closed.").arg(where, reason));
-    if (Diagnostics* d = Diagnostics::instance())
-        d->socketError(reason);
-    const QPointer<IpDevice> self(this);
-    clearLinkState();
-    if (self && m_socket)
-        m_socket->abort();
-    if (self)
-        emit error();
+    kq::reportEvent(kq::EventLevel::Warning,
+        tr("The network sensor %1 sent a malformed packet (%2); it was ignored.").arg(where, reason));
 }
 
 void IpDevice::onConnected()

@@ -30,11 +30,17 @@ int QZW_chargeToPercent(double volts);
 // link over which vendor requests go out as an 8-byte header (plus the payload of a write) and the
 // sensor's byte stream comes back as frames (data, event, response).
 //
-// Everything from the network is length-checked before it is read. A frame that cannot be valid
-// (a first data frame too short for its packet header, a short power event, a response longer than
-// its read asked for) closes the link with an Error entry in the event log. Responses are matched
-// to requests by their order on the connection, so a response that arrives after its request
-// timed out is dropped instead of completing the next request.
+// Everything from the network is length-checked before it is read. A packet whose frame is intact
+// but whose content is too short for its kind (a first data frame cut inside its packet header, a
+// short power event) is dropped with a Warning entry in the event log; the link stays up, since the
+// frame lengths still show where the next frame starts. A response longer than its read asked for
+// is handed over whole: the driver reads what it asked for.
+//
+// The sensor answers requests in order, but may drop an answer. A request that timed out stays
+// owed; a response is given to it rather than to the current request only when the response
+// itself says so (the request code in header byte 5, the direction bit, the length). Where
+// nothing tells them apart the response completes the current request, so that a dropped answer
+// never leaves a later request waiting for good.
 class IpDevice : public QObject {
     Q_OBJECT
     Q_PROPERTY(ushort vendor READ vendor NOTIFY vendorChanged)
@@ -77,9 +83,6 @@ public:
     static constexpr int SamplePacketHeaderSize = 60;
     static constexpr int NoAimingPacketSize = 32;
     static constexpr int PowerEventSize = 12;
-    // A response owed by a timed-out request is expected for this long after the time-out (or the
-    // request's own time-out when longer); after that the link assumes the sensor dropped it.
-    static constexpr int MinLateResponseWindowMs = 1000;
 
     explicit IpDevice(QObject* parent = nullptr);
     ~IpDevice() override;
@@ -183,22 +186,26 @@ private:
     // A request written to the sensor whose response has not arrived yet. All but the last entry
     // (or all, when nothing is pending) belong to requests that timed out.
     struct Expected {
-        quint32 sequence = 0;
+        quint8 request = 0;
+        bool read = false;
+        quint16 length = 0; // payload bytes a fitting response carries
         bool secret = false; // its response payload must not reach the traffic recorder
-        qint64 forgetAt = 0; // timed out: when to stop expecting the late response (ms since epoch)
     };
 
     void wireSocket(QTcpSocket* socket);
-    void forgetExpiredResponses(qint64 now);
-    // The chunk as the traffic recorder may see it: payload bytes of responses to secret requests
-    // replaced by the mask byte, wherever the reads cut the frames.
+    // True while response payloads may carry a secret: a secret request is owed, or one was given
+    // up on this connection (its answer could still come).
+    bool maskingResponses() const;
+    // The chunk as the traffic recorder may see it: response payload bytes replaced by the mask
+    // byte while maskingResponses(), wherever the reads cut the frames.
     QByteArray maskedForRecording(const QByteArray& chunk) const;
-    // Returns false when the frame was bad and the link has been closed.
-    bool handleFrame(qint64 time, const ByteVector& frame);
-    bool completeResponse(const ByteVector& frame);
+    void handleFrame(qint64 time, const ByteVector& frame);
+    // Index in m_expected of the request the response answers; -1 when nothing is owed.
+    int responseOwner(const ByteVector& frame) const;
+    void completeResponse(const ByteVector& frame);
+    void dropMalformed(const QString& reason);
     void failPending();
     void clearLinkState();
-    void closeBadLink(const QString& reason);
 
     ushort m_vendor = 0;
     ushort m_product = 0;
@@ -223,10 +230,9 @@ private:
     QByteArray m_buffer;
     int m_pending = 0;
     VendorRequest m_request;
-    quint32 m_nextSequence = 0;
-    quint32 m_pendingSequence = 0;
     quint64 m_generation = 0; // counts link resets, see _read
     QVector<Expected> m_expected;
+    bool m_secretGivenUp = false; // until the connection closes
     QTimer m_timer;
 };
 

@@ -573,6 +573,13 @@ void KavriQZ::_checkNeedStartPostpone()
 {
     if (m_synced.started && (modeBlockDiffers(m_inFlight, m_synced) || templatesDiffer(m_inFlight, m_synced)))
         m_needStop = true;
+    // A forced rewrite sends the mode block and the templates whatever the records say, and the
+    // sensor takes neither while it streams; nor may its start be sent again while it streams.
+    // started() is what the sensor last confirmed, so a rewrite after initialisation (the sensor
+    // not yet started) needs no stop.
+    const bool templatesForced = m_templateDirty[0] || m_templateDirty[1] || m_templateDirty[2];
+    if (started() && (m_forceFullSync || templatesForced))
+        m_needStop = true;
 }
 
 int KavriQZ::_templateNeedingUpload() const

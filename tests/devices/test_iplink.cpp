@@ -13,17 +13,22 @@
 #include <memory>
 
 using Fault = SensorSimulator::Fault;
+using StreamFault = SensorSimulator::StreamFault;
 Q_DECLARE_METATYPE(SensorSimulator::Fault)
+Q_DECLARE_METATYPE(SensorSimulator::StreamFault)
 
 namespace {
 
 struct EventLog {
     QStringList errors;
+    QStringList warnings;
     EventLog()
     {
         kq::setEventHandler([this](kq::EventLevel level, const QString& text) {
             if (level == kq::EventLevel::Error)
                 errors << text;
+            else if (level == kq::EventLevel::Warning)
+                warnings << text;
         });
     }
     ~EventLog() { kq::setEventHandler(nullptr); }
@@ -267,8 +272,24 @@ private slots:
         }
     }
 
+    // A response that comes after its request timed out is told from the answer of the next
+    // request by what it carries itself.
+    void lateResponseIsDropped_data()
+    {
+        QTest::addColumn<bool>("echo");
+        QTest::addColumn<VendorRequest>("next");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("told by the request code") << true << readRequest(0xFE, 4) << QByteArray::fromHex("22220000");
+        QTest::newRow("told by the direction") << false << writeRequest(0xBA, 100, 21) << QByteArray();
+        QTest::newRow("told by the length") << false << readRequest(0x52, 8) << QByteArray::fromHex("307500007801f000");
+    }
+
     void lateResponseIsDropped()
     {
+        QFETCH(bool, echo);
+        QFETCH(VendorRequest, next);
+        QFETCH(QByteArray, data);
+        sim->setEchoRequestCode(echo);
         sim->identity().firmwareMinorVersion = 0x11111111;
         sim->identity().stubVersion = 0x2222;
         sim->setSlowResponseDelay(400);
@@ -280,21 +301,48 @@ private slots:
         QVERIFY(timedOut.data.isEmpty());
 
         // The next request is answered after the late one: the late one must not complete it.
-        const VendorRequest next = complete(readRequest(0xFE, 4));
-        QVERIFY(next.success);
-        QCOMPARE(next.request, quint8(0xFE));
-        QCOMPARE(bytes(next.data), QByteArray::fromHex("22220000"));
+        const VendorRequest r = complete(next);
+        QVERIFY(r.success);
+        QCOMPARE(r.request, next.request);
+        QCOMPARE(bytes(r.data), data);
+        QVERIFY(complete(readRequest(0xF1, 4)).success);
     }
 
-    void droppedResponseIsForgottenAfterAWhile()
+    // The sensor dropped the answer of a timed-out request: the following requests complete with
+    // their own answers, also when they have no time-out of their own.
+    void droppedResponseNeverStalls_data()
     {
+        QTest::addColumn<bool>("echo");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<VendorRequest>("next");
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray stub = QByteArray::fromHex("22220000");
+        QTest::newRow("next request at once") << true << 0 << readRequest(0xFE, 4) << stub;
+        QTest::newRow("next request at once, no request code") << false << 0 << readRequest(0xFE, 4) << stub;
+        QTest::newRow("next request a write") << false << 0 << writeRequest(0xBA, 100, 21) << QByteArray();
+        QTest::newRow("next request of another length")
+            << false << 0 << readRequest(0x52, 8) << QByteArray::fromHex("307500007801f000");
+        QTest::newRow("next request after a while") << true << 1100 << readRequest(0xFE, 4) << stub;
+    }
+
+    void droppedResponseNeverStalls()
+    {
+        QFETCH(bool, echo);
+        QFETCH(int, pauseMs);
+        QFETCH(VendorRequest, next);
+        QFETCH(QByteArray, data);
+        sim->setEchoRequestCode(echo);
         sim->identity().stubVersion = 0x2222;
-        sim->injectFault(Fault::DropResponse, 0xF1);
+        sim->injectFault(Fault::DropResponse, 0xF1, 2);
         QVERIFY(complete(readRequest(0xF1, 4, true, 100)).timedOut);
-        QTest::qWait(IpDevice::MinLateResponseWindowMs + 100);
-        const VendorRequest next = complete(readRequest(0xFE, 4));
-        QVERIFY(next.success);
-        QCOMPARE(bytes(next.data), QByteArray::fromHex("22220000"));
+        QVERIFY(complete(readRequest(0xF1, 4, true, 100)).timedOut);
+        if (pauseMs > 0)
+            QTest::qWait(pauseMs);
+        const VendorRequest r = complete(next);
+        QVERIFY(r.success);
+        QCOMPARE(r.request, next.request);
+        QCOMPARE(bytes(r.data), data);
+        QVERIFY(complete(readRequest(0xFE, 4)).success);
     }
 
     // A disconnect fails the pending request and forgets the half frame, so that the next
@@ -344,8 +392,10 @@ private slots:
         QCOMPARE(error.count(), 1); // the peer closed: the socket reports it
     }
 
-    // Input the driver would read at fixed offsets must be long enough; a frame that cannot be
-    // valid closes the link with an Error entry and never reaches a receiver.
+    // Input the driver would read at fixed offsets must be long enough. A packet that is too short
+    // for its kind never reaches a receiver and costs a Warning entry, but its frame is intact, so
+    // the link stays up and the next frame is handed on. A response longer than its read is
+    // delivered whole.
     void badFrames_data()
     {
         QTest::addColumn<QByteArray>("frame");
@@ -380,18 +430,58 @@ private slots:
         SensorSimulator::Sample s;
         const QByteArray good = SensorSimulator::frame(0x10, SensorSimulator::samplePacketHeader(s));
         sim->sendRaw(frame + good);
-        QTRY_COMPARE(disconnected.count(), 1);
-        QCOMPARE(error.count(), 1);
-        QCOMPARE(log.errors.size(), 1);
-        QCOMPARE(data.count() + events.count(), 0); // nothing after the bad frame is handed on
+        QTRY_COMPARE(data.count(), 1);
+        QCOMPARE(bytes(data.at(0).at(1).value<ByteVector>()), good);
+        QCOMPARE(events.count(), 0);
+        QCOMPARE(log.errors.size(), 0);
+        QCOMPARE(log.warnings.size(), withRequest ? 0 : 1);
         QCOMPARE(done.count(), withRequest ? 1 : 0);
         if (withRequest) {
             const VendorRequest r = done.at(0).at(0).value<VendorRequest>();
-            QVERIFY(!r.success);
-            QVERIFY(r.data.isEmpty());
+            QVERIFY(r.success);
+            QCOMPARE(bytes(r.data), QByteArray(5, 'x'));
         }
-        QCOMPARE(link->socket()->state(), QAbstractSocket::UnconnectedState);
-        QTRY_VERIFY(!sim->clientConnected());
+        QCOMPARE(error.count(), 0);
+        QCOMPARE(disconnected.count(), 0);
+        QCOMPARE(link->socket()->state(), QAbstractSocket::ConnectedState);
+        QVERIFY(complete(readRequest(0xFE, 4)).success);
+    }
+
+    // The same from the simulator's own stream: one malformed packet among good ones.
+    void malformedPacketsKeepTheLink_data()
+    {
+        QTest::addColumn<StreamFault>("fault");
+        QTest::newRow("first data frame with 20 header bytes") << StreamFault::ShortSampleHeader;
+        QTest::newRow("short no-aiming packet") << StreamFault::ShortNoAiming;
+        QTest::newRow("short power event") << StreamFault::ShortPowerEvent;
+    }
+
+    void malformedPacketsKeepTheLink()
+    {
+        QFETCH(StreamFault, fault);
+        EventLog log;
+        QSignalSpy data(link.get(), &IpDevice::data);
+        QSignalSpy events(link.get(), &IpDevice::eventData);
+        QSignalSpy error(link.get(), &IpDevice::error);
+        sim->injectStreamFault(fault);
+        for (int i = 0; i < 3; ++i) {
+            if (fault == StreamFault::ShortSampleHeader)
+                sim->sendNextSample();
+            else if (fault == StreamFault::ShortNoAiming)
+                sim->sendNoAiming(0, quint32(i), 0);
+            else
+                sim->sendPowerEvent(93750, 0x0B00, 231);
+        }
+        QTRY_COMPARE(data.count() + events.count(), 2);
+        for (const QSignalSpy* spy : { &data, &events }) {
+            for (const QList<QVariant>& signal : *spy)
+                QVERIFY(signal.at(1).value<ByteVector>().size() >= 8 + 12);
+        }
+        QCOMPARE(log.warnings.size(), 1);
+        QCOMPARE(log.errors.size(), 0);
+        QCOMPARE(error.count(), 0);
+        QVERIFY(sim->clientConnected());
+        QVERIFY(complete(readRequest(0xFE, 4)).success);
     }
 
     void simulatorMisbehaviour_data()
@@ -402,7 +492,8 @@ private slots:
         QTest::newRow("short response") << Fault::ShortResponse << false << false;
         QTest::newRow("failed status") << Fault::FailStatus << false << false;
         QTest::newRow("wrong direction") << Fault::WrongDirection << false << false;
-        QTest::newRow("oversized response") << Fault::OversizedResponse << false << true;
+        // A real sensor may answer longer than asked; the driver reads what it asked for.
+        QTest::newRow("oversized response") << Fault::OversizedResponse << true << false;
     }
 
     void simulatorMisbehaviour()
@@ -414,6 +505,8 @@ private slots:
         sim->injectFault(fault, 0x52);
         const VendorRequest r = complete(readRequest(0x52, 8));
         QCOMPARE(r.success, success);
+        if (fault == Fault::OversizedResponse)
+            QCOMPARE(r.data.size(), 8 + 16);
         QCOMPARE(log.errors.size(), linkClosed ? 1 : 0);
         if (!linkClosed)
             QVERIFY(complete(readRequest(0x52, 8)).success);
@@ -503,7 +596,45 @@ private slots:
         QVERIFY(file.contains(QByteArray(password.size(), Diagnostics::MaskByte)));
         // Everything else stays as it was: the request 0xF1 and its response are readable.
         QVERIFY(file.contains(QByteArray::fromHex("80f1000000000400")));
-        QVERIFY(file.contains(SensorSimulator::frame(0x80, QByteArray::fromHex("03000000"), 0, 0, 0x80)));
+        QVERIFY(file.contains(SensorSimulator::frame(0x80, QByteArray::fromHex("03000000"), 0, 0, 0x80, 0xF1)));
+    }
+
+    // A password read that timed out is answered long after: whatever comes on that connection
+    // may be the password, and none of it reaches the recording.
+    void lateSecretReplyStaysMasked_data()
+    {
+        QTest::addColumn<bool>("echo");
+        QTest::addColumn<VendorRequest>("next");
+        QTest::newRow("matched to the password read") << true << readRequest(0xF1, 4);
+        // Nothing tells the late answer from the next one: it completes the next request, as the
+        // sensor's own answer order would have it.
+        QTest::newRow("taken by the next request") << false << readRequest(0x52, 8, false);
+    }
+
+    void lateSecretReplyStaysMasked()
+    {
+        QFETCH(bool, echo);
+        QFETCH(VendorRequest, next);
+        Diagnostics recorder;
+        recorder.start();
+        const QByteArray password = "correct-horse-42";
+        sim->wifi().accessPointPassword = password;
+        sim->setEchoRequestCode(echo);
+        sim->setSlowResponseDelay(1500);
+        sim->injectFault(Fault::SlowResponse, 0x58);
+        QVERIFY(complete(readRequest(0x58, 64, false, 50)).timedOut);
+        // Answered in order: the next request completes only after the password came.
+        complete(next, 10000);
+        QVERIFY(sim->requests().size() == 2);
+        QVERIFY(complete(readRequest(0xFE, 4)).success);
+        recorder.stop();
+
+        QFile f(recorder.file()->fileName());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray file = f.readAll();
+        for (int at = 0; at + 4 <= password.size(); ++at)
+            QVERIFY2(!file.contains(password.mid(at, 4)), password.mid(at, 4).constData());
+        QVERIFY(file.contains(QByteArray(password.size(), Diagnostics::MaskByte)));
     }
 
     void linkEventsAreRecorded()

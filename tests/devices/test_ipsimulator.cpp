@@ -165,8 +165,19 @@ private slots:
                 7));
     }
 
+    // The sample clock counts 5 ticks per millisecond from a settable start, in sample and
+    // no-aiming packets alike, and wraps at 2^32.
+    void streamFollowsTheScript_data()
+    {
+        QTest::addColumn<quint32>("clockStart");
+        QTest::newRow("clock from 0") << quint32(0);
+        QTest::newRow("clock across the wrap") << quint32(0xFFFFFFFFu - 2000);
+    }
+
     void streamFollowsTheScript()
     {
+        QFETCH(quint32, clockStart);
+        sim->setClockStart(clockStart);
         sim->setSampleRate(100);
         sim->setAimPath({ { 0, QPointF(100, 200) }, { 400, QPointF(140, 240) }, { 500, QPointF(0, 0), false },
             { 600, QPointF(150, 250) } });
@@ -185,7 +196,9 @@ private slots:
             QCOMPARE(sequence, quint16(0));
             if (p.at(4) == 7) {
                 QCOMPARE(p.size(), 32);
-                const quint32 k = u32(p, 8);
+                const quint32 ticks = u32(p, 8) - clockStart;
+                QCOMPARE(ticks % 50, quint32(0));
+                const quint32 k = ticks / 50;
                 QVERIFY2(k >= 50 && k < 60, QByteArray::number(k).constData());
                 ++noAiming;
                 continue;
@@ -193,8 +206,8 @@ private slots:
             QCOMPARE(p.size(), 60);
             QCOMPARE(int(p.at(4)), 2);
             QCOMPARE(u32(p, 0), quint32(60));
-            const quint32 k = u32(p, 30);
-            QCOMPARE(u16(p, 28), quint16(k));
+            const quint32 k = u16(p, 28);
+            QCOMPARE(u32(p, 30), quint32(clockStart + k * 50));
             const double t = k * 10.0;
             const QPointF expected = t < 400 ? QPointF(100 + t / 10, 200 + t / 10)
                 : t < 500                    ? QPointF(140, 240)

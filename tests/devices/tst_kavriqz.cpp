@@ -302,6 +302,7 @@ private slots:
     void dataFrameRunsScheduledStep();
     void templateChunksCarryItems();
     void stateQueuedDuringUpload();
+    void failedWriteIsReportedAndRetried_data();
     void failedWriteIsReportedAndRetried();
 
     void stubUpdate();
@@ -1075,13 +1076,35 @@ void TestKavriQZ::stateQueuedDuringUpload()
     QCOMPARE(d.syncStage(), int(KavriQZ::SyncIdle));
 }
 
+void TestKavriQZ::failedWriteIsReportedAndRetried_data()
+{
+    QTest::addColumn<bool>("streaming");
+    QTest::addColumn<QStringList>("retried");
+    // Every setting again, since the sensor's state is uncertain; templates are dirty, so each
+    // template start goes out although the templates are empty.
+    const QStringList all { "bc 1 0 +8", "8c 376 240", "84 0 0", "9d 0 0", "ba 200 1", "ba 255 2", "ba 1 22", "ba 1 23",
+        "ba 0 18", "ba 1 4", "ba 0 5", "ba 100 21", "ba 240 6", "82 30 0", "8b 71 0", "92 1 0", "9e 0 0", "9f 0 0",
+        "b1 0 1", "b1 0 2", "b1 0 4", "ba 1 15", "ba 1024 16" };
+    QTest::newRow("write fails while stopped") << false << (all + QStringList { "81 0 0" });
+    // The sensor takes neither the mode block nor templates while it streams, and is never started
+    // twice: the rewrite stops it first and starts it at the end.
+    QTest::newRow("write fails while streaming") << true << (QStringList { "81 0 0" } + all + QStringList { "80 0 0" });
+}
+
 void TestKavriQZ::failedWriteIsReportedAndRetried()
 {
+    QFETCH(bool, streaming);
+    QFETCH(QStringList, retried);
     Rig rig;
     QVERIFY(rig.bindInitialised());
     KavriQZ& d = *rig.driver;
-    QSignalSpy responseErrors(&d, &KavriQZBase::requestResponseError);
     KavriQZ::FirmwareState s = d.state();
+    if (streaming) {
+        s.started = 1;
+        rig.apply(s);
+        QVERIFY(d.started());
+    }
+    QSignalSpy responseErrors(&d, &KavriQZBase::requestResponseError);
     s.gain = 70;
     rig.bus.queueReply(failed());
     rig.apply(s);
@@ -1095,9 +1118,8 @@ void TestKavriQZ::failedWriteIsReportedAndRetried()
     const int from = rig.callCount();
     s.gain = 71;
     rig.apply(s);
-    const QStringList retried = rig.calls(from);
-    QVERIFY(retried.contains(QStringLiteral("8b 71 0")));
-    QVERIFY(retried.contains(QStringLiteral("bc 1 0 +8")));
+    QCOMPARE(rig.calls(from), retried);
+    QCOMPARE(d.started(), streaming);
     QCOMPARE(d.syncStage(), int(KavriQZ::SyncIdle));
     QVERIFY(!d.error());
     QCOMPARE(d.syncedState().gain, quint16(71));

@@ -378,6 +378,7 @@ void TestKavriQZWNet::endToEnd()
 {
     m_sim->setAimPath({ { 0, { 300, 200 } }, { 400, { 420, 260 } }, { 800, { 380, 300 } } });
     m_sim->addShot(300);
+    m_sim->setClockStart(123456);
 
     IpDeviceMonitor monitor;
     QSignalSpy discovered(&monitor, &IpDeviceMonitor::deviceDiscovered);
@@ -410,7 +411,9 @@ void TestKavriQZWNet::endToEnd()
     bool sawShot = false;
     for (const auto& args : samples) {
         const auto sample = args.at(0).value<KavriQZBase::Sample>();
-        const auto aim = m_sim->aimAt(qint64(sample.counter) * 1000 / 100);
+        // The counter runs at 5 ticks per millisecond from the simulator's clock start.
+        QCOMPARE((sample.counter - 123456) % 50, quint32(0)); // 10 ms per sample at rate 100
+        const auto aim = m_sim->aimAt(m_sim->streamMsOfClock(sample.counter));
         QVERIFY(sample.targetVisible);
         QVERIFY2(std::abs(sample.x - aim.position.x()) < 1e-3, qPrintable(QString::number(sample.counter)));
         QVERIFY2(std::abs(sample.y - aim.position.y()) < 1e-3, qPrintable(QString::number(sample.counter)));

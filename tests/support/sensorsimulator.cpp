@@ -299,7 +299,7 @@ void SensorSimulator::handle(const Request& r)
 
     QByteArray bytes;
     if (response.answer) {
-        bytes = frame(KindResponse, response.payload, 0, response.status, flags);
+        bytes = frame(KindResponse, response.payload, 0, response.status, flags, m_echoRequestCode ? r.request : 0);
         if (truncated)
             putU16(bytes, 6, quint16(response.payload.size() + 16));
     }
@@ -653,14 +653,14 @@ void SensorSimulator::sendNextSample()
         microphone = shot.value();
 
     if (!aim.visible) {
-        sendNoAiming(0, k, 93750 * 60, microphone);
+        sendNoAiming(0, clockAt(k), 93750 * 60, microphone);
         return;
     }
     Sample s;
     s.x = float(aim.position.x());
     s.y = float(aim.position.y());
     s.packetCounter = quint16(k);
-    s.clock = k;
+    s.clock = clockAt(k);
     s.microphone = microphone;
     s.hitLevel = microphone > 10 ? microphone : 0;
     s.word54 = (k & 1) ? m_identity.powerWord : quint16(m_identity.temperatureTenths);
@@ -670,10 +670,20 @@ void SensorSimulator::sendNextSample()
         s.previewHeight = quint16(m_previewHeight);
     }
     const quint32 total = 60 + (preview ? quint32(m_previewWidth * m_previewHeight) : 0);
+    if (takeStreamFault(StreamFault::ShortSampleHeader)) {
+        sendToClient(frame(KindData, samplePacketHeader(s, total).left(20)));
+        ++m_samplesSent;
+        return;
+    }
     sendToClient(frame(KindData, samplePacketHeader(s, total)));
     if (preview)
         sendPreview(s);
     ++m_samplesSent;
+}
+
+quint32 SensorSimulator::clockAt(quint32 k) const
+{
+    return m_clockStart + quint32(quint64(k) * 1000 * ClockTicksPerMs / quint64(sampleRate()));
 }
 
 void SensorSimulator::sendPreview(const Sample& sample)
@@ -733,11 +743,22 @@ QByteArray SensorSimulator::noAimingPayload(quint16 status, quint32 counter, qui
     return p;
 }
 
+bool SensorSimulator::takeStreamFault(StreamFault fault)
+{
+    int& left = m_streamFaults[int(fault)];
+    if (left <= 0)
+        return false;
+    --left;
+    return true;
+}
+
 void SensorSimulator::sendNoAiming(quint16 status, quint32 counter, quint32 powerOffTicks, quint16 microphone)
 {
-    sendToClient(frame(KindData,
-        noAimingPayload(status, counter, powerOffTicks, microphone, 3072, 2048, 2048, m_identity.powerWord,
-            quint16(std::max<qint16>(0, m_identity.temperatureTenths)))));
+    QByteArray payload = noAimingPayload(status, counter, powerOffTicks, microphone, 3072, 2048, 2048,
+        m_identity.powerWord, quint16(std::max<qint16>(0, m_identity.temperatureTenths)));
+    if (takeStreamFault(StreamFault::ShortNoAiming))
+        payload.truncate(20);
+    sendToClient(frame(KindData, payload));
     ++m_noAimingSent;
 }
 
@@ -747,5 +768,7 @@ void SensorSimulator::sendPowerEvent(quint32 powerOffTicks, quint16 powerWord, q
     putU32(p, 4, powerOffTicks);
     putU16(p, 8, powerWord);
     putU16(p, 10, temperatureTenths);
+    if (takeStreamFault(StreamFault::ShortPowerEvent))
+        p.truncate(8);
     sendToClient(frame(KindEvent, p, 0, 0, 0, 0xFE));
 }

@@ -30,13 +30,14 @@ class QUdpSocket;
 //   sensor mode 5 each sample packet carries a preview image in continuation frames. Request 0x81
 //   stops the stream.
 // - Misbehaviour: injectFault() makes chosen responses go wrong (dropped, slow, short, oversized,
-//   truncated, failed, wrong direction, or the link closed instead); sendRaw() sends any bytes.
+//   truncated, failed, wrong direction, or the link closed instead); injectStreamFault() sends
+//   malformed packets in well-formed frames; sendRaw() sends any bytes.
 //
 // Everything the sensor holds (identity, Wi-Fi settings, profiles, registers, target, written
 // firmware) is public state that tests set before and inspect after a dialogue. Frame layout sent
 // to the client: u16 sequence, u8 kind (0x10 data, 0x20 event, 0x80 response), u8 status (bit 7 =
-// failure), u8 flags (bit 7 = response to a read), u8 event code, u16 payload length, payload; all
-// numbers little-endian.
+// failure), u8 flags (bit 7 = response to a read), u8 event code (a response: the code of the
+// request it answers), u16 payload length, payload; all numbers little-endian.
 //
 // Usage:
 //     SensorSimulator sim;
@@ -168,6 +169,14 @@ public:
         CloseLink, // the connection is closed instead of answering
     };
 
+    // Packets whose frame is intact (its length field matches what follows) but whose content is
+    // too short for its kind.
+    enum class StreamFault {
+        ShortSampleHeader, // a first data frame with 20 of the 60 sample packet header bytes
+        ShortNoAiming, // a no-aiming packet of 20 of its 32 bytes
+        ShortPowerEvent, // a power time-out event of 8 of its 12 bytes
+    };
+
     explicit SensorSimulator(QObject* parent = nullptr);
     ~SensorSimulator() override;
 
@@ -212,6 +221,11 @@ public:
     void injectFault(Fault fault, int request = AnyRequest, int times = 1);
     void clearFaults() { m_faults.clear(); }
     void setSlowResponseDelay(int ms) { m_slowDelayMs = ms; }
+    // The next `times` packets of the fault's kind are sent malformed.
+    void injectStreamFault(StreamFault fault, int times = 1) { m_streamFaults[int(fault)] += times; }
+    // Responses carry the code of the request they answer in header byte 5 (on by default); off,
+    // that byte is 0 and only direction and length tell responses apart.
+    void setEchoRequestCode(bool echo) { m_echoRequestCode = echo; }
     int slowResponseDelay() const { return m_slowDelayMs; }
     // Sends bytes to the connected client as they are.
     void sendRaw(const QByteArray& bytes);
@@ -228,6 +242,15 @@ public:
     bool streaming() const { return m_streamTimer.isActive(); }
     int samplesSent() const { return m_samplesSent; }
     int noAimingSent() const { return m_noAimingSent; }
+    // The sensor's sample clock counts 5 ticks per millisecond: the k-th packet of a stream (sample
+    // or no-aiming) carries start + k * 5000 / rate, modulo 2^32, so that a start near the top
+    // shows the wrap-around. The start is 0 by default.
+    static constexpr int ClockTicksPerMs = 5;
+    void setClockStart(quint32 start) { m_clockStart = start; }
+    quint32 clockStart() const { return m_clockStart; }
+    quint32 clockAt(quint32 k) const;
+    // Stream time (ms since the stream started) of a clock value sent in this stream.
+    qint64 streamMsOfClock(quint32 clock) const { return qint64(quint32(clock - m_clockStart)) / ClockTicksPerMs; }
     // Sends the stream's next packet at once (tests that step the stream by hand).
     void sendNextSample();
 
@@ -297,6 +320,9 @@ private:
     QVector<Request> m_requests;
     QVector<PendingFault> m_faults;
     int m_slowDelayMs = 500;
+    int m_streamFaults[3] = { 0, 0, 0 };
+    bool m_echoRequestCode = true;
+    bool takeStreamFault(StreamFault fault);
     struct Outgoing {
         qint64 due;
         QByteArray bytes;
@@ -318,6 +344,7 @@ private:
     int m_previewHeight = 6;
     QTimer m_streamTimer;
     quint32 m_streamIndex = 0;
+    quint32 m_clockStart = 0;
     int m_samplesSent = 0;
     int m_noAimingSent = 0;
 };

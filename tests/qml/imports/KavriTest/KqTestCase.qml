@@ -1,0 +1,20 @@
+import QtQuick 2.9
+import QtTest 1.2
+
+// Base of every QML test case. Qt Quick Test does not fail on QML warnings, so the test setup
+// records each engine's warnings (binding errors, missing files, invalid image providers) and
+// this base fails the test function during which any arrived. A test case with a cleanup() of
+// its own calls verifyNoWarnings() at its end.
+TestCase {
+    when: windowShown
+
+    function verifyNoWarnings() {
+        var warnings = qmlWarnings.take()
+        if (warnings.length > 0)
+            fail("QML warnings:\n" + warnings.join("\n"))
+    }
+
+    function cleanup() {
+        verifyNoWarnings()
+    }
+}

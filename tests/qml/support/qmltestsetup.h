@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QQmlEngine;
+
+namespace kq::test {
+
+// Collects the warnings of every QML engine (binding errors, missing files, invalid image
+// providers). QML reaches it as `qmlWarnings`; the shared base test case empties it after each
+// test function and fails the function when anything arrived.
+class QmlWarningLog : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QObject::QObject;
+
+    int count() const { return m_pending.size(); }
+    void watch(QQmlEngine* engine);
+
+    // Returns the warnings that arrived since the last call and forgets them.
+    Q_INVOKABLE QStringList take();
+
+    // Warnings left over when an engine went away: they arrived after its last test function.
+    QStringList stray() const { return m_stray; }
+    void retireEngine();
+
+signals:
+    void countChanged();
+
+private:
+    QStringList m_pending;
+    QStringList m_stray;
+};
+
+// Setup of every QML test run (QUICK_TEST_MAIN_WITH_SETUP): fresh settings and data folders, the
+// control style, `app` and `qApp` in every engine, and the warning log.
+class QmlTestSetup : public QObject {
+    Q_OBJECT
+
+public:
+    QmlTestSetup();
+    ~QmlTestSetup() override;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine* engine);
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_configHome;
+    QTemporaryDir m_dataHome;
+    QmlWarningLog m_warnings;
+    // Outlives every engine: destroyed first, it would make each style binding fail at teardown.
+    QObject* m_app = nullptr;
+};
+
+}

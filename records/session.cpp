@@ -346,12 +346,35 @@ Trace* Session::appendSegment(qint64 timer)
 bool Session::unload()
 {
     // Traces and shots that could not be saved stay in memory: dropping them would lose the
-    // session's unsaved part for good.
-    if (m_storage && !m_storage->writeSession(this) && m_isValid && m_dirty)
+    // session's unsaved part for good. A clean session can still hold new samples or shots.
+    if (m_storage && !m_storage->writeSession(this) && hasUnsavedData())
         return false;
     _cleanup();
     update_requiresFetchMore(true);
     return true;
+}
+
+bool Session::hasUnsavedData() const
+{
+    if (m_dirty)
+        return true;
+    // A row id of 0 means the object was never written; series are stored through their shots.
+    auto unsavedShots = [](const QQmlObjectListModel<Shot>* shots) {
+        for (int i = 0; shots && i < shots->count(); ++i) {
+            const Shot* shot = shots->at(i);
+            if (shot && (shot->storageId() == 0 || shot->isDirty()))
+                return true;
+        }
+        return false;
+    };
+    if (unsavedShots(m_shots.data()))
+        return true;
+    for (int i = 0; m_segments && i < m_segments->count(); ++i) {
+        const Trace* trace = m_segments->at(i);
+        if (trace && (trace->storageId() == 0 || trace->isDirty() || unsavedShots(trace->shots())))
+            return true;
+    }
+    return false;
 }
 
 void Session::_cleanup()

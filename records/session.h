@@ -139,8 +139,11 @@ public:
     Q_INVOKABLE void setValue(const QString& key, const QVariant& value);
 
     Trace* appendSegment(qint64 timer);
-    // Saves and drops the traces and shots; false (and nothing dropped) when the save failed.
+    // Saves and drops the traces and shots; false (and nothing dropped) when the save failed while
+    // something was unsaved.
     bool unload();
+    // The session, a trace or a shot holds something its stored rows do not.
+    bool hasUnsavedData() const;
     void _cleanup();
     Trace* _findSegment(qint64 timer) const;
 

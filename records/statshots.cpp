@@ -181,8 +181,8 @@ void StatShots::_recalcGraphs()
 
 void StatShots::_segmentReadonlyChanged()
 {
-    if (QObject* trace = sender())
-        disconnect(trace, nullptr, this, SLOT(_segmentReadonlyChanged()));
+    if (auto* trace = qobject_cast<Trace*>(sender()))
+        disconnect(trace, &Trace::readOnlyChanged, this, &StatShots::_segmentReadonlyChanged);
     _markCurves();
 }
 
@@ -220,8 +220,8 @@ namespace {
 // a second after it; visit(points, index, first, last, slot) also gets the point's slot in the
 // curve's grid.
 template <typename Visit>
-void forEachShotWindow(const QQmlObjectListModel<Shot>* shots, int sampleRate, int resampleRate, int before,
-                       Visit visit)
+void forEachShotWindow(
+    const QQmlObjectListModel<Shot>* shots, int sampleRate, int resampleRate, int before, Visit visit)
 {
     if (!shots || sampleRate <= 0)
         return;

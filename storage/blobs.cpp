@@ -1,11 +1,16 @@
 #include "storage/blobs.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QGradient>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <zlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -38,7 +43,11 @@ void setupStream(QDataStream& s)
 
 // Walks a values body in the data-stream layout of QHash<QString, QVariant> without allocating
 // anything, so that a forged element count is refused before QDataStream reserves room for it.
-// Only the variant types this program stores in value hashes are accepted.
+// Every variant type the stream reader of this Qt reads is walked with its exact layout at
+// stream version Qt_5_9 with single-precision reals. Refused are: user types (this program
+// registers none with stream operators), easing curves (they carry a raw function address that
+// Qt would later call), images in any format but PNG, icons that name files instead of holding
+// pixmaps, and pixmap-based types outside the GUI thread of a GUI application, where Qt aborts.
 class ValuesScanner {
 public:
     ValuesScanner(const char* data, qint64 size)
@@ -50,7 +59,7 @@ public:
     bool hash()
     {
         quint32 n;
-        if (!u32(n))
+        if (!count(n, 4 + 5))
             return false;
         for (quint32 i = 0; i < n; ++i) {
             if (!string() || !variant(0))
@@ -60,6 +69,11 @@ public:
     }
 
 private:
+    static constexpr int kMaxDepth = 32;
+    static constexpr int kColorSize = 11; // spec, alpha, red, green, blue, pad
+    static constexpr int kRealSize = 4; // doubles too, at single precision
+    static constexpr int kTransformSize = 9 * kRealSize;
+
     bool skip(qint64 n)
     {
         if (n < 0 || n > m_left)
@@ -74,6 +88,13 @@ private:
             return false;
         v = (quint32(m_p[0]) << 24) | (quint32(m_p[1]) << 16) | (quint32(m_p[2]) << 8) | quint32(m_p[3]);
         return skip(4);
+    }
+    bool u16(quint16& v)
+    {
+        if (m_left < 2)
+            return false;
+        v = quint16((m_p[0] << 8) | m_p[1]);
+        return skip(2);
     }
     bool u8(quint8& v)
     {
@@ -91,6 +112,28 @@ private:
             return true;
         return (len & 1) == 0 && skip(len);
     }
+    // A string compared with a Latin-1 text, as the reader compares keys it dispatches on.
+    bool stringEquals(const char* text, bool& equal)
+    {
+        const uchar* start = m_p + 4;
+        quint32 len;
+        if (!u32(len))
+            return false;
+        equal = false;
+        if (len == 0xFFFFFFFF)
+            return true;
+        if ((len & 1) != 0 || !skip(len))
+            return false;
+        const size_t n = strlen(text);
+        if (len != n * 2)
+            return true;
+        for (size_t i = 0; i < n; ++i) {
+            if (start[2 * i] != 0 || start[2 * i + 1] != uchar(text[i]))
+                return true;
+        }
+        equal = true;
+        return true;
+    }
     bool bytes()
     {
         quint32 len;
@@ -100,10 +143,235 @@ private:
     }
     // Each element of a list costs at least minSize bytes; a count that cannot fit is refused.
     bool count(quint32& n, qint64 minSize) { return u32(n) && qint64(n) <= m_left / minSize; }
+    bool array(qint64 elementSize)
+    {
+        quint32 n;
+        return count(n, elementSize) && skip(qint64(n) * elementSize);
+    }
+
+    static bool pixmapsReadable()
+    {
+        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        return app && QThread::currentThread() == app->thread();
+    }
+
+    bool dateTime()
+    {
+        quint8 spec;
+        if (!skip(8 + 4) || !u8(spec))
+            return false;
+        switch (spec) {
+        case Qt::LocalTime:
+        case Qt::UTC:
+            return true;
+        case Qt::OffsetFromUTC:
+            return skip(4);
+        case Qt::TimeZone: {
+            bool custom = false;
+            if (!stringEquals("OffsetFromUtc", custom))
+                return false;
+            // A zone made from an offset carries its id, offset, name, abbreviation, country, comment.
+            return !custom || (string() && skip(4) && string() && string() && skip(4) && string());
+        }
+        default:
+            return false;
+        }
+    }
+
+    bool jsonValue()
+    {
+        quint8 type;
+        if (!u8(type))
+            return false;
+        switch (type) {
+        case 0x00: // null
+        case 0x80: // undefined
+            return true;
+        case 0x01: // bool
+            return skip(1);
+        case 0x02: // double
+            return skip(kRealSize);
+        case 0x03: // string
+            return string();
+        case 0x04: // array, as compact JSON text
+        case 0x05: // object
+            return bytes();
+        default:
+            return false;
+        }
+    }
+
+    // A PNG stream as QImageWriter leaves it: the chunks are walked to their end, and a header
+    // whose pixels the compressed data could not hold is refused before the decoder allocates them.
+    bool png()
+    {
+        static const uchar signature[8] = { 0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A };
+        if (m_left < 8 || memcmp(m_p, signature, 8) != 0 || !skip(8))
+            return false;
+        quint64 width = 0, height = 0, bitsPerPixel = 0, compressed = 0;
+        for (bool first = true;; first = false) {
+            quint32 len;
+            if (!u32(len) || len > 0x7FFFFFFF || m_left < 4)
+                return false;
+            const uchar* type = m_p;
+            const uchar* data = m_p + 4;
+            if (!skip(4) || !skip(len) || !skip(4))
+                return false;
+            const bool ihdr = memcmp(type, "IHDR", 4) == 0;
+            if (first != ihdr)
+                return false;
+            if (ihdr) {
+                if (len != 13)
+                    return false;
+                width = (quint32(data[0]) << 24) | (quint32(data[1]) << 16) | (quint32(data[2]) << 8) | data[3];
+                height = (quint32(data[4]) << 24) | (quint32(data[5]) << 16) | (quint32(data[6]) << 8) | data[7];
+                const int channels[] = { 1, 0, 3, 1, 2, 0, 4 };
+                const quint8 colorType = data[9];
+                if (colorType > 6 || channels[colorType] == 0 || width == 0 || height == 0)
+                    return false;
+                bitsPerPixel = quint64(channels[colorType]) * data[8];
+                if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || bitsPerPixel == 0)
+                    return false;
+            } else if (memcmp(type, "IDAT", 4) == 0) {
+                compressed += len;
+            } else if (memcmp(type, "IEND", 4) == 0) {
+                break;
+            }
+        }
+        const quint64 raw = height * (1 + (width * bitsPerPixel + 7) / 8);
+        return raw <= compressed * kMaxInflateRatio + 1024;
+    }
+    bool image()
+    {
+        quint32 marker;
+        if (!u32(marker))
+            return false;
+        return marker == 0 || png();
+    }
+    bool pixmap() { return pixmapsReadable() && image(); }
+
+    bool brush()
+    {
+        quint8 style;
+        if (!u8(style) || !skip(kColorSize))
+            return false;
+        if (style == Qt::TexturePattern) {
+            if (!image())
+                return false;
+        } else if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+            || style == Qt::ConicalGradientPattern) {
+            quint32 type;
+            // type, spread, coordinate mode, interpolation mode; then the stops (real, colour).
+            if (!u32(type) || !skip(3 * 4) || !array(kRealSize + kColorSize))
+                return false;
+            // The reader takes every type it does not know for a conical gradient.
+            const qint64 points = type == QGradient::LinearGradient ? 4 : type == QGradient::RadialGradient ? 5 : 3;
+            if (!skip(points * kRealSize))
+                return false;
+        }
+        return skip(kTransformSize);
+    }
+    bool pen()
+    {
+        // style, cosmetic, width; brush; miter limit; dash pattern; dash offset, default width
+        return skip(2 + 1 + kRealSize) && brush() && skip(kRealSize) && array(kRealSize) && skip(kRealSize + 1);
+    }
+
+    bool region(int depth)
+    {
+        quint32 len;
+        if (!u32(len))
+            return false;
+        if (len == 0xFFFFFFFF || len == 0)
+            return true;
+        if (len > m_left || depth > kMaxDepth)
+            return false;
+        ValuesScanner inner(reinterpret_cast<const char*>(m_p), len);
+        return inner.regionCommands(depth + 1) && skip(len);
+    }
+    // The commands of a region's byte array, each refused when its data would run past the array.
+    bool regionCommands(int depth)
+    {
+        while (m_left > 0) {
+            quint32 id;
+            if (!u32(id))
+                return false;
+            switch (id) {
+            case 1: // rectangle
+            case 2: // ellipse
+                if (!skip(16))
+                    return false;
+                break;
+            case 3: // polygon, odd-even fill
+            case 4: // polygon, winding fill
+                if (!array(8))
+                    return false;
+                break;
+            case 5: // translation
+                if (!skip(8))
+                    return false;
+                break;
+            case 6: // union, intersection, subtraction, exclusive or of two regions
+            case 7:
+            case 8:
+            case 9:
+                if (!region(depth) || !region(depth))
+                    return false;
+                break;
+            case 10: // rectangles
+                if (!array(16))
+                    return false;
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    bool icon()
+    {
+        if (!pixmapsReadable())
+            return false;
+        bool pixmapEngine = false;
+        const uchar* key = m_p;
+        if (!stringEquals("QPixmapIconEngine", pixmapEngine))
+            return false;
+        if (!pixmapEngine)
+            return key[0] == 0xFF && key[1] == 0xFF && key[2] == 0xFF && key[3] == 0xFF; // a null icon
+        quint32 n;
+        // pixmap (at least a marker), file name, size, mode, state
+        if (!count(n, 4 + 4 + 8 + 4 + 4))
+            return false;
+        for (quint32 i = 0; i < n; ++i) {
+            quint32 marker;
+            if (m_left < 4)
+                return false;
+            marker = (quint32(m_p[0]) << 24) | (quint32(m_p[1]) << 16) | (quint32(m_p[2]) << 8) | quint32(m_p[3]);
+            // An entry without a pixmap names a file the icon would open: not from a session file.
+            if (marker == 0 || !image() || !string() || !skip(8 + 4 + 4))
+                return false;
+        }
+        return true;
+    }
+    bool cursor()
+    {
+        if (!pixmapsReadable())
+            return false;
+        quint16 shape;
+        if (!u16(shape))
+            return false;
+        if (shape != Qt::BitmapCursor)
+            return true;
+        quint8 isPixmap;
+        if (!u8(isPixmap))
+            return false;
+        return (isPixmap ? image() : image() && image()) && skip(8);
+    }
 
     bool variant(int depth)
     {
-        if (depth > 32)
+        if (depth > kMaxDepth)
             return false;
         quint32 type;
         quint8 isNull;
@@ -118,6 +386,7 @@ private:
         case QMetaType::Char:
         case QMetaType::UChar:
         case QMetaType::SChar:
+        case QMetaType::QCborSimpleType:
             return skip(1);
         case QMetaType::Short:
         case QMetaType::UShort:
@@ -126,8 +395,9 @@ private:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Float:
-        case QMetaType::Double: // single precision stream
+        case QMetaType::Double:
         case QMetaType::QTime:
+        case QMetaType::QSizePolicy:
             return skip(4);
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
@@ -138,39 +408,64 @@ private:
         case QMetaType::QSize:
         case QMetaType::QPointF:
         case QMetaType::QSizeF:
+        case QMetaType::QTextLength:
+        case QMetaType::QVector2D:
             return skip(8);
+        case QMetaType::QVector3D:
+            return skip(12);
         case QMetaType::QRect:
         case QMetaType::QLine:
         case QMetaType::QRectF:
         case QMetaType::QLineF:
         case QMetaType::QUuid:
+        case QMetaType::QVector4D:
+        case QMetaType::QQuaternion:
             return skip(16);
-        case QMetaType::QDateTime: {
-            quint8 spec;
-            if (!skip(8 + 4) || !u8(spec))
-                return false;
-            if (spec == Qt::OffsetFromUTC)
-                return skip(4);
-            return spec == Qt::LocalTime || spec == Qt::UTC;
-        }
+        case QMetaType::QMatrix:
+            return skip(6 * kRealSize);
+        case QMetaType::QTransform:
+            return skip(kTransformSize);
+        case QMetaType::QMatrix4x4:
+            return skip(16 * kRealSize);
+        case QMetaType::QColor:
+            return skip(kColorSize);
+        case QMetaType::QDateTime:
+            return dateTime();
         case QMetaType::QString:
+        case QMetaType::QLocale:
             return string();
+        case QMetaType::QRegExp: // pattern, case sensitivity, syntax, minimal
+            return string() && skip(3);
+        case QMetaType::QRegularExpression: // pattern, options
+            return string() && skip(4);
         case QMetaType::QByteArray:
         case QMetaType::QUrl:
+        case QMetaType::QJsonObject:
+        case QMetaType::QJsonArray:
+        case QMetaType::QJsonDocument:
+        case QMetaType::QCborValue:
+        case QMetaType::QCborArray:
+        case QMetaType::QCborMap:
+        case QMetaType::QColorSpace:
             return bytes();
+        case QMetaType::QJsonValue:
+            return jsonValue();
         case QMetaType::QBitArray: {
             if (!u32(n))
                 return false;
             return skip((qint64(n) + 7) / 8);
         }
         case QMetaType::QStringList:
+        case QMetaType::QByteArrayList:
             if (!count(n, 4))
                 return false;
             for (quint32 i = 0; i < n; ++i) {
-                if (!string())
+                if (type == QMetaType::QStringList ? !string() : !bytes())
                     return false;
             }
             return true;
+        case QMetaType::QVariant:
+            return variant(depth + 1);
         case QMetaType::QVariantList:
             if (!count(n, 5))
                 return false;
@@ -188,6 +483,45 @@ private:
                     return false;
             }
             return true;
+        case QMetaType::QPolygon:
+        case QMetaType::QPolygonF:
+            return array(8);
+        case QMetaType::QFont: // family, style name, point size, pixel size, 19 bytes of flags and metrics
+            return string() && string() && skip(kRealSize + 4 + 19);
+        case QMetaType::QBrush:
+            return brush();
+        case QMetaType::QPen:
+            return pen();
+        case QMetaType::QPalette:
+            // Three colour groups of twenty roles at this stream version.
+            for (int i = 0; i < 3 * 20; ++i) {
+                if (!brush())
+                    return false;
+            }
+            return true;
+        case QMetaType::QKeySequence:
+            // The reader takes at most four keys, whatever the count says.
+            return u32(n) && skip(4 * qint64(qMin<quint32>(n, 4)));
+        case QMetaType::QTextFormat:
+            // type, then a map of property ids to values
+            if (!skip(4) || !count(n, 4 + 5))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!skip(4) || !variant(depth + 1))
+                    return false;
+            }
+            return true;
+        case QMetaType::QRegion:
+            return region(depth);
+        case QMetaType::QImage:
+            return image();
+        case QMetaType::QPixmap:
+        case QMetaType::QBitmap:
+            return pixmap();
+        case QMetaType::QCursor:
+            return cursor();
+        case QMetaType::QIcon:
+            return icon();
         default:
             return false;
         }

@@ -41,7 +41,10 @@ const EventRow eventsMap[10] = {
     { "N4G50", "{401BEAC6-B6AA-4D42-98C0-6431EA2E0D0F}", 70.0, 50.0 },
 };
 
-QString decimal(qint64 v) { return QString::number(v); }
+QString decimal(qint64 v)
+{
+    return QString::number(v);
+}
 
 // At most this many axis values per document: over an hour of samples at 1000 Hz on both axes.
 constexpr qint64 maxAxisValuesPerDocument = qint64(1) << 23;
@@ -139,7 +142,10 @@ ObsoleteFormatReader::ObsoleteFormatReader(const QString& path, QObject* parent)
 {
 }
 
-ObsoleteFormatReader::~ObsoleteFormatReader() { clean(); }
+ObsoleteFormatReader::~ObsoleteFormatReader()
+{
+    clean();
+}
 
 void ObsoleteFormatReader::clean()
 {
@@ -159,10 +165,13 @@ qint64 ObsoleteFormatReader::timerFromOleDate(double x)
 {
     if (std::isnan(x) || x > 2958465.0 || x < -657434.0 || std::abs(x) <= 1e-12)
         return 0;
-    const QDateTime origin(QDate(1899, 12, 30), QTime(0, 0), Qt::LocalTime);
-    if (!origin.isValid())
-        return 0;
-    const QDateTime t = origin.addMSecs(qint64(std::trunc(x * 86400000.0)));
+    // An OLE date is a local wall-clock date and time: the whole days name the date, the fraction
+    // (also of a negative date) the time of day. Adding milliseconds to the local midnight of the
+    // origin instead would carry the origin's UTC offset into every date, an hour off in summer.
+    const double days = std::trunc(x);
+    const qint64 msOfDay = qMin<qint64>(qint64(std::trunc(std::abs(x - days) * 86400000.0)), 86399999);
+    const QDate date = QDate(1899, 12, 30).addDays(qint64(days));
+    const QDateTime t(date, QTime::fromMSecsSinceStartOfDay(int(msOfDay)), Qt::LocalTime);
     return t.isValid() ? t.toMSecsSinceEpoch() : 0;
 }
 

@@ -217,7 +217,7 @@ void Storage::_cleanup()
 {
     for (int i = 0; i < m_sessions->count(); ++i) {
         Session* session = m_sessions->at(i);
-        if (session && session->isValid() && !session->requiresFetchMore() && session->dirty())
+        if (session && session->isValid() && !session->requiresFetchMore() && session->hasUnsavedData())
             unloadSession(session);
     }
     m_sessions->clear();

@@ -61,6 +61,8 @@ private slots:
     void storageCalls();
     void unloadKeepsSummary();
     void unloadKeepsUnsavedData();
+    void unloadKeepsUnsavedParts_data();
+    void unloadKeepsUnsavedParts();
     void findSegment();
 
     void breachRawRates();
@@ -450,6 +452,77 @@ void TestSession::unloadKeepsUnsavedData()
     QVERIFY(s.unload());
     QVERIFY(s.requiresFetchMore());
     QCOMPARE(s.shots()->count(), 0);
+}
+
+void TestSession::unloadKeepsUnsavedParts_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing changed") << "none" << false;
+    QTest::newRow("session changed") << "session" << true;
+    QTest::newRow("stored trace got samples") << "samples" << true;
+    QTest::newRow("new shot") << "shot" << true;
+    QTest::newRow("stored shot changed") << "shotValue" << true;
+    QTest::newRow("new trace") << "trace" << true;
+}
+
+// A stored session that is clean itself can still hold samples, shots or traces its rows lack;
+// a refused write must not drop them.
+void TestSession::unloadKeepsUnsavedParts()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
+    FakeStore store;
+    Session s(&store, nullptr);
+    s.update_sampleRate(200);
+    s.set_targetDescriptor(ringTarget(&s));
+    Shooter shooter(&store, nullptr);
+    s.set_shooter(&shooter);
+    s.set_caliber(RealValue(4.5, RealValue::CALIBER_MMS, 0));
+    s.set_distance(RealValue(10, RealValue::METERS, 0));
+    Trace* trace = s.appendSegment(1600000000000);
+    line(trace, 20, 1, 1, 0, 0);
+    Shot* shot = trace->appendShot(0, 5, false, NaN);
+    QVERIFY(shot);
+
+    // What a successful write leaves behind.
+    s.setStorageId(1);
+    s.update_dirty(false);
+    trace->setStorageId(1);
+    trace->setDirtyFlag(false);
+    shot->setStorageId(1);
+    shot->setDirtyFlag(false);
+    QVERIFY(!s.hasUnsavedData());
+
+    if (change == "session")
+        s.set_comments("windy");
+    else if (change == "samples")
+        line(trace, 5, 2, 2, 0, 0);
+    else if (change == "shot")
+        trace->appendShot(0, 15, false, NaN);
+    else if (change == "shotValue")
+        shot->setValue("note", 3);
+    else if (change == "trace")
+        line(s.appendSegment(1600000005000), 10, 0, 0, 0, 0);
+    if (change != "session")
+        s.update_dirty(false);
+    QCOMPARE(s.hasUnsavedData(), kept);
+
+    const int segments = s.segments()->count();
+    const int shots = s.shots()->count();
+    const int samples = trace->count();
+    store.writeResult = false;
+    QCOMPARE(s.unload(), !kept);
+    QCOMPARE(store.writes, 1);
+    QCOMPARE(s.requiresFetchMore(), !kept);
+    if (kept) {
+        QCOMPARE(s.segments()->count(), segments);
+        QCOMPARE(s.shots()->count(), shots);
+        QCOMPARE(s.segments()->at(0)->count(), samples);
+    } else {
+        QCOMPARE(s.segments()->count(), 0);
+    }
 }
 
 void TestSession::findSegment()

@@ -34,6 +34,7 @@ private slots:
     void gridSizes();
     void curvesWithoutShotsAreZero();
     void curvesDeferredWhileTraceLive();
+    void closedTraceNoLongerWatched();
     void timeShiftAtZeroIsIntegerTotal();
     void timeShiftWithoutScoringIsZero();
     void shortTraceContributesOnlyWhereItReaches();
@@ -250,6 +251,24 @@ void TestStatShots::curvesDeferredWhileTraceLive()
     closed->update_readOnly(true);
     closed->appendShot(0, 250, false, NaN);
     QCOMPARE(curves.count(), 2);
+}
+
+// Once a trace is closed the statistics stop listening to it: opening and closing it again must
+// not invalidate the costly curves.
+void TestStatShots::closedTraceNoLongerWatched()
+{
+    auto s = session(200, 200);
+    StatShots* stat = s->stat();
+    Trace* trace = s->appendSegment(0);
+    line(trace, 300, 0, 0, 0.1, 0);
+    trace->appendShot(0, 250, false, NaN);
+    QSignalSpy curves(stat, &StatShots::curvesChanged);
+    trace->update_readOnly(true);
+    QCOMPARE(curves.count(), 1);
+    stat->speedCurve();
+    trace->update_readOnly(false);
+    trace->update_readOnly(true);
+    QCOMPARE(curves.count(), 1);
 }
 
 void TestStatShots::timeShiftAtZeroIsIntegerTotal()

@@ -1,6 +1,8 @@
 #include "storage/blobs.h"
 
+#include <QColor>
 #include <QDataStream>
+#include <QImage>
 #include <QPointF>
 #include <QTest>
 
@@ -117,6 +119,25 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(back.size(), 2);
         QCOMPARE(back.value(QStringLiteral("key")), expected);
+    }
+
+    // Without a GUI application Qt aborts on a pixmap: such a blob must fail to read instead,
+    // while plain GUI values such as a colour still load.
+    void pixmapWithoutGuiFails()
+    {
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        bool ok = false;
+        const QHash<QString, QVariant> colour { { QStringLiteral("c"), QColor(1, 2, 3) } };
+        QCOMPARE(deserializeValues(serializeValues(colour), ok), colour);
+        QVERIFY(ok);
+        const QByteArray pixmap = qCompress(streamed([&](QDataStream& s) {
+            s << qint32(0x0A0B0C0D) << qint32(15) << quint32(1) << QStringLiteral("p") << quint32(QMetaType::QPixmap)
+              << qint8(0) << image;
+        }),
+            1);
+        QVERIFY(deserializeValues(pixmap, ok).isEmpty());
+        QVERIFY(!ok);
     }
 
     void emptyValues()

@@ -115,8 +115,8 @@ private slots:
         const QJsonObject aiming = root["aimings"].toArray().at(0).toObject();
         const QJsonObject attributes = aiming["attributes"].toObject();
         QCOMPARE(attributes["match"].toBool(), true);
-        QCOMPARE(attributes["timer_start"].toString(),
-                 QString::number(ObsoleteFormatReader::timerFromOleDate(43831.5)));
+        QCOMPARE(
+            attributes["timer_start"].toString(), QString::number(ObsoleteFormatReader::timerFromOleDate(43831.5)));
         const QJsonObject trace = aiming["trace"].toObject();
         QCOMPARE(trace["first_index"].toString(), QStringLiteral("0"));
         QCOMPARE(trace["x"].toArray(), (QJsonArray { 1.0, 2.5, -3.0 }));
@@ -156,9 +156,17 @@ private slots:
         QTest::newRow("one trailing byte") << good + QByteArray(1, '\0') << c;
         QTest::newRow("stream cut short") << good.left(good.size() - 1) << c;
         QTest::newRow("empty stream") << QByteArray() << c;
-        QTest::newRow("aiming version 3")
-            << Writer().i32(2).str("A").guid(aimingCollectionClass).i32(2).i32(1).str("AR10").guid(aimingClass).i32(3).bytes
-            << c;
+        QTest::newRow("aiming version 3") << Writer()
+                                                 .i32(2)
+                                                 .str("A")
+                                                 .guid(aimingCollectionClass)
+                                                 .i32(2)
+                                                 .i32(1)
+                                                 .str("AR10")
+                                                 .guid(aimingClass)
+                                                 .i32(3)
+                                                 .bytes
+                                          << c;
         QTest::newRow("collection version 3")
             << Writer().i32(2).str("A").guid(aimingCollectionClass).i32(3).i32(0).str("AR10").i32(0).bytes << c;
         QTest::newRow("name of zero bytes") << Writer().i32(2).u32(0).bytes << c;
@@ -166,22 +174,20 @@ private slots:
         QTest::newRow("name longer than the stream") << Writer().i32(2).u32(0x7FFFFFFE).u16(65).bytes << c;
         QTest::newRow("unsupported variant type")
             << withRawAttributes(Writer().i32(1).str("a").u16(9).i32(0).bytes) << c;
-        QTest::newRow("attribute count beyond the stream")
-            << withRawAttributes(Writer().i32(0x7FFFFFFF).bytes) << c;
+        QTest::newRow("attribute count beyond the stream") << withRawAttributes(Writer().i32(0x7FFFFFFF).bytes) << c;
         QTest::newRow("axis block with bad header")
             << withRawTrace(Writer().guid(traceClass).i32(3).i32(0).i32(2).u8(0).u8(0x41).u8(2).i8(1).i8(1).bytes) << c;
         QTest::newRow("axis block of unknown kind")
             << withRawTrace(Writer().guid(traceClass).i32(3).i32(0).i32(1).u8(0).u8(0x14).u8(1).i8(1).bytes) << c;
         QTest::newRow("axis blocks overshooting the total")
             << withRawTrace(Writer().guid(traceClass).i32(3).i32(0).i32(1).u8(0).u8(0x11).u8(2).i8(1).i8(1).bytes) << c;
-        QTest::newRow("trace version 5")
-            << withRawTrace(Writer().guid(traceClass).i32(5).i32(0).i32(0).bytes) << c;
+        QTest::newRow("trace version 5") << withRawTrace(Writer().guid(traceClass).i32(5).i32(0).i32(0).bytes) << c;
         QTest::newRow("sample count beyond the stream")
             << withRawTrace(Writer().guid(traceClass).i32(2).i32(0).i32(0x7FFFFFFF).i32(0).bytes) << c;
         // A gap needs no stream bytes, so its size is bounded on its own.
-        QTest::newRow("gap of two billion samples")
-            << withRawTrace(Writer().guid(traceClass).i32(3).i32(0).i32(0x7FFFFFFF).u8(0).u8(0x30).u32(0x7FFFFFFF).bytes)
-            << c;
+        QTest::newRow("gap of two billion samples") << withRawTrace(
+            Writer().guid(traceClass).i32(3).i32(0).i32(0x7FFFFFFF).u8(0).u8(0x30).u32(0x7FFFFFFF).bytes)
+                                                    << c;
     }
 
     void rejectsBrokenDocuments()
@@ -220,8 +226,8 @@ private slots:
         QTest::addColumn<QVector<double>>("expected"); // NaN for a gap
 
         const double nan = std::nan("");
-        QTest::newRow("byte deltas then a gap") << Writer().u8(0x11).u8(2).i8(100).i8(-50).u8(0x10).u8(1).bytes
-                                                << QVector<double> { 1.0, 0.5, nan };
+        QTest::newRow("byte deltas then a gap")
+            << Writer().u8(0x11).u8(2).i8(100).i8(-50).u8(0x10).u8(1).bytes << QVector<double> { 1.0, 0.5, nan };
         QTest::newRow("word deltas with 16-bit count")
             << Writer().u8(0x22).u16(3).i16(1000).i16(-3000).i16(2500).bytes << QVector<double> { 10.0, -20.0, 5.0 };
         QTest::newRow("absolute values set the running value")
@@ -255,22 +261,28 @@ private slots:
     void traceVariants()
     {
         // Version 2 with packing 1: 16-bit pairs per sample.
-        QJsonObject t = readOk(withRawTrace(Writer().guid(traceClass).i32(2).i32(0).i32(2).i32(1)
-                                                .i16(150).i16(-200).i16(-1).i16(32767).bytes))["aimings"]
-                            .toArray()[0]
-                            .toObject()["trace"]
-                            .toObject();
+        QJsonObject t = readOk(withRawTrace(
+            Writer().guid(traceClass).i32(2).i32(0).i32(2).i32(1).i16(150).i16(-200).i16(-1).i16(32767).bytes))
+                            ["aimings"]
+                                .toArray()[0]
+                                .toObject()["trace"]
+                                .toObject();
         QCOMPARE(t["x"].toArray(), (QJsonArray { 1.5, -0.01 }));
         QCOMPARE(t["y"].toArray(), (QJsonArray { -2.0, 327.67 }));
 
         // Version 1 skips a field; packing 0 is 32-bit pairs.
-        t = readOk(withRawTrace(Writer().guid(traceClass).i32(1).i32(3).i32(99).i32(1).i32(0).i32(100000).i32(5).bytes))
-                ["aimings"].toArray()[0].toObject()["trace"].toObject();
+        t = readOk(withRawTrace(
+            Writer().guid(traceClass).i32(1).i32(3).i32(99).i32(1).i32(0).i32(100000).i32(5).bytes))["aimings"]
+                .toArray()[0]
+                .toObject()["trace"]
+                .toObject();
         QCOMPARE(t["x"].toArray(), (QJsonArray { 1000.0 }));
 
         // No samples: only the first index.
         t = readOk(withRawTrace(Writer().guid(traceClass).i32(4).i32(5).i32(0).bytes))["aimings"]
-                .toArray()[0].toObject()["trace"].toObject();
+                .toArray()[0]
+                .toObject()["trace"]
+                .toObject();
         QCOMPARE(t.keys(), QStringList { QStringLiteral("first_index") });
 
         // Version 4 channels keep raw values under their own names.
@@ -288,7 +300,8 @@ private slots:
         QTest::addColumn<QByteArray>("variant");
         QTest::addColumn<QJsonValue>("expected");
         QTest::newRow("empty string") << Writer().u16(0).str(QString()).bytes << QJsonValue(QString());
-        QTest::newRow("string") << Writer().u16(8).str(QStringLiteral("Zoë")).bytes << QJsonValue(QStringLiteral("Zoë"));
+        QTest::newRow("string") << Writer().u16(8).str(QStringLiteral("Zoë")).bytes
+                                << QJsonValue(QStringLiteral("Zoë"));
         QTest::newRow("i16") << Writer().u16(2).i16(-5).bytes << QJsonValue(QStringLiteral("-5"));
         QTest::newRow("i32") << Writer().u16(3).i32(-70000).bytes << QJsonValue(QStringLiteral("-70000"));
         QTest::newRow("float") << Writer().u16(4).f32(0.5f).bytes << QJsonValue(0.5);
@@ -335,7 +348,11 @@ private slots:
         QTest::newRow("before year 100") << -657434.5 << qint64(0);
         QTest::newRow("NaN") << std::nan("") << qint64(0);
         QTest::newRow("epoch day") << 25569.0 << origin + 25569LL * 86400000LL;
-        QTest::newRow("summer noon") << 44013.5 << origin + qint64(44013.5 * 86400000.0);
+        // Wall-clock times of the day they name: 2020-07-01 12:00 CEST and 2021-01-01 06:00 CET.
+        QTest::newRow("summer noon") << 44013.5 << qint64(1593597600000LL);
+        QTest::newRow("winter morning") << 44197.25 << qint64(1609477200000LL);
+        // Negative dates count the days backwards but the time of day forwards: 1899-12-29 06:00.
+        QTest::newRow("negative with time of day") << -1.25 << origin - 86400000LL + 6 * 3600000LL;
         QTest::newRow("truncated toward zero") << -1.00000001 << origin - 86400000LL;
         QTest::newRow("last valid day") << 2958465.0 << origin + 2958465LL * 86400000LL;
     }
@@ -352,12 +369,14 @@ private slots:
         QTest::addColumn<QVector<bool>>("match");
         QTest::addColumn<QVector<int>>("shots");
         QTest::addColumn<QStringList>("series");
-        QTest::newRow("sighting then match")
-            << QVector<bool> { false, true } << QVector<int> { 12, 3 }
-            << (QStringList() << repeated(10, "0") << "1" << "1" << "2" << "2" << "2");
-        QTest::newRow("match from the start")
-            << QVector<bool> { true, false } << QVector<int> { 3, 9 }
-            << (QStringList() << repeated(10, "0") << repeated(2, "1"));
+        QTest::newRow("sighting then match") << QVector<bool> { false, true } << QVector<int> { 12, 3 }
+                                             << (QStringList() << repeated(10, "0") << "1"
+                                                               << "1"
+                                                               << "2"
+                                                               << "2"
+                                                               << "2");
+        QTest::newRow("match from the start") << QVector<bool> { true, false } << QVector<int> { 3, 9 }
+                                              << (QStringList() << repeated(10, "0") << repeated(2, "1"));
         QTest::newRow("sighting fills exactly ten")
             << QVector<bool> { false, true } << QVector<int> { 10, 1 } << (repeated(10, "0") << "1");
     }
@@ -387,11 +406,16 @@ private slots:
         QTest::addColumn<QVector<int>>("fs");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("F");
-        QTest::newRow("last rate, first F bounded") << QVector<int> { 100, 50 } << QVector<int> { 300, 50 } << "50" << "100";
-        QTest::newRow("negative F") << QVector<int> { 100 } << QVector<int> { -1 } << "100" << "0";
-        QTest::newRow("F above 500") << QVector<int> { 100 } << QVector<int> { 501 } << "100" << "0";
-        QTest::newRow("F of 101") << QVector<int> { 100 } << QVector<int> { 101 } << "100" << "100";
-        QTest::newRow("F of 100") << QVector<int> { 100 } << QVector<int> { 100 } << "100" << "100";
+        QTest::newRow("last rate, first F bounded") << QVector<int> { 100, 50 } << QVector<int> { 300, 50 } << "50"
+                                                    << "100";
+        QTest::newRow("negative F") << QVector<int> { 100 } << QVector<int> { -1 } << "100"
+                                    << "0";
+        QTest::newRow("F above 500") << QVector<int> { 100 } << QVector<int> { 501 } << "100"
+                                     << "0";
+        QTest::newRow("F of 101") << QVector<int> { 100 } << QVector<int> { 101 } << "100"
+                                  << "100";
+        QTest::newRow("F of 100") << QVector<int> { 100 } << QVector<int> { 100 } << "100"
+                                  << "100";
     }
 
     void sampleRateAndF()

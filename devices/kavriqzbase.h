@@ -131,23 +131,33 @@ class KavriQZBase : public QObject {
 
 public:
     // One decoded aiming sample, as both drivers emit it.
+    //
+    // The aiming processing (HardwareData) calls some of these fields by other names:
+    //     targetVisible       pointValid
+    //     targetLost          aimingExit
+    //     targetShiftedRight  shiftedRight
+    //     targetShiftedLeft   shiftedLeft
+    //     hitLevel            ownShotLevel
+    //     motionLevel         holdLevel
+    // and shows imageFound and imageOutOfZone of the previous sample as its
+    // previousSampleImageFound and previousSampleImageOutOfZone.
     struct Sample {
         qint64 time = 0; // receive time of the carrying data, ms since the Unix epoch
         quint32 counter = 0; // sensor sample clock, 5 ticks per millisecond
         bool imageFound = false;
-        bool targetLost = false;
+        bool targetLost = false; // aimingExit: the sensor reports the aim lost
         bool imageOutOfZone = false;
-        bool targetShiftedRight = false;
-        bool targetShiftedLeft = false;
-        bool targetVisible = false;
+        bool targetShiftedRight = false; // shiftedRight
+        bool targetShiftedLeft = false; // shiftedLeft
+        bool targetVisible = false; // pointValid: imageFound, and angle, x and y are numbers
         qint32 status = 0;
         double angle = 0; // cant, radians in [-pi, pi]
         double tilt = 0; // radians in [-pi/2, pi/2]
         double x = 0; // sensor pixels
         double y = 0;
         qint32 microphone = 0;
-        quint32 hitLevel = 0;
-        quint32 motionLevel = 0;
+        quint32 hitLevel = 0; // ownShotLevel: a filtered microphone hit below 750 is foreign
+        quint32 motionLevel = 0; // holdLevel: above 1000 the previous angle is kept
         quint8 gain = 0;
         quint16 shutter = 0;
     };

@@ -280,6 +280,10 @@ void KavriQZW::_requestCompleted(const VendorRequest& completed)
     // whatever status the transport gave it.
     if (r.success && r.isRead() && r.exactLength && r.data.size() < int(r.length))
         r.success = false;
+    // The network link hands over a longer reply whole (a sensor may answer longer than asked);
+    // what was asked for is read, so that a password or a name never grows past its limit.
+    if (r.isRead() && r.data.size() > int(r.length))
+        r.data.resize(int(r.length));
 
     if (stub()) {
         _stubCompleted(r);

@@ -26,6 +26,7 @@ private slots:
 
     void initialisationOverLink();
     void otherProductNotConnected();
+    void longerRepliesOverLink();
     void profilesOverLink();
     void passwordsNeverRecorded();
     void eventsOverLink();
@@ -153,6 +154,23 @@ void TestKavriQZWNet::initialisationOverLink()
     QTRY_COMPARE(m_sim->wifi().accessPointAddress, QHostAddress(QStringLiteral("10.1.2.3")));
     qzw.setPassword("another-password");
     QTRY_COMPARE(m_sim->wifi().accessPointPassword, QByteArray("another-password"));
+}
+
+// A sensor may answer a read with more bytes than asked for; the driver reads what it asked for.
+void TestKavriQZWNet::longerRepliesOverLink()
+{
+    for (int code : { 0xF1, 0x58, 0x59, 0x5A })
+        m_sim->injectFault(SensorSimulator::Fault::OversizedResponse, code);
+    KavriQZW qzw;
+    qzw._set_device(makeLink());
+    QTRY_VERIFY(qzw.initialized());
+    QVERIFY(qzw.connected());
+    QVERIFY(!qzw.error());
+    QVERIFY(m_sim->clientConnected());
+    QCOMPARE(qzw.firmwareMinorVersion(), 0x5A5A5A5A);
+    QCOMPARE(qzw.getPassword(), QByteArray(64, 'Z'));
+    QCOMPARE(qzw.getAccessPointChannel(), 0x5A);
+    QCOMPARE(qzw.getAccessPointIP(), QStringLiteral("90.90.90.90"));
 }
 
 void TestKavriQZWNet::otherProductNotConnected()

@@ -150,8 +150,9 @@ bool TargetPrintout::paintPage(QPainter& painter, QSizeF pagePx, double pxPerMmX
         painter.drawRect(target);
     }
 
-    // Every built-in world is centred on the origin, where its centre is the origin and the world
-    // fills the target rectangle exactly.
+    // The face is fitted about the world's centre taken as a point in target millimetres: a world
+    // not centred on the origin would come out shifted. Every built-in world is centred, so the
+    // world fills the target rectangle exactly.
     descriptor->render(&painter, target, world.center(), 1.0, true, m_printBlack, m_printScoreRings, m_printScoreMarks);
 
     if (m_printTitle && !m_title.isEmpty()) {

@@ -102,23 +102,23 @@ namespace {
         return QStringLiteral("PRAGMA user_version=%1;").arg(version);
     }
 
-    // One step in one transaction: every statement or none. A failed commit is rolled back too, so
-    // that the connection can begin the next transaction.
-    bool step(QSqlDatabase& db, std::initializer_list<const char*> statements, int newVersion)
+    bool run(QSqlDatabase& db, std::initializer_list<const char*> statements)
     {
-        if (!db.transaction())
-            return false;
         for (const char* statement : statements) {
-            if (!exec(db, QString::fromLatin1(statement))) {
-                db.rollback();
+            if (!exec(db, QString::fromLatin1(statement)))
                 return false;
-            }
-        }
-        if (!exec(db, setVersion(newVersion)) || !db.commit()) {
-            db.rollback();
-            return false;
         }
         return true;
+    }
+
+    // A damaged file must reach the user as it was, to repair or to send in; writing to it could
+    // spread the damage. quick_check reads every page of the tables without the costlier index checks.
+    bool intact(QSqlDatabase& db)
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA quick_check;")) || !q.next())
+            return false;
+        return q.value(0).toString() == QLatin1String("ok") && !q.next();
     }
 
 } // namespace
@@ -131,36 +131,38 @@ Result init(QSqlDatabase db)
     if (version > kCurrentVersion)
         return Result::TooNew;
 
-    if (version == 0) {
-        if (!step(db,
+    if (version >= 0 && version < kCurrentVersion) {
+        if (!intact(db) || !db.transaction())
+            return Result::Failed;
+        // Every step up to the current version in one transaction: a failure anywhere leaves the
+        // file at its stored version, byte for byte.
+        bool ok = true;
+        if (version == 0) {
+            ok = run(db,
                 { kLegacyFormatOff, kCreatePersons, kIndexPersonsName, kCreateSessions4, kIndexSessionsUuid,
                     kIndexSessionsPerson, kIndexSessionsTimer, kCreateTraces, kIndexTracesTimer, kIndexTracesSession,
-                    kCreateShots, kIndexShotsTimer, kIndexShotsTrace },
-                4))
-            return Result::Failed;
-    } else if (version > 0) {
-        if (version == 1) {
-            if (!step(db,
+                    kCreateShots, kIndexShotsTimer, kIndexShotsTrace });
+        } else {
+            if (ok && version <= 1) {
+                ok = run(db,
                     { kCopyTraces, kDropTraces, kCreateTraces, kIndexTracesTimer, kIndexTracesSession, kRestoreTraces1,
-                        kDropTracesCopy },
-                    2))
-                return Result::Failed;
-            version = 2;
-        }
-        if (version == 2) {
-            if (!step(db,
+                        kDropTracesCopy });
+            }
+            if (ok && version <= 2) {
+                ok = run(db,
                     { kCopySessions, kDropSessions, kCreateSessions3, kIndexSessionsUuid, kIndexSessionsPerson,
-                        kIndexSessionsTimer, kRestoreSessions2, kDropSessionsCopy },
-                    3))
-                return Result::Failed;
-            version = 3;
-        }
-        if (version == 3) {
-            if (!step(db,
+                        kIndexSessionsTimer, kRestoreSessions2, kDropSessionsCopy });
+            }
+            if (ok) {
+                ok = run(db,
                     { kCopySessions, kDropSessions, kCreateSessions4, kIndexSessionsUuid, kIndexSessionsPerson,
-                        kIndexSessionsTimer, kRestoreSessions3, kDropSessionsCopy },
-                    4))
-                return Result::Failed;
+                        kIndexSessionsTimer, kRestoreSessions3, kDropSessionsCopy });
+            }
+        }
+        // A failed commit is rolled back too, so that the connection can begin the next transaction.
+        if (!ok || !exec(db, setVersion(kCurrentVersion)) || !db.commit()) {
+            db.rollback();
+            return Result::Failed;
         }
     }
 

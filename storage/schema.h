@@ -11,11 +11,12 @@ constexpr int kCurrentVersion = 4;
 enum class Result {
     Current, // the file is (now) at the current version
     TooNew, // written by a newer program: refused, nothing in the file changed
-    Failed, // a statement, a transaction or the final check failed; the step was undone
+    Failed, // the file is damaged, or a statement, the transaction or the final check failed; the file is
+            // as it was
 };
 
-// Creates the tables in an empty file or upgrades an older file one version per transaction, so
-// an interrupted upgrade leaves the last completed version behind.
+// Creates the tables in an empty file or upgrades an older file to the current version, all steps
+// in one transaction after an integrity check, so that a file that cannot be opened is never changed.
 Result init(QSqlDatabase db);
 
 } // namespace schema

@@ -4,6 +4,7 @@
 
 #include "sqlitecli.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -105,6 +106,11 @@ QStringList schemaOf(const QString& file)
                        "WHERE sql IS NOT NULL;"));
     schema.sort();
     return schema;
+}
+
+QByteArray sha256(const QString& file)
+{
+    return QCryptographicHash::hash(sqlitecli::bytes(file), QCryptographicHash::Sha256);
 }
 
 QString statements(const QStringList& list)
@@ -219,20 +225,19 @@ private slots:
             QStringList({ "1|3", "2|7", "9|20" }));
     }
 
-    // A step that fails is undone, later steps do not run, and the state tells the application
-    // that the database failed.
+    // A step that fails undoes every step before it: the file stays at its stored version, byte
+    // for byte, and the state tells the application that the database failed.
     void failedUpgradeStep_data()
     {
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("sessionsTable");
-        QTest::addColumn<QString>("versionAfter");
         QString noResult2 = kSessions2;
         noResult2.replace(QStringLiteral("    result INTEGER        CHECK(TYPEOF(result)='integer'),"), QString());
         QString noResult3 = kSessions3;
         noResult3.replace(QStringLiteral("    result INTEGER        CHECK(TYPEOF(result)='integer'),"), QString());
-        QTest::newRow("2 to 3, after 1 to 2 was done") << 1 << noResult2 << QStringLiteral("2");
-        QTest::newRow("2 to 3") << 2 << noResult2 << QStringLiteral("2");
-        QTest::newRow("3 to 4") << 3 << noResult3 << QStringLiteral("3");
+        QTest::newRow("2 to 3 of a version 1 file") << 1 << noResult2;
+        QTest::newRow("2 to 3") << 2 << noResult2;
+        QTest::newRow("3 to 4") << 3 << noResult3;
     }
 
     void failedUpgradeStep()
@@ -240,28 +245,83 @@ private slots:
         REQUIRE_SQLITE3();
         QFETCH(int, version);
         QFETCH(QString, sessionsTable);
-        QFETCH(QString, versionAfter);
         const QString file = newFile();
         QString rows = fixture(version, sessionsTable);
         rows.replace(QStringLiteral(", properties, result)"), QStringLiteral(", properties)"));
         rows.replace(QStringLiteral("X'00', 27);"), QStringLiteral("X'00');"));
         QVERIFY(sqlitecli::run(file, rows).isEmpty());
-        const QByteArray before = sqlitecli::bytes(file);
+        const QByteArray before = sha256(file);
 
         Storage storage;
         const QString name = connectionName();
         QVERIFY(!storage.createConnection(file, name));
         QCOMPARE(storage.state(), Storage::errorDatabaseFailure);
         QVERIFY(!QSqlDatabase::contains(name));
-        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), versionAfter);
+        QCOMPARE(sha256(file), before);
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), QString::number(version));
         QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='sessions';")),
             sessionsTable);
-        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT count(*) FROM sessions;")), QStringLiteral("1"));
-        if (version != 1)
-            QCOMPARE(sqlitecli::bytes(file), before);
-        else
-            QCOMPARE(
-                sqlitecli::value(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='traces';")), kTraces2);
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='traces';")),
+            version == 1 ? kTraces1 : kTraces2);
+    }
+
+    // A damaged file is refused before anything is written to it, whatever its version.
+    void damagedFileUntouched_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("version 3, shooters page") << 3 << QStringLiteral("persons");
+        QTest::newRow("version 1, shots page") << 1 << QStringLiteral("shots");
+        QTest::newRow("version 0, foreign table page") << 0 << QStringLiteral("notes");
+    }
+
+    void damagedFileUntouched()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(int, version);
+        QFETCH(QString, table);
+        const QString file = newFile();
+        const QString setup = version == 0
+            ? QStringLiteral("CREATE TABLE notes (x); INSERT INTO notes VALUES ('a'), ('b');")
+            : fixture(version, version == 3 ? kSessions3 : kSessions2);
+        QVERIFY(sqlitecli::run(file, setup).isEmpty());
+        const int pageSize = sqlitecli::value(file, QStringLiteral("PRAGMA page_size;")).toInt();
+        const int page
+            = sqlitecli::value(file, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1';").arg(table))
+                  .toInt();
+        QVERIFY(pageSize >= 512 && page > 1);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(qint64(page - 1) * pageSize));
+            QCOMPARE(f.write(QByteArray(pageSize, char(0xA5))), qint64(pageSize));
+        }
+        const QByteArray before = sha256(file);
+
+        Storage storage;
+        const QString name = connectionName();
+        QVERIFY(!storage.createConnection(file, name));
+        QCOMPARE(storage.state(), Storage::errorDatabaseFailure);
+        QVERIFY(!QSqlDatabase::contains(name));
+        QCOMPARE(storage.sessions()->count(), 0);
+        QCOMPARE(sha256(file), before);
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), QString::number(version));
+    }
+
+    void zeroLengthFileIsNew()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        {
+            Storage storage;
+            QVERIFY(storage.createConnection(file, connectionName()));
+            QCOMPARE(storage.state(), Storage::opened);
+        }
+        QCOMPARE(schemaOf(file), currentSchema());
     }
 
     // Files this program must not or cannot use: each ends in its state, loads nothing, leaves no

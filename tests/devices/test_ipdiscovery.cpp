@@ -19,11 +19,22 @@ class TestIpDiscovery : public QObject {
     std::unique_ptr<SensorSimulator> sim;
     std::unique_ptr<IpDeviceMonitor> monitor;
 
-    // One search pass, and time for the reply to come back.
-    void searchOnce(int waitMs = 150)
+    // One search pass answered by the simulator: returns once the simulator received it and the
+    // monitor handled the reply (a search ages the device by one life, its reply renews all ten).
+    bool searchOnce(IpDevice* d)
     {
+        const int before = sim->searchesReceived();
         monitor->search();
-        QTest::qWait(waitMs);
+        return QTest::qWaitFor(
+            [&] { return sim->searchesReceived() > before && d->lives() == IpDeviceMonitor::Lives; }, 5000);
+    }
+
+    // One search pass that the simulator does not answer.
+    bool silentSearch()
+    {
+        const int before = sim->searchesReceived();
+        monitor->search();
+        return QTest::qWaitFor([&] { return sim->searchesReceived() > before; }, 5000);
     }
 
     // The one listed device after a search, or null when none came within 5 s.
@@ -40,6 +51,9 @@ private slots:
 
     void init()
     {
+        const QString conflict = SensorSimulator::discoveryPortConflict();
+        if (!conflict.isEmpty())
+            QFAIL(qPrintable(conflict));
         monitor.reset(new IpDeviceMonitor);
         QCOMPARE(monitor->socket()->state(), QAbstractSocket::BoundState);
         sim.reset(new SensorSimulator);
@@ -50,6 +64,10 @@ private slots:
     {
         monitor.reset();
         sim.reset();
+        // A run that started while the test ran shared the searches and replies with it.
+        const QString conflict = SensorSimulator::discoveryPortConflict();
+        if (!conflict.isEmpty())
+            QFAIL(qPrintable(conflict));
     }
 
     void searchDatagram()
@@ -175,7 +193,7 @@ private slots:
         QSignalSpy firmware(d, &IpDevice::firmwareVersionChanged);
         QSignalSpy voltage(d, &IpDevice::voltageChanged);
         QSignalSpy name(d, &IpDevice::nameChanged);
-        searchOnce();
+        QVERIFY(searchOnce(d));
         QCOMPARE(firmware.count(), 0); // an unchanged reply notifies nothing
         QCOMPARE(voltage.count(), 0);
         QCOMPARE(name.count(), 0);
@@ -196,7 +214,7 @@ private slots:
         IpDevice* d = discover();
         QVERIFY(d);
         QSignalSpy voltage(d, &IpDevice::voltageChanged);
-        searchOnce();
+        QVERIFY(searchOnce(d));
         QCOMPARE(voltage.count(), 0);
     }
 
@@ -219,9 +237,15 @@ private slots:
         QFETCH(int, listed);
         setup(*sim);
         QSignalSpy discovered(monitor.get(), &IpDeviceMonitor::deviceDiscovered);
-        searchOnce(300);
+        QVERIFY(silentSearch());
         QCOMPARE(sim->searchesReceived(), 1);
-        QCOMPARE(monitor->devices()->count(), listed);
+        if (listed) {
+            QTRY_COMPARE(monitor->devices()->count(), listed);
+        } else {
+            // Give a reply the time to come; nothing may be listed when it does.
+            QTest::qWait(200);
+            QCOMPARE(monitor->devices()->count(), listed);
+        }
         QCOMPARE(discovered.count(), listed);
     }
 
@@ -244,10 +268,10 @@ private slots:
         QVERIFY(d);
         sim->setDiscoveryAnswers(false);
         for (int i = 0; i < 9; ++i)
-            searchOnce(10);
+            QVERIFY(silentSearch());
         QCOMPARE(monitor->devices()->count(), 1);
         QCOMPARE(d->lives(), 1);
-        searchOnce(10);
+        QVERIFY(silentSearch());
         QCOMPARE(monitor->devices()->count(), 0);
         QTRY_VERIFY(d.isNull());
     }
@@ -258,7 +282,7 @@ private slots:
         QVERIFY(d);
         sim->setDiscoveryAnswers(false);
         for (int i = 0; i < 5; ++i)
-            searchOnce(10);
+            QVERIFY(silentSearch());
         QCOMPARE(d->lives(), 5);
         sim->setDiscoveryAnswers(true);
         monitor->search();
@@ -274,16 +298,16 @@ private slots:
         d->connectToDevice();
         QVERIFY(connected.wait(5000));
         for (int i = 0; i < 12; ++i)
-            searchOnce(10);
+            QVERIFY(silentSearch());
         QCOMPARE(monitor->devices()->count(), 1);
 
         QSignalSpy disconnected(d, &IpDevice::disconnected);
         d->disconnectFromDevice();
         QTRY_COMPARE(disconnected.count(), 1);
         for (int i = 0; i < 9; ++i)
-            searchOnce(10);
+            QVERIFY(silentSearch());
         QCOMPARE(monitor->devices()->count(), 1);
-        searchOnce(10);
+        QVERIFY(silentSearch());
         QCOMPARE(monitor->devices()->count(), 0);
     }
 
@@ -324,7 +348,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(sim->searchesReceived(), 1); // a second user neither searches nor restarts the timer
 
-        QTRY_COMPARE_WITH_TIMEOUT(sim->searchesReceived(), 2, IpDeviceMonitor::SearchIntervalMs + 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim->searchesReceived(), 2, 3 * IpDeviceMonitor::SearchIntervalMs);
         monitor->unref();
         QVERIFY(monitor->searching());
         monitor->unref();

@@ -394,6 +394,9 @@ void TestKavriQZWNet::stubShortReplies()
 
 void TestKavriQZWNet::endToEnd()
 {
+    const QString conflict = SensorSimulator::discoveryPortConflict();
+    if (!conflict.isEmpty())
+        QFAIL(qPrintable(conflict));
     m_sim->setAimPath({ { 0, { 300, 200 } }, { 400, { 420, 260 } }, { 800, { 380, 300 } } });
     m_sim->addShot(300);
     m_sim->setClockStart(123456);

@@ -1,6 +1,9 @@
 #include "sensorsimulator.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -89,6 +92,37 @@ bool SensorSimulator::start(const QHostAddress& address, quint16 tcpPort)
     }
     connect(m_server, &QTcpServer::newConnection, this, &SensorSimulator::onNewConnection);
     return true;
+}
+
+QString SensorSimulator::discoveryPortConflict()
+{
+    // Socket inodes bound to the port, from the kernel's tables ("local_address" is ADDR:PORT in
+    // hexadecimal, the inode is the tenth field).
+    QSet<QByteArray> bound;
+    for (const char* table : { "/proc/net/udp", "/proc/net/udp6" }) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        f.readLine();
+        const QByteArray port = QByteArray::number(DiscoveryPort, 16).toUpper().rightJustified(4, '0');
+        while (!f.atEnd()) {
+            const QList<QByteArray> fields = f.readLine().simplified().split(' ');
+            if (fields.size() > 9 && fields.at(1).endsWith(":" + port))
+                bound.insert(fields.at(9));
+        }
+    }
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.contains(QLatin1String("socket:[")))
+            bound.remove(target.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0).toLatin1());
+    }
+    if (bound.isEmpty())
+        return QString();
+    return QStringLiteral("UDP port %1 is also bound by another process (%2 socket(s), another test run?); "
+                          "discovery results would be shared with it. Run the discovery tests alone.")
+        .arg(DiscoveryPort)
+        .arg(bound.size());
 }
 
 void SensorSimulator::stop()

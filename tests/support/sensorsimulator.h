@@ -183,6 +183,11 @@ public:
     // Binds UDP address:5002 and listens on TCP address:tcpPort (0: a free port). False when either
     // fails; 127.0.0.0/8 addresses only.
     bool start(const QHostAddress& address = QHostAddress(QStringLiteral("127.0.0.2")), quint16 tcpPort = 0);
+    // Port 5002 is shared on purpose (monitor and simulator bind it together), so a second test run
+    // on this machine binds it too and the kernel hands each search or reply to either process:
+    // counts go wrong without any error. Empty when no other process holds a UDP socket on the
+    // port; otherwise a message saying so, for the test to fail with (Linux: /proc/net/udp*).
+    static QString discoveryPortConflict();
     void stop();
     QHostAddress address() const { return m_address; }
     quint16 tcpPort() const;

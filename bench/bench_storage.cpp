@@ -1,7 +1,9 @@
 // Storage timings: saving a session of 60 shots with their traces, and opening a catalogue of
-// 10,000 sessions (shooters and session rows only) against opening an empty file.
+// 10,000 sessions (shooters and session rows only). Opening is compared with its floor: reading
+// every column of every session row of the same file with one query and building no objects.
 //
-// Run by hand: ./bench_storage [repetitions] [folder for the files]
+// Run by hand: ./bench_storage [repetitions] [folder for the files] [open]
+// ("open" skips the saving timings, for profiling the opening alone).
 
 #include "records/session.h"
 #include "records/shooter.h"
@@ -135,9 +137,11 @@ int main(int argc, char** argv)
     target->set_uuid(kTargetUuid);
     targets.appendTarget(target);
 
+    const bool openOnly = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("open");
+
     // Saving: a whole session of 60 shots written at once (a new session, every row inserted),
     // and the same session written after each shot as the range does (only the new rows).
-    {
+    if (!openOnly) {
         Storage storage;
         if (!storage.createConnection(dir.filePath(QStringLiteral("write.dat")), connectionName())) {
             out << "cannot open the database\n";
@@ -206,13 +210,47 @@ int main(int argc, char** argv)
                         out << "open failed\n";
                 });
         };
+        // The floor: the same columns the loader reads, through the same driver, into nothing.
+        auto floorTime = [&](const QString& file) {
+            const QString name = connectionName();
+            double ms = 0;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                db.open();
+                qint64 checksum = 0;
+                ms = timeMs(
+                    repetitions, [] {},
+                    [&] {
+                        checksum = 0;
+                        QSqlQuery q(db);
+                        q.setForwardOnly(true);
+                        q.exec(QStringLiteral("SELECT session_id, uuid, person_id, target_uuid, distanceUnits, "
+                                              "distance, caliberUnits, caliber, timer, shot_count, sample_rate, "
+                                              "position, comments, properties, F FROM sessions;"));
+                        while (q.next()) {
+                            for (int c = 0; c < 15; ++c)
+                                checksum += q.value(c).isNull() ? 0 : 1;
+                        }
+                    });
+                if (checksum != qint64(kCatalogueSessions) * 15)
+                    out << "floor read " << checksum << " values\n";
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+            return ms;
+        };
         const double emptyMs = openTime(empty);
+        const double floorMs = floorTime(catalogue);
         const double catalogueMs = openTime(catalogue);
         out << QStringLiteral("open empty database: %1 ms\n").arg(emptyMs, 0, 'f', 2);
-        out << QStringLiteral("open database of %1 sessions: %2 ms (ratio %3)\n")
+        out << QStringLiteral("read every column of %1 session rows (floor): %2 ms\n")
+                   .arg(kCatalogueSessions)
+                   .arg(floorMs, 0, 'f', 1);
+        out << QStringLiteral("open database of %1 sessions: %2 ms (ratio to the floor %3)\n")
                    .arg(kCatalogueSessions)
                    .arg(catalogueMs, 0, 'f', 1)
-                   .arg(catalogueMs / emptyMs, 0, 'f', 1);
+                   .arg(catalogueMs / floorMs, 0, 'f', 1);
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "targets/targetmanager.h"
 
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include <cmath>
@@ -19,6 +20,19 @@ namespace {
 
 const QString PulseSamplesKey = QStringLiteral("_pulse_samples");
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A random (version 4) uuid from the process's securely seeded generator. QUuid::createUuid asks
+// the kernel for each one, and every stored session gets one before its own uuid replaces it:
+// that cost a noticeable part of opening a large catalogue.
+QString newUuidText()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    QByteArray bytes(reinterpret_cast<const char*>(words), sizeof(words));
+    bytes[6] = char((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = char((bytes[8] & 0x3F) | 0x80);
+    return QUuid::fromRfc4122(bytes).toString().toUpper();
+}
 
 } // namespace
 
@@ -30,7 +44,7 @@ Session::Session(SessionStore* storage, QObject* parent)
     m_shots = new QQmlObjectListModel<Shot>(this);
     set_stat(new StatShots(this, this, m_shots.data()));
     set_storage(storage);
-    m_uuid = QUuid::createUuid().toString().toUpper();
+    m_uuid = newUuidText();
 
     connect(this, &Session::checkedChanged, this, [this] {
         if (m_storage)

@@ -620,9 +620,31 @@ QByteArray safeUncompress(const QByteArray& compressed)
         || expected > quint32(std::numeric_limits<int>::max()))
         return QByteArray();
     QByteArray out(int(expected), Qt::Uninitialized);
-    uLongf outLen = expected;
-    const int rc = ::uncompress(reinterpret_cast<Bytef*>(out.data()), &outLen, p + 4, uLong(input));
-    if (rc != Z_OK || outLen != expected)
+    // One inflate state per thread, reset for each blob: setting one up allocates its 32 KB window,
+    // which cost more than inflating the small values blob of a session row.
+    struct Inflater {
+        Inflater() { ready = inflateInit(&stream) == Z_OK; }
+        ~Inflater()
+        {
+            if (ready)
+                inflateEnd(&stream);
+        }
+        z_stream stream {};
+        bool ready = false;
+    };
+    thread_local Inflater inflater;
+    if (!inflater.ready || inflateReset(&inflater.stream) != Z_OK) {
+        uLongf outLen = expected;
+        const int rc = ::uncompress(reinterpret_cast<Bytef*>(out.data()), &outLen, p + 4, uLong(input));
+        return rc == Z_OK && outLen == expected ? out : QByteArray();
+    }
+    z_stream& zs = inflater.stream;
+    zs.next_in = const_cast<Bytef*>(p + 4);
+    zs.avail_in = uInt(input);
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = uInt(expected);
+    // The whole stream must end exactly where the promised length does, as uncompress() demands.
+    if (inflate(&zs, Z_FINISH) != Z_STREAM_END || zs.total_out != expected)
         return QByteArray();
     return out;
 }

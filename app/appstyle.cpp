@@ -1,0 +1,235 @@
+#include "app/appstyle.h"
+
+#include "app/settings.h"
+#include "app/stylecolors.h"
+#include "targets/property.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char FontKey[] = "appearance/font";
+const char GridKey[] = "appearance/targetListAsGrid";
+const char CellWidthKey[] = "appearance/targetGridCellWidth";
+const char TooltipKey[] = "appearance/tooltipTimeout";
+
+QFont readFont()
+{
+    const QVariant stored = Settings::value(QLatin1String(FontKey));
+    QFont font;
+    if (stored.isValid() && font.fromString(stored.toString()))
+        return font;
+    return QGuiApplication::font();
+}
+
+bool readTargetListAsGrid()
+{
+    const QVariant stored = Settings::value(QLatin1String(GridKey));
+    bool ok = false;
+    const int value = stored.isValid() ? stored.toInt(&ok) : 1;
+    return !ok || value == 1;
+}
+
+QFont derivedFont(const QFont& base, double pointSize, int weight)
+{
+    QFont font;
+    font.setFamily(base.family());
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+template <typename Owner, typename T, typename Signal> void apply(Owner* owner, T& member, const T& value, Signal sig)
+{
+    kq::update(owner, member, value, sig);
+}
+
+} // namespace
+
+AppStyle::Metrics AppStyle::metricsFor(int mHeight, double devicePixelRatio)
+{
+    Metrics m;
+    const int g = mHeight % 2 == 0 ? mHeight : mHeight + 1;
+    m.gridUnit = g;
+    m.lineWidth = std::max(1, g / 8);
+    m.tinySpacing = std::max(1, g / 16);
+    m.smallSpacing = std::max(2, g / 4);
+    m.spacing = std::max(2, g / 2);
+    m.largeSpacing = g;
+    const int a = (3 * g) / 2;
+    const int minimum = int(std::lround(16.0 / devicePixelRatio));
+    int s = std::max(a, minimum);
+    if (s % 2 != 0)
+        ++s;
+    m.iconSize = s;
+    return m;
+}
+
+int AppStyle::mHeight(const QFont& font)
+{
+    return QFontMetrics(font).boundingRect(QStringLiteral("M")).height();
+}
+
+AppStyle::AppStyle(QObject* parent)
+    : QObject(parent)
+    , m_devicePixelRatio(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
+    , m_defaultFont(QGuiApplication::font())
+    , m_font(readFont())
+    , m_targetListAsGrid(readTargetListAsGrid())
+    , m_targetGridCellWidth(Settings::intValue(QLatin1String(CellWidthKey), 10))
+    , m_tooltipTimeout(Settings::intValue(QLatin1String(TooltipKey), 10000))
+{
+    m_colors = new StyleColors(this);
+
+    connect(this, &AppStyle::targetListAsGridChanged, this,
+        [this] { Settings::setValue(QLatin1String(GridKey), m_targetListAsGrid ? 1 : 0); });
+    connect(this, &AppStyle::targetGridCellWidthChanged, this,
+        [this] { Settings::setValue(QLatin1String(CellWidthKey), m_targetGridCellWidth); });
+    connect(this, &AppStyle::tooltipTimeoutChanged, this,
+        [this] { Settings::setValue(QLatin1String(TooltipKey), m_tooltipTimeout); });
+    connect(this, &AppStyle::devicePixelRatioChanged, this, [this] {
+        updateDisplayMetrics();
+        resolveSecondaryFonts();
+    });
+    connect(this, &AppStyle::fontChanged, this, &AppStyle::onFontChanged);
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &AppStyle::resetFonts);
+
+    resetFonts();
+    updateDisplayMetrics();
+    resolveSecondaryFonts();
+}
+
+void AppStyle::onFontChanged()
+{
+    Settings::setValue(QLatin1String(FontKey), m_font.toString());
+    updateDisplayMetrics();
+    resolveSecondaryFonts();
+}
+
+void AppStyle::update_devicePixelRatio(double ratio)
+{
+    kq::update(this, m_devicePixelRatio, ratio, &AppStyle::devicePixelRatioChanged);
+}
+
+void AppStyle::updateDisplayMetrics()
+{
+    const Metrics m = metricsFor(mHeight(m_font), m_devicePixelRatio);
+    apply(this, m_gridUnit, m.gridUnit, &AppStyle::gridUnitChanged);
+    apply(this, m_lineWidth, m.lineWidth, &AppStyle::lineWidthChanged);
+    apply(this, m_tinySpacing, m.tinySpacing, &AppStyle::tinySpacingChanged);
+    apply(this, m_smallSpacing, m.smallSpacing, &AppStyle::smallSpacingChanged);
+    apply(this, m_spacing, m.spacing, &AppStyle::spacingChanged);
+    apply(this, m_largeSpacing, m.largeSpacing, &AppStyle::largeSpacingChanged);
+    apply(this, m_iconSize, m.iconSize, &AppStyle::iconSizeChanged);
+}
+
+void AppStyle::resolveSecondaryFonts()
+{
+    constexpr int Bold = QFont::Bold;
+    const int weight = m_font.weight();
+    // A base font given in pixels has no point size; its effective one keeps the derived fonts
+    // proportional instead of handing QFont a negative size.
+    const double base = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : QFontInfo(m_font).pointSizeF();
+    const double tiny = base * 0.7;
+    const double small = base * 0.85;
+    const double large = base / 0.85;
+    const double huge = large / 0.85;
+    apply(this, m_boldFont, derivedFont(m_font, base, Bold), &AppStyle::boldFontChanged);
+    apply(this, m_tinyFont, derivedFont(m_font, tiny, weight), &AppStyle::tinyFontChanged);
+    apply(this, m_tinyBoldFont, derivedFont(m_font, tiny, Bold), &AppStyle::tinyBoldFontChanged);
+    apply(this, m_smallFont, derivedFont(m_font, small, weight), &AppStyle::smallFontChanged);
+    apply(this, m_smallBoldFont, derivedFont(m_font, small, Bold), &AppStyle::smallBoldFontChanged);
+    apply(this, m_largeFont, derivedFont(m_font, large, weight), &AppStyle::largeFontChanged);
+    apply(this, m_largeBoldFont, derivedFont(m_font, large, Bold), &AppStyle::largeBoldFontChanged);
+    apply(this, m_hugeFont, derivedFont(m_font, huge, weight), &AppStyle::hugeFontChanged);
+    apply(this, m_hugeBoldFont, derivedFont(m_font, huge, Bold), &AppStyle::hugeBoldFontChanged);
+}
+
+void AppStyle::resetFonts()
+{
+    QFontDatabase database;
+    QStringList families;
+    for (const QString& family : database.families()) {
+        if (!database.isPrivateFamily(family))
+            families << family;
+    }
+    QStringList styles;
+    for (const QString& family : qAsConst(families)) {
+        for (const QString& style : database.styles(family)) {
+            if (!styles.contains(style))
+                styles << style;
+        }
+    }
+    apply(this, m_fontFamilies, families, &AppStyle::fontFamiliesChanged);
+    apply(this, m_possibleFontStyles, styles, &AppStyle::possibleFontStylesChanged);
+}
+
+QStringList AppStyle::fontStyles(const QString& family) const
+{
+    return QFontDatabase().styles(family);
+}
+
+QVariantList AppStyle::fontSizes(const QString& family, const QString& style) const
+{
+    QVariantList sizes;
+    for (int size : QFontDatabase().smoothSizes(family, style))
+        sizes << size;
+    return sizes;
+}
+
+void AppStyle::set_font(const QFont& font)
+{
+    kq::update(this, m_font, font, &AppStyle::fontChanged);
+}
+
+void AppStyle::reset_font()
+{
+    set_font(readFont());
+}
+
+void AppStyle::set_iconSize(int iconSize)
+{
+    kq::update(this, m_iconSize, iconSize, &AppStyle::iconSizeChanged);
+}
+
+void AppStyle::reset_iconSize()
+{
+    set_iconSize(-1);
+}
+
+void AppStyle::set_targetListAsGrid(bool value)
+{
+    kq::update(this, m_targetListAsGrid, value, &AppStyle::targetListAsGridChanged);
+}
+
+void AppStyle::reset_targetListAsGrid()
+{
+    set_targetListAsGrid(readTargetListAsGrid());
+}
+
+void AppStyle::set_targetGridCellWidth(int value)
+{
+    kq::update(this, m_targetGridCellWidth, value, &AppStyle::targetGridCellWidthChanged);
+}
+
+void AppStyle::reset_targetGridCellWidth()
+{
+    set_targetGridCellWidth(Settings::intValue(QLatin1String(CellWidthKey), 10));
+}
+
+void AppStyle::set_tooltipTimeout(int value)
+{
+    kq::update(this, m_tooltipTimeout, value, &AppStyle::tooltipTimeoutChanged);
+}
+
+void AppStyle::reset_tooltipTimeout()
+{
+    set_tooltipTimeout(Settings::intValue(QLatin1String(TooltipKey), 10000));
+}

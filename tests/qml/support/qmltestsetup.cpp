@@ -37,6 +37,8 @@ QmlTestSetup::QmlTestSetup()
     // Before the application exists, so that nothing reads the user's real settings or data.
     qputenv("XDG_CONFIG_HOME", m_configHome.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
+    // The render loop the program itself runs with.
+    qputenv("QSG_RENDER_LOOP", "basic");
 }
 
 QmlTestSetup::~QmlTestSetup() = default;

@@ -1,0 +1,6 @@
+import QtQuick.Controls 2.2
+
+ToolTip {
+    parent: null
+    text: "alone"
+}

@@ -3,12 +3,15 @@
 #include "targets/targetmanager.h"
 
 #include <QImage>
+#include <QMetaEnum>
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -39,6 +42,8 @@ private slots:
     void registry();
     void entries_data();
     void entries();
+    void geometryAndDefaults_data();
+    void geometryAndDefaults();
     void scoring_data();
     void scoring();
     void ringGeometry_data();
@@ -192,6 +197,203 @@ void CatalogueTest::entries()
     QVERIFY(!m_manager->findByUuid(uuid.toLower()));
     if (uuid.toUpper() != uuid)
         QVERIFY(!m_manager->findByUuid(uuid.toUpper()));
+}
+
+void CatalogueTest::geometryAndDefaults_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QRectF>("world");
+    QTest::addColumn<double>("blackDiameter");
+    QTest::addColumn<double>("innerTen");
+    QTest::addColumn<QVector<double>>("rings");
+    QTest::addColumn<QString>("calibers");
+    QTest::addColumn<QString>("defaultCaliber");
+    QTest::addColumn<QString>("forcedCaliber");
+    QTest::addColumn<QString>("defaultDistance");
+
+    // Written out from the published target dimensions, one literal row per entry, so that a
+    // single wrong digit in the catalogue fails here. N marks a ring the face does not have, no
+    // black or no inner ten. Calibres and distances read "value unit [sensor distance in mm]".
+    const double N = NaN;
+    const struct {
+        int position;
+        double world[4];
+        double black;
+        double innerTen;
+        std::initializer_list<double> rings;
+        const char* calibers;
+        const char* defaultCaliber;
+        const char* forcedCaliber;
+        const char* defaultDistance;
+    } table[] = {
+        { 1, { -85, -85, 170, 170 }, 59.5, 5, { 155.5, 139.5, 123.5, 107.5, 91.5, 75.5, 59.5, 43.5, 27.5, 11.5 },
+            "4.5 CALIBER_MMS", "4.5 CALIBER_MMS", "", "10 METERS 10000" },
+        { 2, { -40, -40, 80, 80 }, 30.5, N, { 45.5, 40.5, 35.5, 30.5, 25.5, 20.5, 15.5, 10.5, 5.5, 0.5 },
+            "4.5 CALIBER_MMS", "4.5 CALIBER_MMS", "", "10 METERS 10000" },
+        { 3, { -275, -275, 550, 550 }, 200, 25, { 500, 450, 400, 350, 300, 250, 200, 150, 100, 50 },
+            "5.6 CALIBER_MMS; 7.62 CALIBER_MMS; 9 CALIBER_MMS", "5.6 CALIBER_MMS", "", "25 METERS 25000" },
+        { 4, { -275, -275, 550, 550 }, 500, 50, { N, N, N, N, 500, 420, 340, 260, 180, 100 }, "5.6 CALIBER_MMS",
+            "5.6 CALIBER_MMS", "", "25 METERS 25000" },
+        { 5, { -125, -125, 250, 250 }, 112.4, 5, { 154.4, 138.4, 122.4, 106.4, 90.4, 74.4, 58.4, 42.4, 26.4, 10.4 },
+            "5.6 CALIBER_MMS", "5.6 CALIBER_MMS", "", "50 METERS 50000" },
+        { 6, { -525, -525, 1050, 1050 }, 600, 50, { 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100 },
+            "6 CALIBER_MMS; 6.5 CALIBER_MMS; 7.62 CALIBER_MMS", "7.62 CALIBER_MMS", "8 CALIBER_MMS",
+            "300 METERS 300000" },
+        { 7, { -255, -255, 510, 510 }, N, N, { N, N, N, N, N, 500, 400, 300, 200, 100 },
+            "7.62 CALIBER_MMS; 9 CALIBER_MMS", "9 CALIBER_MMS", "", "25 METERS 25000" },
+        { 8, { -30, -30, 60, 60 }, 33.38, N, { N, N, 33.38, 28.5, 23.63, 18.75, 13.87, 9, 4.12, 0.76 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "50 FOOTS 15240" },
+        { 9, { -50.8, -50.8, 101.6, 101.6 }, 37.6682, N,
+            { N, N, N, N, 46.1518, 37.6682, 29.21, 20.7772, 12.2682, 3.81 }, "0.22 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "50 FOOTS 15240" },
+        { 10, { -88.9, -88.9, 177.8, 177.8 }, 98.806, 9.1186,
+            { N, N, N, 127.9652, 109.7026, 91.4146, 73.1266, 54.8386, 36.5506, 18.2626 }, "0.22 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "50 YARDS 45720" },
+        { 11, { -76.2, -76.2, 152.4, 152.4 }, 98.806, 9.906,
+            { N, N, N, N, 149.606, 124.206, 98.806, 73.406, 48.006, 22.606 }, "0.22 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "50 YARDS 45720" },
+        { 12, { -114.3, -114.3, 228.6, 228.6 }, 77.978, N,
+            { N, N, N, 186.182, 141.224, 105.664, 77.978, 56.642, 39.116, 22.86 },
+            "0.22 CALIBER_INCHES; 0.45 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "50 FOOTS 15240" },
+        { 13, { -298.45, -298.45, 596.9, 596.9 }, 203.2, 43.053,
+            { N, N, N, N, 499.872, 375.92, 279.4, 203.2, 140.716, 85.344 }, "0.22 CALIBER_INCHES; 0.45 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "50 YARDS 45720" },
+        { 14, { -127, -127, 254, 254 }, 135.128, 17.018,
+            { N, N, N, N, 245.364, 183.388, 135.128, 97.028, 66.04, 38.354 },
+            "0.22 CALIBER_INCHES; 0.45 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "25 YARDS 22860" },
+        { 15, { -914.4, -914.4, 1828.8, 1828.8 }, 1117.6, 254, { N, N, N, N, N, N, 1524, 1117.6, 762, 508 },
+            "5.56 CALIBER_MMS; 7.62 CALIBER_MMS", "5.56 CALIBER_MMS", "", "800 YARDS 731520" },
+        { 16, { -114, -114, 228, 228 }, 102.78, 4.096,
+            { 140.708, 126.077, 111.447, 96.816, 82.186, 67.556, 52.925, 38.295, 23.664, 9.034 }, "0.22 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "50 YARDS 45720" },
+        { 17, { -298.45, -298.45, 596.9, 596.9 }, 304.8, 50.8, { N, N, N, N, N, 508, 406.4, 304.8, 203.2, 101.6 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "200 YARDS 182880" },
+        { 18, { -125, -125, 250, 250 }, 112.4, 5.2, { 154.4, 138.4, 122.4, 106.4, 90.4, 74.4, 58.4, 42.4, 26.4, 10.4 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "50 METERS 50000" },
+        { 19, { -177.8, -177.8, 355.6, 355.6 }, 203.2, 25.4, { N, N, N, N, 304.8, 254, 203.2, 152.4, 101.6, 50.8 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "100 YARDS 91440" },
+        { 20, { -88.9, -88.9, 177.8, 177.8 }, 108.458, 9.9822,
+            { N, N, N, 139.954, 119.9642, 99.9744, 79.9592, 59.9694, 39.9796, 19.9898 }, "0.22 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "50 METERS 50000" },
+        { 21, { -298.45, -298.45, 596.9, 596.9 }, 140.716, 43.053,
+            { N, N, N, N, 499.872, 375.92, 279.4, 203.2, 140.716, 85.344 }, "0.22 CALIBER_INCHES; 0.45 CALIBER_INCHES",
+            "0.22 CALIBER_INCHES", "", "25 YARDS 22860" },
+        { 22, { -44.45, -44.45, 88.9, 88.9 }, 18.415, N,
+            { 71.755, 64.135, 56.515, 48.895, 41.275, 33.655, 26.035, 18.415, 10.795, 3.175 }, "4.5 CALIBER_MMS",
+            "4.5 CALIBER_MMS", "", "5 METERS 5000" },
+        { 23, { -622.3, -622.3, 1244.6, 1244.6 }, 330.2, 76.2, { N, N, N, N, 939.8, 787.4, 635, 482.6, 330.2, 177.8 },
+            "5.56 CALIBER_MMS; 7.62 CALIBER_MMS", "5.56 CALIBER_MMS", "", "200 YARDS 182880" },
+        { 24, { -622.3, -622.3, 1244.6, 1244.6 }, 482.6, 76.2, { N, N, N, N, 939.8, 787.4, 635, 482.6, 330.2, 177.8 },
+            "5.56 CALIBER_MMS; 7.62 CALIBER_MMS", "5.56 CALIBER_MMS", "", "300 YARDS 274320" },
+        { 25, { -914.4, -914.4, 1828.8, 1828.8 }, 914.4, 152.4,
+            { N, N, N, N, 1524, 1219.2, 914.4, 609.6, 457.2, 304.8 }, "5.56 CALIBER_MMS; 7.62 CALIBER_MMS",
+            "5.56 CALIBER_MMS", "", "600 YARDS 548640" },
+        { 26, { -600, -160, 1200, 320 }, 115, N, {}, "5.6 CALIBER_MMS", "5.6 CALIBER_MMS", "", "50 METERS 50000" },
+        { 27, { -200, -200, 400, 400 }, 115, 5, { 154.4, 138.4, 122.4, 106.4, 90.4, 74.4, 58.4, 42.4, 26.4, 10.4 },
+            "5.6 CALIBER_MMS", "5.6 CALIBER_MMS", "", "50 METERS 50000" },
+        { 28, { -200, -200, 400, 400 }, 115, 5, { 154.4, 138.4, 122.4, 106.4, 90.4, 74.4, 58.4, 42.4, 26.4, 10.4 },
+            "5.6 CALIBER_MMS", "5.6 CALIBER_MMS", "", "50 METERS 50000" },
+        { 29, { -50, -50, 100, 100 }, 38, N, { 83, 74, 65, 56, 47, 38, 29, 20, 11, 2 }, "5.6 CALIBER_MMS",
+            "5.6 CALIBER_MMS", "", "15 METERS 15000" },
+        { 30, { -325, -325, 650, 650 }, 240, 30, { 600, 540, 480, 420, 360, 300, 240, 180, 120, 60 },
+            "5.6 CALIBER_MMS; 7.62 CALIBER_MMS", "5.6 CALIBER_MMS", "8 CALIBER_MMS", "100 METERS 100000" },
+        { 31, { -525, -525, 1050, 1050 }, 400, 50, { 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100 },
+            "7.62 CALIBER_MMS", "7.62 CALIBER_MMS", "8 CALIBER_MMS", "200 METERS 200000" },
+        { 32, { -775, -775, 1550, 1550 }, 600, 75, { 1500, 1350, 1200, 1050, 900, 750, 600, 450, 300, 150 },
+            "7.62 CALIBER_MMS", "7.62 CALIBER_MMS", "8 CALIBER_MMS", "300 METERS 300000" },
+        { 33, { -50, -50, 100, 100 }, 51.39, 1, { N, N, N, N, N, 42.18, 34.86, 27.55, 20.23, 12.92 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "25 YARDS 22860" },
+        { 34, { -125, -125, 250, 250 }, 112.4, 5, { N, N, N, 106.4, 90.4, 74.4, 58.4, 42.4, 26.4, 10.4 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "50 METERS 50000" },
+        { 35, { -150, -150, 300, 300 }, 205.55, 12.4, { N, N, N, 211.52, 180.68, 149.84, 119, 88.16, 57.32, 26.48 },
+            "0.22 CALIBER_INCHES", "0.22 CALIBER_INCHES", "", "100 YARDS 91440" },
+        { 36, { -200, -200, 400, 400 }, 320, 20, { 400, 360, 320, 280, 240, 200, 160, 120, 80, 40 },
+            "6 CALIBER_MMS; 9 CALIBER_MMS", "6 CALIBER_MMS", "", "18 METERS 18000" },
+        { 37, { -300, -300, 600, 600 }, 480, 30, { 600, 540, 480, 420, 360, 300, 240, 180, 120, 60 },
+            "6 CALIBER_MMS; 9 CALIBER_MMS", "6 CALIBER_MMS", "", "25 METERS 25000" },
+        { 38, { -400, -400, 800, 800 }, 640, 40, { 800, 720, 640, 560, 480, 400, 320, 240, 160, 80 },
+            "6 CALIBER_MMS; 9 CALIBER_MMS", "6 CALIBER_MMS", "", "50 METERS 50000" },
+        { 39, { -610, -610, 1220, 1220 }, 976, 61, { 1220, 1098, 976, 854, 732, 610, 488, 366, 244, 122 },
+            "6 CALIBER_MMS; 9 CALIBER_MMS", "6 CALIBER_MMS", "", "70 METERS 70000" },
+    };
+    for (const auto& row : table) {
+        QTest::addRow("%02d", row.position)
+            << row.position << QRectF(row.world[0], row.world[1], row.world[2], row.world[3]) << row.black
+            << row.innerTen << QVector<double>(row.rings) << QString::fromLatin1(row.calibers)
+            << QString::fromLatin1(row.defaultCaliber) << QString::fromLatin1(row.forcedCaliber)
+            << QString::fromLatin1(row.defaultDistance);
+    }
+}
+
+namespace {
+
+bool same(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+QString valueText(const RealValue& v, bool withDevice)
+{
+    if (v.units == RealValue::INVALID && std::isnan(v.value))
+        return QString();
+    QString text = QStringLiteral("%1 %2").arg(QString::number(v.value, 'g', 10),
+        QString::fromLatin1(QMetaEnum::fromType<RealValue::Units>().valueToKey(v.units)));
+    if (withDevice || v.deviceDistanceMM != 0)
+        text += QStringLiteral(" %1").arg(v.deviceDistanceMM);
+    return text;
+}
+
+} // namespace
+
+void CatalogueTest::geometryAndDefaults()
+{
+    QFETCH(int, position);
+    QFETCH(QRectF, world);
+    QFETCH(double, blackDiameter);
+    QFETCH(double, innerTen);
+    QFETCH(QVector<double>, rings);
+    QFETCH(QString, calibers);
+    QFETCH(QString, defaultCaliber);
+    QFETCH(QString, forcedCaliber);
+    QFETCH(QString, defaultDistance);
+
+    const TargetDescriptor* d = m_manager->allTargets()->at(position - 1);
+    QVERIFY(d);
+    const QRectF w = d->world();
+    QVERIFY2(same(w.x(), world.x()) && same(w.y(), world.y()) && same(w.width(), world.width())
+            && same(w.height(), world.height()),
+        qPrintable(QStringLiteral("world %1 %2 %3 %4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+    QVERIFY2(same(d->blackDiameter(), blackDiameter), qPrintable(QString::number(d->blackDiameter(), 'g', 17)));
+
+    const QVector<qreal> actualRings = d->rings();
+    QCOMPARE(actualRings.size(), rings.size());
+    for (int i = 0; i < rings.size(); ++i) {
+        QVERIFY2(same(actualRings.at(i), rings.at(i)),
+            qPrintable(QStringLiteral("ring %1: %2").arg(i + 1).arg(actualRings.at(i), 0, 'g', 17)));
+    }
+
+    // The inner ten is the one ring ellipse without a score; its outer edge lies on its diameter.
+    QVector<double> innerTens;
+    for (int i = 0; i < d->elements()->count(); ++i) {
+        const TargetElement* e = d->elements()->at(i);
+        if (e->category() != TargetElement::ScoreRing || e->type() != TargetElement::Ellipse || e->result() >= 0.5)
+            continue;
+        innerTens << e->width() + (transparentColor(e->penColor()) ? 0.0 : e->penWidth());
+    }
+    if (std::isnan(innerTen)) {
+        QCOMPARE(innerTens.size(), 0);
+    } else {
+        QCOMPARE(innerTens.size(), 1);
+        QVERIFY2(same(innerTens.first(), innerTen), qPrintable(QString::number(innerTens.first(), 'g', 17)));
+    }
+
+    QStringList calibreTexts;
+    for (const QVariant& v : d->calibers())
+        calibreTexts << valueText(v.value<RealValue>(), false);
+    QCOMPARE(calibreTexts.join(QStringLiteral("; ")), calibers);
+    QCOMPARE(valueText(d->defaultCaliber(), false), defaultCaliber);
+    QCOMPARE(valueText(d->forcedCaliber(), false), forcedCaliber);
+    QCOMPARE(valueText(d->defaultDistance(), true), defaultDistance);
 }
 
 void CatalogueTest::scoring_data()

@@ -24,7 +24,10 @@ T.ProgressBar {
         implicitWidth: app.style.gridUnit * 5
         implicitHeight: app.style.spacing
         x: control.leftPadding
-        y: control.topPadding + (control.availableHeight - height) / 2
+        // The available height spelled out from the control's height: that changes before the
+        // template stretches a background lying at y 0 to the full height, so the track stays
+        // one spacing high in a taller bar.
+        y: control.topPadding + (control.height - control.topPadding - control.bottomPadding - height) / 2
         width: control.availableWidth
         height: app.style.spacing
         color: Default.progressBarColor

@@ -1,5 +1,6 @@
 #include "items/targetitem.h"
 
+#include "items/traceitem.h"
 #include "targets/targetmanager.h"
 
 #include <QGuiApplication>
@@ -411,11 +412,9 @@ void TargetItem::componentComplete()
 {
     // Trace items declared inside the viewport draw through it without an explicit binding.
     for (QObject* child : children()) {
-        if (!child->inherits("TraceItem"))
-            continue;
-        const QVariant current = child->property("targetItem");
-        if (current.value<QObject*>() != this)
-            child->setProperty("targetItem", QVariant::fromValue(this));
+        auto* trace = qobject_cast<TraceItem*>(child);
+        if (trace && trace->targetItem() != this)
+            trace->set_targetItem(this);
     }
     QQuickItem::componentComplete();
 }

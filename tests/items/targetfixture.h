@@ -11,6 +11,7 @@
 // A viewport whose polish, handlers and geometry step the tests call directly, without a window.
 class TestTarget : public TargetItem {
 public:
+    using TargetItem::classBegin;
     using TargetItem::componentComplete;
     using TargetItem::focusInEvent;
     using TargetItem::focusOutEvent;

@@ -1,5 +1,7 @@
 #include "targetfixture.h"
 
+#include "items/traceitem.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -450,6 +452,27 @@ private slots:
         QVERIFY(!item.descriptor());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<TargetDescriptor*>(), nullptr);
+    }
+
+    void completionBindsTraceChildren()
+    {
+        TestTarget item;
+        TestTarget other;
+        auto* unbound = new TraceItem(&item);
+        auto* elsewhere = new TraceItem(&item);
+        elsewhere->set_targetItem(&other);
+        auto* bound = new TraceItem(&item);
+        bound->set_targetItem(&item);
+        auto* nested = new TraceItem(new QQuickItem(&item));
+        QSignalSpy elsewherePre(elsewhere, &TraceItem::targetItemPreChanged);
+        QSignalSpy boundChanged(bound, &TraceItem::targetItemChanged);
+        item.classBegin();
+        item.componentComplete();
+        QCOMPARE(unbound->targetItem(), &item);
+        QCOMPARE(elsewhere->targetItem(), &item);
+        QCOMPARE(elsewherePre.count(), 1);
+        QCOMPARE(boundChanged.count(), 0);
+        QVERIFY(!nested->targetItem());
     }
 
     void focusPolicy()

@@ -47,6 +47,13 @@ KqTestCase {
         Label { text: "Text" }
     }
     Component {
+        id: groupBox
+        GroupBox {
+            width: 100
+            title: "A title much too long for its box"
+        }
+    }
+    Component {
         id: tabBar
         TabBar {
             width: 200
@@ -170,5 +177,23 @@ KqTestCase {
         compare(bar.contentItem.boundsBehavior, Flickable.StopAtBounds)
         compare(bar.contentItem.snapMode, ListView.SnapToItem)
         compare(bar.contentItem.highlightMoveDuration, 0)
+    }
+
+    function test_groupBoxTitle_data() {
+        return [
+            { tag: "enabled", enabled: true, title: Default.textColor },
+            // A disabled group box greys its title; its frame keeps its colour.
+            { tag: "disabled", enabled: false, title: Default.textDisabledColor }
+        ]
+    }
+
+    function test_groupBoxTitle(data) {
+        var g = createTemporaryObject(groupBox, testCase, { enabled: data.enabled })
+        same(g.label.color, data.title, "title")
+        same(g.background.border.color, Default.frameLightColor, "frame")
+        same(g.background.color, "#00000000", "fill")
+        verify(g.label.truncated)
+        compare(g.label.x, g.leftPadding)
+        compare(g.label.width, g.availableWidth)
     }
 }

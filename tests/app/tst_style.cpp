@@ -4,6 +4,7 @@
 #include "app/stylecolors.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@ private slots:
     void equalFontEmitsNothing();
     void fontChangeDerivesFonts();
     void derivedFontsCarryOnlyFamilySizeWeight();
+    void pixelSizedBaseFont();
     void storedFont_data();
     void storedFont();
     void targetListAsGrid_data();
@@ -160,6 +162,21 @@ void TestStyle::derivedFontsCarryOnlyFamilySizeWeight()
     }
     QCOMPARE(style.smallFont().weight(), int(QFont::Light));
     QCOMPARE(style.smallBoldFont().weight(), int(QFont::Bold));
+}
+
+void TestStyle::pixelSizedBaseFont()
+{
+    // A font chosen in pixels has no point size; the derived fonts must still be proportional
+    // rather than given a negative size.
+    QFont pixels = QGuiApplication::font();
+    pixels.setPixelSize(20);
+    AppStyle style;
+    style.set_font(pixels);
+    const double base = QFontInfo(pixels).pointSizeF();
+    QVERIFY(base > 0);
+    QCOMPARE(style.boldFont().pointSizeF(), base);
+    QVERIFY(qAbs(style.smallFont().pointSizeF() - base * 0.85) < 1e-9);
+    QVERIFY(qAbs(style.hugeFont().pointSizeF() - base / 0.85 / 0.85) < 1e-9);
 }
 
 void TestStyle::storedFont_data()

@@ -2,6 +2,7 @@
 
 #include "app/appresources.h"
 #include "app/settings.h"
+#include "hardware/hardwarehost.h"
 #include "models/enumlistmodel.h"
 #include "targets/property.h"
 
@@ -161,6 +162,14 @@ AppData::AppData(QObject* parent)
 #undef KQ_APPDATA_READ
     m_lastShooterName = Settings::stringValue(QStringLiteral("shooters/default"), QString());
 
+    m_hardwareHost = new HardwareHost(this);
+    m_hardwareHost->set_maxSecondsBeforeShot(m_maxSecondsBeforeShot);
+    m_hardwareHost->set_maxSecondsAfterShot(m_maxSecondsAfterShot);
+    connect(this, &AppData::maxSecondsBeforeShotChanged, m_hardwareHost, &HardwareHost::set_maxSecondsBeforeShot);
+    connect(this, &AppData::maxSecondsAfterShotChanged, m_hardwareHost, &HardwareHost::set_maxSecondsAfterShot);
+    connect(this, &AppData::powerSupplyFrequencyChanged, m_hardwareHost,
+        [this](ushort hz) { m_hardwareHost->set_powerSupplyFrequency(hz); });
+
     s_instance = this;
 
     connectWriters();
@@ -168,6 +177,7 @@ AppData::AppData(QObject* parent)
     connect(this, &AppData::diagnosticModeChanged, this, &AppData::checkAttention);
 
     updateTranslatableProperties();
+    HardwareHost::install(m_hardwareHost);
 }
 
 AppData::~AppData()

@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "app/appdata.h"
+#include "hardware/hardwarehost.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -120,6 +121,7 @@ private slots:
     void mainsOfThisSystem_data();
     void mainsOfThisSystem();
     void mainsModeChangeWritesBeforeDeriving();
+    void hardwareSessionsSeeTheValues();
 
 private:
     TempSettings m_settings { "tst_appdata" };
@@ -551,6 +553,32 @@ void TestAppData::mainsModeChangeWritesBeforeDeriving()
     app.set_powerSupplyFrequencyMode(before == 60 ? 1 : 2);
     QCOMPARE(int(app.powerSupplyFrequency()), before == 60 ? 50 : 60);
     QCOMPARE(storedWhenDerived.toInt(), before == 60 ? 1 : 2);
+}
+
+void TestAppData::hardwareSessionsSeeTheValues()
+{
+    m_settings.set(QStringLiteral("maxSecondsBeforeShot"), 9);
+    m_settings.set(QStringLiteral("powerSupplyFrequencyMode"), 2);
+    {
+        AppData app;
+        HardwareHost* host = HardwareHost::instance();
+        QCOMPARE(host, app.hardwareHost());
+        QCOMPARE(host->maxSecondsBeforeShot(), 9);
+        QCOMPARE(host->maxSecondsAfterShot(), 1);
+        QCOMPARE(host->powerSupplyFrequency(), 60);
+
+        app.set_maxSecondsBeforeShot(20);
+        app.set_maxSecondsAfterShot(3);
+        app.set_powerSupplyFrequencyMode(1);
+        QCOMPARE(host->maxSecondsBeforeShot(), 20);
+        QCOMPARE(host->maxSecondsAfterShot(), 3);
+        QCOMPARE(host->powerSupplyFrequency(), 50);
+    }
+    // Gone with the application object: the defaults apply again.
+    HardwareHost* fallback = HardwareHost::instance();
+    QVERIFY(fallback);
+    QCOMPARE(fallback->maxSecondsBeforeShot(), 15);
+    QCOMPARE(fallback->powerSupplyFrequency(), 50);
 }
 
 QTEST_MAIN(TestAppData)

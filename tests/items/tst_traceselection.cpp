@@ -533,6 +533,11 @@ void TestTraceSelection::rebuildsLater_data()
                                      << "0-70B 70-100J 100-200A 200-299T" << 0.75;
     QTest::newRow("resample rate") << "resampleRate"
                                    << "0-70B 70-100J 100-200A 200-299T" << 1.5;
+    // Fewer segments and fewer samples: the items at the end go.
+    QTest::newRow("calculation interval 0") << "noInterval"
+                                            << "0-100T 100-200A 200-299T" << 1.5;
+    QTest::newRow("trimmed") << "trim"
+                             << "0-70B 70-100J 100-149A" << 1.5;
 }
 
 void TestTraceSelection::rebuildsLater()
@@ -557,6 +562,10 @@ void TestTraceSelection::rebuildsLater()
         scene.target->set_defaultTraceThickness(0.75);
     else if (change == "resampleRate")
         scene.session->update_resampleRate(200);
+    else if (change == "noInterval")
+        scene.session->set_controlInterval1Sec(0);
+    else if (change == "trim")
+        scene.trace->trim(0, 150);
 
     // Nothing happens before the next turn of the event loop.
     QCOMPARE(rebuilt.count(), 0);
@@ -564,6 +573,11 @@ void TestTraceSelection::rebuildsLater()
     QTRY_COMPARE(rebuilt.count(), 2);
     QCOMPARE(fixture::segments(selection), segments);
     QCOMPARE(selection.traces()->at(0)->penWidth(), penWidth);
+    // Whatever was updated in place equals a selection built from scratch.
+    TraceSelection fresh;
+    fresh.set_selection(scene.trace);
+    QCOMPARE(fixture::itemValues(selection), fixture::itemValues(fresh));
+    QCOMPARE(fixture::state(selection), fixture::state(fresh));
 }
 
 void TestTraceSelection::oneRebuildPerTurn()

@@ -455,6 +455,14 @@ void TestTraceSelection::emptySelection()
         QStringList({ "selectionPreChanged", "replayAllowedChanged", "startPositionChanged", "endPositionChanged",
             "positionChanged", "statChanged", "durationChanged", "aimingPointChanged", "angleChanged",
             "selectionChanged" }));
+
+    // Anything but a trace or a shot counts as no selection.
+    QObject other;
+    selection.set_selection(scene.shots.at(0));
+    selection.set_selection(&other);
+    QCOMPARE(selection.endPosition(), -1);
+    QCOMPARE(selection.shots()->count(), 0);
+    QVERIFY(!selection.replayAllowed());
 }
 
 void TestTraceSelection::selectionDestroyed()

@@ -256,12 +256,10 @@ void IpDevice::handleFrame(qint64 time, const ByteVector& frame)
 
 namespace {
 
-// How well a response fits an owed request, by what the response itself carries; compared in
-// this order, the first that tells two requests apart decides.
+// What a response itself says about the request it answers.
 struct Fit {
-    bool code; // header byte 5 names the request (0 says nothing)
-    bool direction;
-    bool length;
+    bool code; // header byte 5 names the request (0 names none)
+    bool shape; // direction bit and length are those the request asked for
 };
 
 } // namespace
@@ -274,10 +272,12 @@ int IpDevice::responseOwner(const ByteVector& frame) const
     const bool readResponse = frame.at(4) & 0x80;
     const int n = frame.size() - FrameHeaderSize;
     auto fit = [&](const Expected& e) {
-        return Fit { code != 0 && code == e.request, readResponse == e.read, n == e.length };
+        return Fit { code != 0 && code == e.request, readResponse == e.read && n == e.length };
     };
     // The newest owed request (the pending one, when there is one) takes the response unless the
-    // response fits an older, timed-out one better.
+    // response names an older, timed-out one, or has exactly its shape and not the newest one's.
+    // Doubt goes to the newest: at worst a late answer completes the current request, but no
+    // request ever waits for an answer that was already consumed.
     const int last = m_expected.size() - 1;
     const Fit current = fit(m_expected.at(last));
     for (int i = 0; i < last; ++i) {
@@ -287,12 +287,7 @@ int IpDevice::responseOwner(const ByteVector& frame) const
                 return i;
             continue;
         }
-        if (late.direction != current.direction) {
-            if (late.direction)
-                return i;
-            continue;
-        }
-        if (late.length && !current.length)
+        if (late.shape && !current.shape)
             return i;
     }
     return last;

@@ -315,14 +315,18 @@ private slots:
         QTest::addColumn<bool>("echo");
         QTest::addColumn<int>("pauseMs");
         QTest::addColumn<VendorRequest>("next");
+        QTest::addColumn<bool>("wrongDirection"); // the next answer's direction bit is wrong
         QTest::addColumn<QByteArray>("data");
         const QByteArray stub = QByteArray::fromHex("22220000");
-        QTest::newRow("next request at once") << true << 0 << readRequest(0xFE, 4) << stub;
-        QTest::newRow("next request at once, no request code") << false << 0 << readRequest(0xFE, 4) << stub;
-        QTest::newRow("next request a write") << false << 0 << writeRequest(0xBA, 100, 21) << QByteArray();
+        QTest::newRow("next request at once") << true << 0 << readRequest(0xFE, 4) << false << stub;
+        QTest::newRow("next request at once, no request code") << false << 0 << readRequest(0xFE, 4) << false << stub;
+        QTest::newRow("next request a write") << false << 0 << writeRequest(0xBA, 100, 21) << false << QByteArray();
         QTest::newRow("next request of another length")
-            << false << 0 << readRequest(0x52, 8) << QByteArray::fromHex("307500007801f000");
-        QTest::newRow("next request after a while") << true << 1100 << readRequest(0xFE, 4) << stub;
+            << false << 0 << readRequest(0x52, 8) << false << QByteArray::fromHex("307500007801f000");
+        // Shaped like an answer to the dropped reads, yet the only answer that will come.
+        QTest::newRow("next answer with the wrong direction")
+            << false << 0 << writeRequest(0xBA, 100, 21) << true << QByteArray();
+        QTest::newRow("next request after a while") << true << 1100 << readRequest(0xFE, 4) << false << stub;
     }
 
     void droppedResponseNeverStalls()
@@ -330,17 +334,21 @@ private slots:
         QFETCH(bool, echo);
         QFETCH(int, pauseMs);
         QFETCH(VendorRequest, next);
+        QFETCH(bool, wrongDirection);
         QFETCH(QByteArray, data);
         sim->setEchoRequestCode(echo);
         sim->identity().stubVersion = 0x2222;
         sim->injectFault(Fault::DropResponse, 0xF1, 2);
+        if (wrongDirection)
+            sim->injectFault(Fault::WrongDirection, next.request);
         QVERIFY(complete(readRequest(0xF1, 4, true, 100)).timedOut);
         QVERIFY(complete(readRequest(0xF1, 4, true, 100)).timedOut);
         if (pauseMs > 0)
             QTest::qWait(pauseMs);
         const VendorRequest r = complete(next);
-        QVERIFY(r.success);
+        QCOMPARE(r.success, !wrongDirection);
         QCOMPARE(r.request, next.request);
+        QVERIFY(!r.timedOut);
         QCOMPARE(bytes(r.data), data);
         QVERIFY(complete(readRequest(0xFE, 4)).success);
     }

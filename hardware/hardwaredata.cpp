@@ -727,6 +727,9 @@ void HardwareData::startCorrection(Shot* shot)
 
 void HardwareData::stopCorrection()
 {
+    // Called for every sample that sees the target: nothing to do unless a correction is under way.
+    if (!m_correctionMode && !m_correctionShot && equal<QPointF>(m_correctionPoint, QPointF(0, 0)))
+        return;
     Shot* shot = m_correctionShot.data();
     if (m_correctionAllowed && m_correctionMode && shot && positiveFinite(m_pixelsPerMm)) {
         const QPointF breach = shot->breach();

@@ -125,6 +125,19 @@ inline void isolateSettings(const QString& folder, const char* application)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
+// The same for a whole test object: a member of it, so that every test runs isolated.
+class SettingsSandbox {
+public:
+    explicit SettingsSandbox(const char* application)
+    {
+        QVERIFY(m_folder.isValid());
+        isolateSettings(m_folder.path(), application);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // Plays a sensor's stream into a driver double: by default each sample is 10 ms and 50 counts
 // after the previous one, from counter 100000, at the optical centre, visible, microphone 0.
 struct Stream {

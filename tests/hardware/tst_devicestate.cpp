@@ -81,6 +81,7 @@ private slots:
     void withoutDevice();
 
 private:
+    SettingsSandbox m_sandbox { "tst_devicestate" };
     std::unique_ptr<FakeHost> m_host;
 };
 

@@ -25,6 +25,7 @@ private slots:
     void interruptionClosesTheOpenTrace();
 
 private:
+    SettingsSandbox m_sandbox { "tst_hardwaresession" };
     std::unique_ptr<FakeHost> m_host;
     QObject m_owner;
 };

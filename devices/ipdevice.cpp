@@ -367,9 +367,22 @@ void IpDevice::clearLinkState()
 
 void IpDevice::dropMalformed(const QString& reason)
 {
+    // A sensor that sends every packet malformed would otherwise fill the event log at its sample
+    // rate: one entry per interval, telling how many were ignored since the last one.
+    const qint64 time = now();
+    if (m_lastMalformedReport != 0 && time >= m_lastMalformedReport
+        && time - m_lastMalformedReport < MalformedReportIntervalMs) {
+        ++m_malformedUnreported;
+        return;
+    }
     const QString where = m_address.isEmpty() ? m_ip.toString() : m_address;
-    kq::reportEvent(kq::EventLevel::Warning,
-        tr("The network sensor %1 sent a malformed packet (%2); it was ignored.").arg(where, reason));
+    QString text = tr("The network sensor %1 sent a malformed packet (%2); it was ignored.").arg(where, reason);
+    if (m_malformedUnreported > 0)
+        text += QLatin1Char(' ')
+            + tr("%n more malformed packet(s) were ignored before it.", nullptr, m_malformedUnreported);
+    m_lastMalformedReport = time;
+    m_malformedUnreported = 0;
+    kq::reportEvent(kq::EventLevel::Warning, text);
 }
 
 void IpDevice::onConnected()

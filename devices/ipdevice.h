@@ -83,6 +83,8 @@ public:
     static constexpr int SamplePacketHeaderSize = 60;
     static constexpr int NoAimingPacketSize = 32;
     static constexpr int PowerEventSize = 12;
+    // Malformed packets are reported at most once per this interval.
+    static constexpr int MalformedReportIntervalMs = 1000;
 
     explicit IpDevice(QObject* parent = nullptr);
     ~IpDevice() override;
@@ -233,6 +235,8 @@ private:
     quint64 m_generation = 0; // counts link resets, see _read
     QVector<Expected> m_expected;
     bool m_secretGivenUp = false; // until the connection closes
+    qint64 m_lastMalformedReport = 0; // ms since the epoch; 0: none yet
+    int m_malformedUnreported = 0;
     QTimer m_timer;
 };
 

@@ -492,6 +492,28 @@ private slots:
         QVERIFY(complete(readRequest(0xFE, 4)).success);
     }
 
+    // A sensor sending nothing but malformed packets must not fill the event log at its rate.
+    void malformedPacketFloodIsSummarised()
+    {
+        EventLog log;
+        QSignalSpy events(link.get(), &IpDevice::eventData);
+        sim->injectStreamFault(StreamFault::ShortPowerEvent, 50);
+        for (int i = 0; i < 50; ++i)
+            sim->sendPowerEvent(93750, 0x0B00, 231);
+        sim->sendPowerEvent(93750, 0x0B00, 231);
+        QTRY_COMPARE(events.count(), 1);
+        QCOMPARE(log.warnings.size(), 1);
+
+        QTest::qWait(IpDevice::MalformedReportIntervalMs + 50);
+        sim->injectStreamFault(StreamFault::ShortPowerEvent);
+        sim->sendPowerEvent(93750, 0x0B00, 231);
+        sim->sendPowerEvent(93750, 0x0B00, 231);
+        QTRY_COMPARE(events.count(), 2);
+        QCOMPARE(log.warnings.size(), 2);
+        QVERIFY2(log.warnings.at(1).contains(QLatin1String("49 more")), qPrintable(log.warnings.at(1)));
+        QVERIFY(sim->clientConnected());
+    }
+
     void simulatorMisbehaviour_data()
     {
         QTest::addColumn<Fault>("fault");

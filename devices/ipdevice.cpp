@@ -152,6 +152,11 @@ bool IpDevice::vendorRequestAsync(VendorRequest r)
     e.read = r.isRead();
     e.length = r.isRead() ? r.length : 0;
     e.secret = Diagnostics::isSecretRequest(r.request);
+    // A sensor that stopped answering but keeps the connection would let the owed answers pile up.
+    while (m_expected.size() >= MaxOwedResponses) {
+        m_secretGivenUp = m_secretGivenUp || m_expected.first().secret;
+        m_expected.removeFirst();
+    }
     m_expected.append(e);
     if (r.timeout != 0)
         m_timer.start(r.timeout);

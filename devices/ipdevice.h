@@ -83,6 +83,8 @@ public:
     static constexpr int SamplePacketHeaderSize = 60;
     static constexpr int NoAimingPacketSize = 32;
     static constexpr int PowerEventSize = 12;
+    // Answers owed by timed-out requests that the link still expects, at most.
+    static constexpr int MaxOwedResponses = 64;
     // Malformed packets are reported at most once per this interval.
     static constexpr int MalformedReportIntervalMs = 1000;
 

@@ -302,12 +302,41 @@ void TestCalibration::aimingsFromTheStream()
     QCOMPARE(hd.calibrationAverageHwPoint(), QPointF(381, 245));
     QCOMPARE(hd.calibrationAveragePoint(), QPointF(-2.5, -2.5));
 
+    // A third aiming, turned: the three aimings weigh the same.
+    for (int i = 0; i < 31; ++i) {
+        auto s = Stream::sampleAt(376, 240, true, i == 30 ? 20 : 0);
+        s.angle = 0.3;
+        stream.send(s);
+    }
+    QCOMPARE(hd.calibrationAimings()->count(), 3);
+    // The angle filter runs across aimings, so the third one's own average is below 0.3.
+    const double third = hd.calibrationAimings()->at(2)->averageShotAngle();
+    QVERIFY(third > 0.05 && third < 0.3);
+    QVERIFY(std::abs(hd.calibrationAverageAngle() - third / 3) < 1e-12);
+    const double average = hd.calibrationAverageAngle();
+    QCOMPARE(hd.calibrationAverageHwPoint(), QPointF((386 + 376 + 376) / 3.0, (240 + 250 + 240) / 3.0));
+    log.take();
+
+    // A no-aiming record ends the aiming's view of the target.
+    stream.visibleRun(5);
+    QVERIFY(hd.calibrationCurrentAiming()->targetVisible());
+    stream.noAiming();
+    QVERIFY(!hd.calibrationCurrentAiming()->targetVisible());
+    QVERIFY(std::isnan(hd.lastPointHwAngle()));
+    QVERIFY(!hd.targetVisible());
+
+    // Clearing the aimings leaves the averages until the next calibration shot.
+    hd.resetAiming();
+    QCOMPARE(hd.calibrationAimings()->count(), 0);
+    QCOMPARE(hd.calibrationAverageAngle(), average);
+
     // Without a scale the target cannot be placed: nothing is aimed and nothing shot.
     range.session->set_distance(RealValue());
     QVERIFY(std::isnan(hd.pixelsPerMm()));
     stream.visibleRun(10);
     stream.visible(20);
-    QCOMPARE(hd.calibrationAimings()->count(), 2);
+    QCOMPARE(hd.calibrationAimings()->count(), 0);
+    QVERIFY(!hd.calibrationCurrentAiming() || !hd.calibrationCurrentAiming()->targetVisible());
     QVERIFY(!hd.targetVisible());
     QCOMPARE(log.take(), QStringList());
 }

@@ -51,7 +51,7 @@ private slots:
 
     void init()
     {
-        const QString conflict = SensorSimulator::discoveryPortConflict();
+        const QString conflict = SensorSimulator::awaitFreeDiscoveryPort();
         if (!conflict.isEmpty())
             QFAIL(qPrintable(conflict));
         monitor.reset(new IpDeviceMonitor);
@@ -64,10 +64,10 @@ private slots:
     {
         monitor.reset();
         sim.reset();
-        // A run that started while the test ran shared the searches and replies with it.
-        const QString conflict = SensorSimulator::discoveryPortConflict();
-        if (!conflict.isEmpty())
-            QFAIL(qPrintable(conflict));
+        // A program that started while the test ran may have taken searches or replies.
+        const QString conflict = SensorSimulator::discoveryPortConflict(true);
+        if (QTest::currentTestFailed() && !conflict.isEmpty())
+            qWarning("%s", qPrintable(conflict));
     }
 
     void searchDatagram()

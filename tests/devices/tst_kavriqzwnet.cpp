@@ -394,7 +394,7 @@ void TestKavriQZWNet::stubShortReplies()
 
 void TestKavriQZWNet::endToEnd()
 {
-    const QString conflict = SensorSimulator::discoveryPortConflict();
+    const QString conflict = SensorSimulator::awaitFreeDiscoveryPort();
     if (!conflict.isEmpty())
         QFAIL(qPrintable(conflict));
     m_sim->setAimPath({ { 0, { 300, 200 } }, { 400, { 420, 260 } }, { 800, { 380, 300 } } });

@@ -1,6 +1,9 @@
 #include "sensorsimulator.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -94,11 +97,11 @@ bool SensorSimulator::start(const QHostAddress& address, quint16 tcpPort)
     return true;
 }
 
-QString SensorSimulator::discoveryPortConflict()
+QString SensorSimulator::discoveryPortConflict(bool monitorsToo)
 {
     // Socket inodes bound to the port, from the kernel's tables ("local_address" is ADDR:PORT in
-    // hexadecimal, the inode is the tenth field).
-    QSet<QByteArray> bound;
+    // hexadecimal, all zeros for the wildcard address; the inode is the tenth field).
+    QHash<QByteArray, bool> bound; // inode -> bound to a wildcard address (a monitor)
     for (const char* table : { "/proc/net/udp", "/proc/net/udp6" }) {
         QFile f(QString::fromLatin1(table));
         if (!f.open(QIODevice::ReadOnly))
@@ -107,8 +110,10 @@ QString SensorSimulator::discoveryPortConflict()
         const QByteArray port = QByteArray::number(DiscoveryPort, 16).toUpper().rightJustified(4, '0');
         while (!f.atEnd()) {
             const QList<QByteArray> fields = f.readLine().simplified().split(' ');
-            if (fields.size() > 9 && fields.at(1).endsWith(":" + port))
-                bound.insert(fields.at(9));
+            if (fields.size() <= 9 || !fields.at(1).endsWith(":" + port))
+                continue;
+            const QByteArray address = fields.at(1).left(fields.at(1).indexOf(':'));
+            bound.insert(fields.at(9), address.count('0') == address.size());
         }
     }
     const QDir fds(QStringLiteral("/proc/self/fd"));
@@ -117,12 +122,40 @@ QString SensorSimulator::discoveryPortConflict()
         if (target.contains(QLatin1String("socket:[")))
             bound.remove(target.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0).toLatin1());
     }
-    if (bound.isEmpty())
+    int simulators = 0;
+    int monitors = 0;
+    for (auto it = bound.cbegin(); it != bound.cend(); ++it)
+        ++(it.value() ? monitors : simulators);
+    QStringList found;
+    if (simulators > 0)
+        found << QStringLiteral("%1 socket(s) on a loopback address, another sensor simulator").arg(simulators);
+    if (monitorsToo && monitors > 0)
+        found
+            << QStringLiteral("%1 socket(s) on the wildcard address, a program with a discovery monitor").arg(monitors);
+    if (found.isEmpty())
         return QString();
-    return QStringLiteral("UDP port %1 is also bound by another process (%2 socket(s), another test run?); "
-                          "discovery results would be shared with it. Run the discovery tests alone.")
+    return QStringLiteral("UDP port %1 is also bound by another process (%2; another test run?): the kernel hands "
+                          "searches and replies to one of them only. Run the discovery tests alone.")
         .arg(DiscoveryPort)
-        .arg(bound.size());
+        .arg(found.join(QLatin1String(", ")));
+}
+
+QString SensorSimulator::awaitFreeDiscoveryPort(int timeoutMs)
+{
+    static bool waitedOut = false;
+    QString conflict = discoveryPortConflict();
+    QElapsedTimer clock;
+    clock.start();
+    while (!conflict.isEmpty() && !waitedOut) {
+        if (clock.elapsed() >= timeoutMs) {
+            waitedOut = true;
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(100);
+        conflict = discoveryPortConflict();
+    }
+    return conflict;
 }
 
 void SensorSimulator::stop()

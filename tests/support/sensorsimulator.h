@@ -183,11 +183,16 @@ public:
     // Binds UDP address:5002 and listens on TCP address:tcpPort (0: a free port). False when either
     // fails; 127.0.0.0/8 addresses only.
     bool start(const QHostAddress& address = QHostAddress(QStringLiteral("127.0.0.2")), quint16 tcpPort = 0);
-    // Port 5002 is shared on purpose (monitor and simulator bind it together), so a second test run
-    // on this machine binds it too and the kernel hands each search or reply to either process:
-    // counts go wrong without any error. Empty when no other process holds a UDP socket on the
-    // port; otherwise a message saying so, for the test to fail with (Linux: /proc/net/udp*).
-    static QString discoveryPortConflict();
+    // Port 5002 is shared on purpose (monitor and simulator bind it together), so another process
+    // with a simulator (bound to a loopback address) or a monitor (the wildcard address) binds it
+    // too, and the kernel hands each search or reply to one process only: counts go wrong without
+    // any error. Empty when no other process holds such a socket; otherwise a message saying so,
+    // for the test to wait on or fail with (Linux: /proc/net/udp*). Monitors count only when asked:
+    // every test of the application has one, and one bound before the test's own takes nothing.
+    static QString discoveryPortConflict(bool monitorsToo = false);
+    // The same after waiting up to timeoutMs for other simulators to let go of the port. Once a
+    // wait ran out, later calls in this process do not wait again.
+    static QString awaitFreeDiscoveryPort(int timeoutMs = 120000);
     void stop();
     QHostAddress address() const { return m_address; }
     quint16 tcpPort() const;
@@ -226,12 +231,12 @@ public:
     void injectFault(Fault fault, int request = AnyRequest, int times = 1);
     void clearFaults() { m_faults.clear(); }
     void setSlowResponseDelay(int ms) { m_slowDelayMs = ms; }
+    int slowResponseDelay() const { return m_slowDelayMs; }
     // The next `times` packets of the fault's kind are sent malformed.
     void injectStreamFault(StreamFault fault, int times = 1) { m_streamFaults[int(fault)] += times; }
     // Responses carry the code of the request they answer in header byte 5 (on by default); off,
     // that byte is 0 and only direction and length tell responses apart.
     void setEchoRequestCode(bool echo) { m_echoRequestCode = echo; }
-    int slowResponseDelay() const { return m_slowDelayMs; }
     // Sends bytes to the connected client as they are.
     void sendRaw(const QByteArray& bytes);
 

@@ -3,7 +3,7 @@
 # tests, so it never runs at the same time as another test that takes the same lock.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 kq_add_test(hardware_endtoend SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_endtoend.cpp LIBS kq_hardware kq_testsim
-    TIMEOUT 120)
+    TIMEOUT 180)
 target_compile_definitions(hardware_endtoend PRIVATE
     KQ_PYTHON="${Python3_EXECUTABLE}"
     KQ_MAKE_FIRMWARE="${CMAKE_SOURCE_DIR}/scripts/make_firmware.py")

@@ -5,6 +5,7 @@
 #include "support/sensorsimulator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 using namespace hw;
@@ -51,7 +52,15 @@ void TestEndToEnd::initTestCase()
 
 void TestEndToEnd::twoAimingsOverTheNetwork()
 {
-    const QString conflict = SensorSimulator::discoveryPortConflict();
+    // Another test process may hold the discovery port for a while (every application object binds
+    // it): wait for it to go rather than share the replies with it.
+    QString conflict = SensorSimulator::discoveryPortConflict();
+    QElapsedTimer waited;
+    waited.start();
+    while (!conflict.isEmpty() && waited.elapsed() < 90000) {
+        QTest::qWait(500);
+        conflict = SensorSimulator::discoveryPortConflict();
+    }
     if (!conflict.isEmpty())
         QFAIL(qPrintable(conflict));
     SensorSimulator sim;

@@ -654,8 +654,10 @@ private slots:
         sim->injectFault(Fault::SlowResponse, 0x58);
         QVERIFY(complete(readRequest(0x58, 64, false, 50)).timedOut);
         // Answered in order: the next request completes only after the password came.
-        complete(next, 10000);
-        QVERIFY(sim->requests().size() == 2);
+        const VendorRequest r = complete(next, 10000);
+        QVERIFY(r.success);
+        QCOMPARE(r.request, next.request);
+        QCOMPARE(r.data == ByteVector::fromByteArray(password), !echo);
         QVERIFY(complete(readRequest(0xFE, 4)).success);
         recorder.stop();
 

@@ -1,0 +1,303 @@
+import QtQuick 2.9
+import QtQuick.Window 2.2
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Kavri 1.0
+import "shared"
+
+ApplicationWindow {
+    id: appWindow
+
+    property var confirmQuitPopup
+    readonly property Component confirmQuitPopupComponent: ConfirmPopup {
+        message: qsTr("Are you sure you want to quit application?")
+        onAccepted: Qt.quit()
+    }
+    readonly property Component headerComponent: ToolBar {
+        RowLayout {
+            spacing: 0
+            anchors.left: parent.left
+            anchors.leftMargin: app.style.smallSpacing
+            anchors.right: parent.right
+
+            Icon {
+                source: "qrc:/images/kavri_logo_48px.svg"
+            }
+
+            Item {
+                width: app.style.smallSpacing
+                height: 1
+            }
+
+            Repeater {
+                model: app.enumAppDataMode
+                ToolButton {
+                    text: appWindow.modeTitle(modelData.value)
+                    checkable: true
+                    autoExclusive: true
+                    checked: app.mode === modelData.value
+                    onClicked: app.mode = modelData.value
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            ImageToolButton {
+                id: attentionButton
+                objectName: "attentionButton"
+                source: "qrc:/images/ic_report_48px.svg"
+                text: qsTr("Your attention needed")
+                visible: app.attentionNeeded
+                onClicked: app.gotoDiagnistics()
+
+                SequentialAnimation {
+                    running: attentionButton.visible
+                    loops: Animation.Infinite
+                    // Leaves the button fully shown when it stops.
+                    onStopped: attentionButton.opacity = 1.0
+
+                    NumberAnimation {
+                        target: attentionButton
+                        property: "opacity"
+                        from: 1.0
+                        to: 0.0
+                        duration: 500
+                        easing.type: Easing.InOutQuad
+                    }
+                    NumberAnimation {
+                        target: attentionButton
+                        property: "opacity"
+                        from: 0.0
+                        to: 1.0
+                        duration: 500
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+
+            ImageToolButton {
+                id: fullScreenButton
+                objectName: "fullScreenButton"
+
+                property bool isFullScreen: appWindow.visibility === Window.FullScreen
+
+                autoRepeat: false
+                source: isFullScreen ? "qrc:/images/ic_fullscreen_exit_48px.svg" : "qrc:/images/ic_fullscreen_48px.svg"
+                text: isFullScreen ? qsTr("Leave the full screen mode") : qsTr("Display the window in full screen")
+                onClicked: appWindow.visibility = appWindow.visibility === Window.FullScreen ? Window.Windowed
+                                                                                             : Window.FullScreen
+            }
+        }
+    }
+
+    function modeTitle(mode) {
+        if (typeof App.ShootingViewMode !== "undefined" && mode === App.ShootingViewMode)
+            return qsTr("Shooting")
+        if (typeof App.SettingsEditorMode !== "undefined" && mode === App.SettingsEditorMode)
+            return qsTr("Preferences")
+        if (typeof App.AboutMode !== "undefined" && mode === App.AboutMode)
+            return qsTr("About")
+        console.assert(false, "unknown mode " + mode)
+        return mode
+    }
+
+    function pageUrl(mode) {
+        return "qrc:/qml/" + app.enumAppDataMode.get(mode).key + ".qml"
+    }
+
+    // The quit popup sits under the content item, which outlives it: it is closed and destroyed
+    // before it is dropped.
+    function dropConfirmQuitPopup() {
+        if (confirmQuitPopup) {
+            confirmQuitPopup.close()
+            confirmQuitPopup.destroy()
+        }
+        confirmQuitPopup = undefined
+    }
+
+    visible: true
+    minimumWidth: 640
+    minimumHeight: 480
+    title: app.applicationDisplayName
+    color: app.style.colors.windowBackground
+    font: app.style.font
+
+    onClosing: {
+        if (app.confirmQuit && !app.showMessageAndQuit) {
+            close.accepted = false
+            if (!confirmQuitPopup)
+                confirmQuitPopup = confirmQuitPopupComponent.createObject(appWindow.contentItem)
+            confirmQuitPopup.open()
+        }
+    }
+
+    onVisibilityChanged: timerUpdate.start()
+    onWidthChanged: timerUpdate.start()
+    onHeightChanged: timerUpdate.start()
+
+    Component.onCompleted: app.window = appWindow
+
+    Timer {
+        id: timerUpdate
+        interval: 0
+        repeat: false
+        onTriggered: appWindow.update()
+    }
+
+    Connections {
+        target: app.translations
+        function onCurrentIndexChanged() {
+            appWindow.locale = Qt.locale()
+            appWindow.dropConfirmQuitPopup()
+        }
+    }
+
+    Loader {
+        active: app.MAC
+        source: app.MAC ? "qrc:/qml/MacOSMenuBar.qml" : ""
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: appWindow.close()
+    }
+    Shortcut {
+        sequence: "Ctrl+Tab"
+        onActivated: app.nextMode()
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+Tab"
+        onActivated: app.prevMode()
+    }
+
+    header: Loader {
+        id: loader
+        sourceComponent: app.showMessageAndQuit ? undefined : appWindow.headerComponent
+
+        Connections {
+            target: app.translations
+            function onCurrentIndexChanged() {
+                loader.sourceComponent = undefined
+                if (!app.showMessageAndQuit)
+                    loader.sourceComponent = appWindow.headerComponent
+            }
+        }
+        Connections {
+            target: app
+            function onShowMessageAndQuitChanged() {
+                loader.sourceComponent = undefined
+                loader.active = false
+                loader.height = 0
+            }
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "stack"
+        anchors.fill: parent
+        padding: 0
+        initialItem: app.showMessageAndQuit ? "qrc:/qml/ShowMessageAndQuit.qml" : appWindow.pageUrl(app.mode)
+        replaceEnter: null
+        replaceExit: null
+
+        Connections {
+            target: app
+            function onModeChanged(mode) {
+                if (!app.showMessageAndQuit)
+                    stack.replace(appWindow.pageUrl(mode))
+            }
+            function onShowMessageAndQuitChanged() {
+                stack.replace("qrc:/qml/ShowMessageAndQuit.qml")
+            }
+        }
+        Connections {
+            target: app.translations
+            function onCurrentIndexChanged() {
+                if (!app.showMessageAndQuit)
+                    stack.replace(appWindow.pageUrl(app.mode))
+            }
+        }
+    }
+
+    Popup {
+        objectName: "jobProgressPopup"
+        visible: app.storage.jobInProgress
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape
+        padding: app.style.largeSpacing
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+
+        onClosed: {
+            if (app.storage.jobInProgress)
+                app.storage.jobCancel()
+        }
+
+        ColumnLayout {
+            spacing: app.style.spacing
+
+            Label {
+                objectName: "jobProgressLabel"
+                Layout.minimumWidth: app.style.gridUnit * 15
+                text: app.storage.jobDeletionInProgress ? qsTr("Deleting...")
+                    : app.storage.jobImportInProgress ? qsTr("Importing %1").arg(app.storage.jobPath)
+                    : app.storage.jobExportInProgress ? qsTr("Exporting to %1").arg(app.storage.jobPath)
+                    : app.storage.jobPath
+            }
+            ProgressBar {
+                objectName: "jobProgressBar"
+                value: app.storage.jobProgress
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "jobCancelButton"
+                text: qsTr("Cancel")
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
+                onClicked: app.storage.jobCancel()
+            }
+        }
+    }
+
+    Popup {
+        id: jobConfirmPopup
+        objectName: "jobConfirmPopup"
+
+        property alias text: jobLabel.text
+        property int maximumLabelWidth: parent ? parent.width - 2 * padding : 0
+
+        modal: true
+        focus: true
+        padding: app.style.largeSpacing
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+
+        ColumnLayout {
+            spacing: app.style.spacing
+
+            Label {
+                id: jobLabel
+                wrapMode: Text.WordWrap
+                Layout.minimumWidth: app.style.gridUnit * 15
+                Layout.maximumWidth: jobConfirmPopup.maximumLabelWidth
+            }
+            Button {
+                objectName: "jobConfirmOkButton"
+                text: qsTr("Ok")
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
+                onClicked: jobConfirmPopup.close()
+            }
+        }
+
+        Connections {
+            target: app.storage
+            function onConfirm(message) {
+                jobConfirmPopup.text = message
+                jobConfirmPopup.open()
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import QtQuick.Dialogs 1.2
+
+// A button with its caption at the left and a swatch of its colour at the right; a click opens
+// a colour dialog, and only an accepted colour changes anything.
+Button {
+    id: button
+
+    property alias color: dialog.color
+
+    signal accepted()
+
+    contentItem: RowLayout {
+        Text {
+            id: label
+            text: button.text
+            font: button.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            opacity: enabled || button.highlighted || button.checked ? 1 : 0.3
+            color: button.checked || button.highlighted ? "#ffffff"
+                 : button.visualFocus ? "#0066ff"
+                 : button.down ? "#26282a" : "#353637"
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Rectangle {
+            implicitHeight: label.implicitHeight
+            implicitWidth: 2 * label.implicitHeight
+            color: button.color
+            border.color: "#0066ff"
+            border.width: button.visualFocus ? 1 : 0
+        }
+    }
+
+    ColorDialog {
+        id: dialog
+        title: button.text
+        modality: Qt.WindowModal
+        showAlphaChannel: false
+        onAccepted: button.accepted()
+    }
+
+    onClicked: dialog.open()
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+
+Label {
+    color: enabled ? "#26282a" : "#bdbebf"
+}

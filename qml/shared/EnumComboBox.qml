@@ -31,7 +31,8 @@ ComboBox {
     currentIndex: values.indexOf(currentEnumValue)
 
     onCurrentIndexChanged: {
-        if (currentIndex >= 0)
+        // An equal value written back would re-run the binding of currentIndex from inside itself.
+        if (currentIndex >= 0 && values[currentIndex] !== currentEnumValue)
             currentEnumValue = values[currentIndex]
     }
 }

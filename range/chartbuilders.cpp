@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kSecondsAfterShot = 0.3;
+// More points than any aiming can fill: a hand-edited span this long is refused, not allocated.
+constexpr qint64 kMaxDistancePoints = qint64(1) << 22;
 
 QVector<ChartCurvePoint> coloured(const QVector<QPointF>& points, const QColor& color)
 {
@@ -28,6 +30,13 @@ QVector<ChartCurvePoint> coloured(const QVector<QPointF>& points, const QColor& 
 void finish(ChartState* state)
 {
     emit state->stateChanged();
+}
+
+// The number of distance values for a display rate and a span: the span before the shot, the
+// shot's own sample, and 0.3 s after it.
+qint64 distancePointCount(int R, int seconds)
+{
+    return std::max<qint64>(0, qint64(R) * seconds + qint64(R * kSecondsAfterShot) + 1);
 }
 
 charts::Outcome resetForMissingInput(ChartState* state)
@@ -177,21 +186,22 @@ QVector<QPointF> distanceCurve(Session* session, Shot* shot, int seconds)
     const int F = session->sampleRate();
     if (!trace || R == 0 || F == 0)
         return {};
-    const int G = int(R * seconds);
-    const int H = int(R * kSecondsAfterShot);
-    const int n = std::max(0, G + H + 1);
+    const qint64 G = qint64(R) * seconds;
+    const qint64 n = distancePointCount(R, seconds);
+    if (n > kMaxDistancePoints)
+        return {};
     const QVector<QPointF> display = trace->samplesDisplay();
     // The offset counts raw sensor samples; the display runs at its own rate.
     const qint64 p = qint64(shot->offset()) * R / F;
-    QVector<QPointF> points(n);
-    for (int j = 0; j < n; ++j) {
+    QVector<QPointF> points(static_cast<int>(n));
+    for (qint64 j = 0; j < n; ++j) {
         const qint64 index = p - G + j;
         double value = std::numeric_limits<double>::quiet_NaN();
         if (index >= 0 && index < display.size()) {
             const QPointF& s = display.at(int(index));
             value = std::sqrt(s.x() * s.x() + s.y() * s.y());
         }
-        points[j] = QPointF(double(j - G) / R, value);
+        points[int(j)] = QPointF(double(j - G) / R, value);
     }
     return points;
 }
@@ -203,6 +213,8 @@ Outcome buildDistance(ChartState* state, Session* session, Shot* shot, const Loo
     // A stored or imported session may carry no rate; without both rates the shot has no place
     // among the display samples.
     if (session->resampleRate() == 0 || session->sampleRate() == 0)
+        return resetForMissingInput(state);
+    if (distancePointCount(session->resampleRate(), look.seconds) > kMaxDistancePoints)
         return resetForMissingInput(state);
     if (!shot->trace()->readOnly())
         return Outcome::Unchanged;

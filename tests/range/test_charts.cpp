@@ -397,6 +397,18 @@ private slots:
         QCOMPARE(told.count(), 1);
     }
 
+    // A hand-edited span of years is refused rather than allocated.
+    void distanceAbsurdSpan()
+    {
+        QObject owner;
+        Recorded r = record(&owner, 100, 100, 200, 120);
+        ChartState state;
+        QCOMPARE(charts::buildDistance(&state, r.session.get(), r.shot, look(1)), charts::Outcome::Built);
+        QCOMPARE(charts::buildDistance(&state, r.session.get(), r.shot, look(100000000)), charts::Outcome::Reset);
+        QVERIFY(state.curves()->isEmpty());
+        QVERIFY(charts::distanceCurve(r.session.get(), r.shot, 100000000).isEmpty());
+    }
+
     // A session whose rates are 0 from the start (an import) never reaches the display samples.
     void distanceRateZeroFromStart_data()
     {

@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -18,6 +19,10 @@ class TestIpDiscovery : public QObject {
 
     std::unique_ptr<SensorSimulator> sim;
     std::unique_ptr<IpDeviceMonitor> monitor;
+    // Watches for other programs on the port while a test runs: one that came and went would
+    // leave a failure unexplained.
+    QTimer watch;
+    QString sharedWith;
 
     // One search pass answered by the simulator: returns once the simulator received it and the
     // monitor handled the reply (a search ages the device by one life, its reply renews all ten).
@@ -47,13 +52,24 @@ class TestIpDiscovery : public QObject {
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(qgetenv("KAVRI_DISCOVERY_HOSTS"), QByteArray("127.0.0.2")); }
+    void initTestCase()
+    {
+        QCOMPARE(qgetenv("KAVRI_DISCOVERY_HOSTS"), QByteArray("127.0.0.2"));
+        watch.setInterval(100);
+        connect(&watch, &QTimer::timeout, this, [this] {
+            const QString conflict = SensorSimulator::discoveryPortConflict(true);
+            if (!conflict.isEmpty())
+                sharedWith = conflict;
+        });
+    }
 
     void init()
     {
         const QString conflict = SensorSimulator::awaitFreeDiscoveryPort();
         if (!conflict.isEmpty())
             QFAIL(qPrintable(conflict));
+        sharedWith.clear();
+        watch.start();
         monitor.reset(new IpDeviceMonitor);
         QCOMPARE(monitor->socket()->state(), QAbstractSocket::BoundState);
         sim.reset(new SensorSimulator);
@@ -64,10 +80,13 @@ private slots:
     {
         monitor.reset();
         sim.reset();
+        watch.stop();
         // A program that started while the test ran may have taken searches or replies.
         const QString conflict = SensorSimulator::discoveryPortConflict(true);
-        if (QTest::currentTestFailed() && !conflict.isEmpty())
-            qWarning("%s", qPrintable(conflict));
+        if (!conflict.isEmpty())
+            sharedWith = conflict;
+        if (QTest::currentTestFailed() && !sharedWith.isEmpty())
+            qWarning("While this test ran: %s", qPrintable(sharedWith));
     }
 
     void searchDatagram()

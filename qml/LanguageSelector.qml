@@ -12,6 +12,7 @@ ComboBox {
 
     Column {
         id: hintLayout
+        objectName: "hintLayout"
         visible: false
 
         Repeater {

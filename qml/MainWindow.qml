@@ -14,6 +14,7 @@ ApplicationWindow {
         onAccepted: Qt.quit()
     }
     readonly property Component headerComponent: ToolBar {
+        objectName: "header"
         RowLayout {
             spacing: 0
             anchors.left: parent.left
@@ -32,6 +33,7 @@ ApplicationWindow {
             Repeater {
                 model: app.enumAppDataMode
                 ToolButton {
+                    objectName: "modeTab" + modelData.value
                     text: appWindow.modeTitle(modelData.value)
                     checkable: true
                     autoExclusive: true

@@ -43,6 +43,7 @@ Button {
 
     ColorDialog {
         id: dialog
+        objectName: "colorDialog"
         title: button.text
         modality: Qt.WindowModal
         showAlphaChannel: false

@@ -32,6 +32,8 @@ SpinBox {
         return Number.fromLocaleString(locale, text) * factor
     }
 
-    onInitRealValueChanged: value = initRealValue * factor
-    Component.onCompleted: value = initRealValue * factor
+    // A binding rather than a handler: the box holds the initial value before it limits itself to
+    // its range, so it never reports a passing value below the range to whoever writes realValue
+    // back. Stepping and typing keep the binding; a new initRealValue overwrites them.
+    value: initRealValue * factor
 }

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QQuaternion>
+#include <QRandomGenerator>
 #include <QRegExp>
 #include <QRegion>
 #include <QRegularExpression>
@@ -89,21 +90,10 @@ void put32(QByteArray& bytes, int at, quint32 v)
 
 } // namespace
 
-class TestValueTypes : public QObject {
-    Q_OBJECT
-
-private slots:
-    void everyStreamedTypeLoads_data();
-    void everyStreamedTypeLoads();
-    void truncatedEntriesFail_data();
-    void truncatedEntriesFail();
-    void forgedEntriesFail_data();
-    void forgedEntriesFail();
-};
-
-void TestValueTypes::everyStreamedTypeLoads_data()
+// One value of every type the stream reader reads, named.
+static QVector<QPair<const char*, QVariant>> sampleValues()
 {
-    QTest::addColumn<QVariant>("value");
+    QVector<QPair<const char*, QVariant>> values;
 
     QLinearGradient linear(0, 0, 10, 5);
     linear.setColorAt(0, Qt::red);
@@ -122,66 +112,89 @@ void TestValueTypes::everyStreamedTypeLoads_data()
     icon.addPixmap(QPixmap::fromImage(picture(8, 8)), QIcon::Disabled);
     QRegion region = QRegion(QRect(0, 0, 5, 5)) + QRegion(QRect(10, 10, 2, 2));
 
-    QTest::newRow("colour") << QVariant(QColor(10, 20, 30, 40));
-    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Sans"), 12, QFont::Bold, true));
-    QTest::newRow("solid brush") << QVariant(QBrush(Qt::red, Qt::Dense4Pattern));
-    QTest::newRow("linear gradient brush") << QVariant(QBrush(linear));
-    QTest::newRow("radial gradient brush") << QVariant(QBrush(radial));
-    QTest::newRow("conical gradient brush") << QVariant(QBrush(conical));
-    QTest::newRow("texture brush") << QVariant(QBrush(picture(3, 2)));
-    QTest::newRow("dashed gradient pen") << QVariant(dashed);
-    QTest::newRow("palette") << QVariant(QPalette(Qt::darkCyan));
-    QTest::newRow("key sequence") << QVariant(QKeySequence(QStringLiteral("Ctrl+A, B, Alt+C")));
-    QTest::newRow("text length") << QVariant(QTextLength(QTextLength::PercentageLength, 50));
-    QTest::newRow("text format") << QVariant::fromValue<QTextFormat>(bold);
-    QTest::newRow("matrix") << QVariant(QMatrix(1, 2, 3, 4, 5, 6));
-    QTest::newRow("transform") << QVariant(QTransform(1, 2, 3, 4, 5, 6, 7, 8, 9));
-    QTest::newRow("4x4 matrix") << QVariant(QMatrix4x4(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16));
-    QTest::newRow("2D vector") << QVariant(QVector2D(1, 2));
-    QTest::newRow("3D vector") << QVariant(QVector3D(1, 2, 3));
-    QTest::newRow("4D vector") << QVariant(QVector4D(1, 2, 3, 4));
-    QTest::newRow("quaternion") << QVariant(QQuaternion(1, 2, 3, 4));
-    QTest::newRow("polygon") << QVariant(QPolygon(QVector<QPoint> { { 1, 2 }, { 3, 4 }, { 5, 6 } }));
-    QTest::newRow("real polygon") << QVariant(QPolygonF(QVector<QPointF> { { 1.5, 2 }, { 3, 4.25 } }));
-    QTest::newRow("region") << QVariant(region);
-    QTest::newRow("combined region") << QVariant(region.xored(QRegion(QRect(1, 1, 30, 3), QRegion::Ellipse)));
-    QTest::newRow("empty region") << QVariant(QRegion());
-    QTest::newRow("image") << QVariant(picture(5, 3));
-    QTest::newRow("grey image") << QVariant(picture(7, 2, QImage::Format_Grayscale8));
-    QTest::newRow("null image") << QVariant(QImage());
-    QTest::newRow("pixmap") << QVariant(QPixmap::fromImage(picture(6, 6)));
-    QTest::newRow("bitmap") << QVariant(QBitmap::fromImage(picture(8, 8, QImage::Format_Mono)));
-    QTest::newRow("cursor shape") << QVariant(QCursor(Qt::CrossCursor));
-    QTest::newRow("pixmap cursor") << QVariant(QCursor(QPixmap::fromImage(picture(16, 16)), 3, 4));
-    QTest::newRow("icon") << QVariant(icon);
-    QTest::newRow("null icon") << QVariant(QIcon());
-    QTest::newRow("colour space") << QVariant(QColorSpace(QColorSpace::SRgb));
-    QTest::newRow("locale") << QVariant(QLocale(QLocale::German, QLocale::Austria));
-    QTest::newRow("wildcard") << QVariant(QRegExp(QStringLiteral("a*b"), Qt::CaseInsensitive, QRegExp::Wildcard));
-    QTest::newRow("regular expression") << QVariant(
-        QRegularExpression(QStringLiteral("^a+$"), QRegularExpression::MultilineOption));
-    QTest::newRow("json number") << QVariant(QJsonValue(3.5));
-    QTest::newRow("json text") << QVariant(QJsonValue(QStringLiteral("t")));
-    QTest::newRow("json object") << QVariant(QJsonObject { { "a", 1 }, { "b", QJsonArray { true } } });
-    QTest::newRow("json array") << QVariant(QJsonArray { 1, 2 });
-    QTest::newRow("json document") << QVariant(QJsonDocument(QJsonArray { 1 }));
-    QTest::newRow("byte array list") << QVariant::fromValue(QByteArrayList { "a", "bc", QByteArray() });
-    QTest::newRow("cbor value") << QVariant::fromValue(QCborValue(5));
-    QTest::newRow("cbor array") << QVariant::fromValue(QCborArray { 1, QStringLiteral("x") });
-    QTest::newRow("cbor map") << QVariant::fromValue(QCborMap { { 1, 2 } });
-    QTest::newRow("cbor simple type") << QVariant::fromValue(QCborSimpleType(5));
-    QTest::newRow("time in a zone") << QVariant(
-        QDateTime(QDate(2020, 6, 1), QTime(12, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin"))));
-    QTest::newRow("time in a custom zone") << QVariant(QDateTime(QDate(2020, 6, 1), QTime(12, 0),
-        QTimeZone(QByteArrayLiteral("Range"), 3600, QStringLiteral("Range time"), QStringLiteral("RT"))));
-    QTest::newRow("time with offset") << QVariant(QDateTime(QDate(2020, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 7200));
-    QTest::newRow("bit array") << QVariant(QBitArray(11, true));
-    QTest::newRow("url") << QVariant(QUrl(QStringLiteral("file:///tmp/a b")));
-    QTest::newRow("uuid") << QVariant(QUuid(QStringLiteral("{26044802-5B13-48d6-A5F8-BE777C9BED82}")));
-    QTest::newRow("long") << QVariant::fromValue(long(-5));
-    QTest::newRow("signed char") << QVariant::fromValue<signed char>(-3);
-    QTest::newRow("null pointer") << QVariant::fromValue(nullptr);
-    QTest::newRow("list of gui values") << QVariant(QVariantList { QColor(Qt::red), QFont(), QPolygon(3) });
+    values.append({ "colour", QVariant(QColor(10, 20, 30, 40)) });
+    values.append({ "font", QVariant(QFont(QStringLiteral("Sans"), 12, QFont::Bold, true)) });
+    values.append({ "solid brush", QVariant(QBrush(Qt::red, Qt::Dense4Pattern)) });
+    values.append({ "linear gradient brush", QVariant(QBrush(linear)) });
+    values.append({ "radial gradient brush", QVariant(QBrush(radial)) });
+    values.append({ "conical gradient brush", QVariant(QBrush(conical)) });
+    values.append({ "texture brush", QVariant(QBrush(picture(3, 2))) });
+    values.append({ "dashed gradient pen", QVariant(dashed) });
+    values.append({ "palette", QVariant(QPalette(Qt::darkCyan)) });
+    values.append({ "key sequence", QVariant(QKeySequence(QStringLiteral("Ctrl+A, B, Alt+C"))) });
+    values.append({ "text length", QVariant(QTextLength(QTextLength::PercentageLength, 50)) });
+    values.append({ "text format", QVariant::fromValue<QTextFormat>(bold) });
+    values.append({ "matrix", QVariant(QMatrix(1, 2, 3, 4, 5, 6)) });
+    values.append({ "transform", QVariant(QTransform(1, 2, 3, 4, 5, 6, 7, 8, 9)) });
+    values.append({ "4x4 matrix", QVariant(QMatrix4x4(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)) });
+    values.append({ "2D vector", QVariant(QVector2D(1, 2)) });
+    values.append({ "3D vector", QVariant(QVector3D(1, 2, 3)) });
+    values.append({ "4D vector", QVariant(QVector4D(1, 2, 3, 4)) });
+    values.append({ "quaternion", QVariant(QQuaternion(1, 2, 3, 4)) });
+    values.append({ "polygon", QVariant(QPolygon(QVector<QPoint> { { 1, 2 }, { 3, 4 }, { 5, 6 } })) });
+    values.append({ "real polygon", QVariant(QPolygonF(QVector<QPointF> { { 1.5, 2 }, { 3, 4.25 } })) });
+    values.append({ "region", QVariant(region) });
+    values.append({ "combined region", QVariant(region.xored(QRegion(QRect(1, 1, 30, 3), QRegion::Ellipse))) });
+    values.append({ "empty region", QVariant(QRegion()) });
+    values.append({ "image", QVariant(picture(5, 3)) });
+    values.append({ "grey image", QVariant(picture(7, 2, QImage::Format_Grayscale8)) });
+    values.append({ "null image", QVariant(QImage()) });
+    values.append({ "pixmap", QVariant(QPixmap::fromImage(picture(6, 6))) });
+    values.append({ "bitmap", QVariant(QBitmap::fromImage(picture(8, 8, QImage::Format_Mono))) });
+    values.append({ "cursor shape", QVariant(QCursor(Qt::CrossCursor)) });
+    values.append({ "pixmap cursor", QVariant(QCursor(QPixmap::fromImage(picture(16, 16)), 3, 4)) });
+    values.append({ "icon", QVariant(icon) });
+    values.append({ "null icon", QVariant(QIcon()) });
+    values.append({ "colour space", QVariant(QColorSpace(QColorSpace::SRgb)) });
+    values.append({ "locale", QVariant(QLocale(QLocale::German, QLocale::Austria)) });
+    values.append({ "wildcard", QVariant(QRegExp(QStringLiteral("a*b"), Qt::CaseInsensitive, QRegExp::Wildcard)) });
+    values.append({ "regular expression",
+        QVariant(QRegularExpression(QStringLiteral("^a+$"), QRegularExpression::MultilineOption)) });
+    values.append({ "json number", QVariant(QJsonValue(3.5)) });
+    values.append({ "json text", QVariant(QJsonValue(QStringLiteral("t"))) });
+    values.append({ "json object", QVariant(QJsonObject { { "a", 1 }, { "b", QJsonArray { true } } }) });
+    values.append({ "json array", QVariant(QJsonArray { 1, 2 }) });
+    values.append({ "json document", QVariant(QJsonDocument(QJsonArray { 1 })) });
+    values.append({ "byte array list", QVariant::fromValue(QByteArrayList { "a", "bc", QByteArray() }) });
+    values.append({ "cbor value", QVariant::fromValue(QCborValue(5)) });
+    values.append({ "cbor array", QVariant::fromValue(QCborArray { 1, QStringLiteral("x") }) });
+    values.append({ "cbor map", QVariant::fromValue(QCborMap { { 1, 2 } }) });
+    values.append({ "cbor simple type", QVariant::fromValue(QCborSimpleType(5)) });
+    values.append({ "time in a zone",
+        QVariant(QDateTime(QDate(2020, 6, 1), QTime(12, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin")))) });
+    values.append({ "time in a custom zone",
+        QVariant(QDateTime(QDate(2020, 6, 1), QTime(12, 0),
+            QTimeZone(QByteArrayLiteral("Range"), 3600, QStringLiteral("Range time"), QStringLiteral("RT")))) });
+    values.append(
+        { "time with offset", QVariant(QDateTime(QDate(2020, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 7200)) });
+    values.append({ "bit array", QVariant(QBitArray(11, true)) });
+    values.append({ "url", QVariant(QUrl(QStringLiteral("file:///tmp/a b"))) });
+    values.append({ "uuid", QVariant(QUuid(QStringLiteral("{26044802-5B13-48d6-A5F8-BE777C9BED82}"))) });
+    values.append({ "long", QVariant::fromValue(long(-5)) });
+    values.append({ "signed char", QVariant::fromValue<signed char>(-3) });
+    values.append({ "null pointer", QVariant::fromValue(nullptr) });
+    values.append({ "list of gui values", QVariant(QVariantList { QColor(Qt::red), QFont(), QPolygon(3) }) });
+    return values;
+}
+
+class TestValueTypes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyStreamedTypeLoads_data();
+    void everyStreamedTypeLoads();
+    void truncatedEntriesFail_data();
+    void truncatedEntriesFail();
+    void forgedEntriesFail_data();
+    void forgedEntriesFail();
+    void mutatedBlobsReadSafely();
+};
+
+void TestValueTypes::everyStreamedTypeLoads_data()
+{
+    QTest::addColumn<QVariant>("value");
+    for (const auto& sample : sampleValues())
+        QTest::newRow(sample.first) << sample.second;
 }
 
 // Three copies and a number around the value: a walk that is off by one byte anywhere loses the
@@ -305,6 +318,56 @@ void TestValueTypes::forgedEntriesFail()
     bool ok = true;
     QVERIFY(deserializeValues(qCompress(body, 1), ok).isEmpty());
     QVERIFY(!ok);
+}
+
+// Seeded mutations of a blob that holds every kind of entry: whatever the bytes say, a read either
+// succeeds or fails cleanly. Run under the sanitizers, this also catches a walk that lets the
+// stream reader allocate from a forged size or read past the data.
+void TestValueTypes::mutatedBlobsReadSafely()
+{
+    QHash<QString, QVariant> values;
+    for (const auto& sample : sampleValues())
+        values.insert(QString::fromLatin1(sample.first), sample.second);
+    const QByteArray original = qUncompress(serializeValues(values));
+    QVERIFY(original.size() > 1000);
+    bool ok = false;
+    QCOMPARE(deserializeValues(qCompress(original, 1), ok).size(), values.size());
+    QVERIFY(ok);
+
+    const quint32 words[] = { 0, 1, 4, 0x7F, 0xFF, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF };
+    int succeeded = 0;
+    // The image decoder complains about every damaged picture; those complaints are expected here.
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    for (quint32 seed = 1; seed <= 3000; ++seed) {
+        QRandomGenerator rng(seed);
+        QByteArray body = original;
+        const int edits = 1 + int(rng.bounded(4));
+        for (int e = 0; e < edits; ++e) {
+            const int at = 8 + int(rng.bounded(quint32(body.size() - 8)));
+            switch (rng.bounded(4)) {
+            case 0:
+                body[at] = char(body[at] ^ (1 << rng.bounded(8)));
+                break;
+            case 1:
+                if (at + 4 <= body.size())
+                    put32(body, at, words[rng.bounded(quint32(sizeof(words) / sizeof(words[0])))]);
+                break;
+            case 2:
+                body.truncate(at);
+                break;
+            default:
+                body.remove(at, int(rng.bounded(16)) + 1);
+                break;
+            }
+        }
+        const QHash<QString, QVariant> back = deserializeValues(qCompress(body, 1), ok);
+        QVERIFY(ok || back.isEmpty());
+        succeeded += ok ? 1 : 0;
+    }
+    qInstallMessageHandler(previous);
+    // Some mutations only change a value; the rest are refused.
+    QVERIFY(succeeded > 0 && succeeded < 3000);
 }
 
 QTEST_MAIN(TestValueTypes)

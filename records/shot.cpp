@@ -7,10 +7,20 @@
 #include "targets/targetdescriptor.h"
 #include "targets/util.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
+
+std::atomic<quint64> shotChangeStamp { 0 };
+
+// Equal to the last bit, NaN equal to NaN: a kept cache must give exactly what a recomputation would.
+inline bool same(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double TwoPi = 2 * 3.141592653589793;
@@ -61,10 +71,29 @@ Shot::Shot(Trace* trace, int serieIndex, Serie* serie, int offset, bool missed, 
     }
 }
 
-Shot::~Shot() = default;
+Shot::~Shot()
+{
+    _touch();
+}
 
+quint64 Shot::changeStamp()
+{
+    return shotChangeStamp.load(std::memory_order_relaxed);
+}
+
+void Shot::_touch()
+{
+    shotChangeStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Another session or trace makes what the caches were computed from unknown: the next reaction
+// recomputes them instead of keeping them.
 void Shot::set_session(Session* session)
 {
+    if (m_session != session) {
+        m_statComplete = false;
+        _touch();
+    }
     kq::assignObject(
         this, m_session, session, &Shot::sessionPreChanged, &Shot::sessionChanged, &Shot::sessionDestroyed);
 }
@@ -76,12 +105,18 @@ void Shot::set_serie(Serie* serie)
 
 void Shot::set_trace(Trace* trace)
 {
+    if (m_trace != trace) {
+        m_statComplete = false;
+        _touch();
+    }
     kq::assignObject(this, m_trace, trace, &Shot::tracePreChanged, &Shot::traceChanged, &Shot::traceDestroyed);
 }
 
 void Shot::sessionDestroyed()
 {
     m_session = nullptr;
+    m_statComplete = false;
+    _touch();
     emit sessionChanged(nullptr);
 }
 
@@ -94,6 +129,8 @@ void Shot::serieDestroyed()
 void Shot::traceDestroyed()
 {
     m_trace = nullptr;
+    m_statComplete = false;
+    _touch();
     emit traceChanged(nullptr);
 }
 
@@ -166,9 +203,33 @@ void Shot::setValue(const QString& key, const QVariant& value)
     m_isDirty = true;
 }
 
+bool Shot::_statInputsKept() const
+{
+    const Session* session = m_session.data();
+    const Trace* trace = m_trace.data();
+    return m_statComplete && session && trace && trace->displayGeneration() == m_statGeneration
+        && session->sampleRate() == m_statSampleRate && session->resampleRate() == m_statResampleRate
+        && same(session->controlInterval1Sec(), m_statInterval);
+}
+
+bool Shot::_holdInputsKept() const
+{
+    const Session* session = m_session.data();
+    const TargetDescriptor* target = session ? session->targetDescriptor() : nullptr;
+    return target && m_holdTarget.data() == static_cast<const QObject*>(target) && session->F() == m_holdF
+        && target->rings() == m_holdRings && same(session->caliber().toMM(), m_holdCaliber);
+}
+
+// Appending samples after the shot is what a live trace does 200 times a second. The breach is
+// cheap and recomputed on the next read; the statistics and hold windows end at the shot, so once
+// they were computed over a complete window they stay as they are. The four signals still go out.
 void Shot::_samplesChanged()
 {
-    m_breachValid = m_resultValid = m_statValid = m_holdValid = false;
+    const bool keepStat = m_statValid && _statInputsKept();
+    m_holdValid = keepStat && m_holdValid && _holdInputsKept();
+    m_statValid = keepStat;
+    m_breachValid = m_resultValid = false;
+    _touch();
     emit statChanged();
     emit breachChanged();
     emit resultChanged();
@@ -178,6 +239,7 @@ void Shot::_samplesChanged()
 void Shot::_FChanged()
 {
     m_breachValid = m_resultValid = m_holdValid = false;
+    _touch();
     emit statChanged();
     emit breachChanged();
     emit resultChanged();
@@ -187,6 +249,7 @@ void Shot::_FChanged()
 void Shot::_controlIntervalChanged()
 {
     m_statValid = m_holdValid = false;
+    _touch();
     emit statChanged();
 }
 
@@ -248,6 +311,11 @@ void Shot::_checkRecalcStat()
     }
     const QVector<QPointF> D = m_trace->samplesDisplay();
     const int s = int(qint64(m_offset) * R / S);
+    m_statComplete = s >= 0 && s < D.size();
+    m_statGeneration = m_trace->displayGeneration();
+    m_statSampleRate = S;
+    m_statResampleRate = R;
+    m_statInterval = interval;
     const int W = int(R * interval);
     const int Q = int(R * 0.25);
     const int start = std::max(s - W, 0);
@@ -324,6 +392,10 @@ void Shot::_checkRecalcHold()
     const double cal = session->caliber().toMM();
     _checkRecalcStat();
     const QPointF A = m_averageAimingPoint;
+    m_holdF = session->F();
+    m_holdTarget = target;
+    m_holdRings = rings;
+    m_holdCaliber = cal;
 
     auto squared = [cal](double diameter, double divisor) {
         if (std::isnan(diameter))

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class Serie;
 class Session;
@@ -107,6 +108,12 @@ public:
 
     void _checkRecalcStat();
     void _checkRecalcHold();
+    // True when every cache holds a finished computation, so that reading the values again
+    // gives the same numbers until changeStamp() moves.
+    bool _cachesSettled() const { return m_breachValid && m_resultValid && m_statValid && m_holdValid; }
+    // Moves whenever a value cached by any shot may have changed (an invalidation, a shot made
+    // or destroyed, a lost trace or session); summaries compare it to skip repeated walks.
+    static quint64 changeStamp();
 
 public slots:
     void set_session(Session* session);
@@ -132,6 +139,9 @@ signals:
     void aimingTimeChanged(qlonglong aimingTime);
 
 private:
+    static void _touch();
+    bool _statInputsKept() const;
+    bool _holdInputsKept() const;
     void _samplesChanged();
     void _FChanged();
     void _controlIntervalChanged();
@@ -156,6 +166,14 @@ private:
     double m_result;
 
     bool m_statValid = false;
+    // What the statistics were computed from. A window that reached the shot's display point
+    // keeps its value while samples are appended after it: display points are only ever added
+    // until the trace's display generation moves.
+    bool m_statComplete = false;
+    quint32 m_statGeneration = 0;
+    int m_statSampleRate = 0;
+    int m_statResampleRate = 0;
+    double m_statInterval = 0;
     double m_pathLength;
     double m_pathLengthX;
     double m_pathLengthY;
@@ -165,4 +183,9 @@ private:
 
     bool m_holdValid = false;
     int m_hold[6] = {};
+    // The settings the hold counts depend on besides the statistics window.
+    int m_holdF = 0;
+    QPointer<QObject> m_holdTarget;
+    QVector<qreal> m_holdRings;
+    double m_holdCaliber = 0;
 };

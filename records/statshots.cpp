@@ -33,7 +33,13 @@ StatShots::StatShots(QObject* parent, Session* session, QQmlObjectListModel<Shot
     if (shots) {
         connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_recalcSums);
         connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_recalcGraphs);
-        connect(shots, &QAbstractItemModel::dataChanged, this, &StatShots::_recalcSums);
+        connect(shots, &QAbstractItemModel::dataChanged, this, &StatShots::_shotsDataChanged);
+        // Rows that move or are replaced without a count change alter the order of the sums.
+        connect(shots, &QAbstractItemModel::rowsInserted, this, &StatShots::_shotsRearranged);
+        connect(shots, &QAbstractItemModel::rowsRemoved, this, &StatShots::_shotsRearranged);
+        connect(shots, &QAbstractItemModel::rowsMoved, this, &StatShots::_shotsRearranged);
+        connect(shots, &QAbstractItemModel::modelReset, this, &StatShots::_shotsRearranged);
+        connect(shots, &QAbstractItemModel::layoutChanged, this, &StatShots::_shotsRearranged);
     }
     _recalcSums();
 }
@@ -50,32 +56,52 @@ QQmlObjectListModelBase* StatShots::shotsModel() const
 
 void StatShots::set_session(Session* session)
 {
+    m_sumsSettled = false;
     kq::assignObject(this, m_session, session, &StatShots::sessionPreChanged, &StatShots::sessionChanged,
         &StatShots::sessionDestroyed);
 }
 
 void StatShots::sessionDestroyed()
 {
+    m_sumsSettled = false;
     m_session = nullptr;
     emit sessionChanged(nullptr);
 }
 
 void StatShots::set_shots(QQmlObjectListModel<Shot>* shots)
 {
+    m_sumsSettled = false;
     kq::assignObject(
         this, m_shots, shots, &StatShots::shotsPreChanged, &StatShots::shotsChanged, &StatShots::shotsDestroyed);
 }
 
 void StatShots::shotsDestroyed()
 {
+    m_sumsSettled = false;
     m_shots = nullptr;
     emit shotsChanged(nullptr);
 }
 
+void StatShots::_shotsDataChanged()
+{
+    // One appended sample makes a shot send four change signals, each a data change of the list;
+    // the first one brings the sums up to date and the others would only add up the same values.
+    if (m_sumsSettled && m_sumsStamp == Shot::changeStamp())
+        return;
+    _recalcSums();
+}
+
+void StatShots::_shotsRearranged()
+{
+    m_sumsSettled = false;
+}
+
 void StatShots::_recalcSums()
 {
+    m_sumsSettled = false;
     if (!m_session || !m_shots)
         return;
+    bool settled = true;
     double result = 0, speed = 0, speed250 = 0, distance = 0;
     int resultInt = 0;
     qint64 aiming = 0;
@@ -101,7 +127,10 @@ void StatShots::_recalcSums()
         hold[3] += shot->holdInside10p5();
         hold[4] += shot->holdInside10aap();
         hold[5] += shot->holdInside10p5aap();
+        settled = settled && shot->_cachesSettled();
     }
+    // Taken before the change signals below: a slot that invalidates a shot moves the stamp on.
+    const quint64 stamp = Shot::changeStamp();
     Sums s;
     s.result = result;
     s.resultInt = resultInt;
@@ -120,6 +149,12 @@ void StatShots::_recalcSums()
         for (int& h : s.averageHold)
             h = 0;
     }
+    // A mean that is not a number counts as changed on every recomputation, so sums holding one
+    // are never taken as settled.
+    m_sumsStamp = stamp;
+    m_sumsSettled = settled && !std::isnan(s.result) && !std::isnan(s.averageSpeed) && !std::isnan(s.averageSpeed250ms)
+        && !std::isnan(s.averageShotPoint.x()) && !std::isnan(s.averageShotPoint.y())
+        && !std::isnan(s.averageDistanceBreachFromAAP);
     _store(s);
 }
 
@@ -188,6 +223,7 @@ void StatShots::_segmentReadonlyChanged()
 
 void StatShots::reset()
 {
+    m_sumsSettled = false;
     Sums s;
     s.result = 0;
     s.resultInt = 0;
@@ -206,6 +242,7 @@ void StatShots::reset()
 
 void StatShots::_cleanup()
 {
+    m_sumsSettled = false;
     if (m_shots)
         m_shots->clear();
     m_coordination.clear();

@@ -107,6 +107,8 @@ private:
         double averageDistanceBreachFromAAP;
         int averageHold[6];
     };
+    void _shotsDataChanged();
+    void _shotsRearranged();
     void _store(const Sums& sums);
     void _markCurves();
     QVector<QPointF> _buildTimeShift();
@@ -129,4 +131,8 @@ private:
     bool m_coordinationDirty = true;
     bool m_timeShiftDirty = true;
     bool m_speedCurveDirty = true;
+    // The sums were taken at this shot change stamp from shots whose caches were all settled;
+    // a data change of the list that finds the stamp unmoved has nothing new to add up.
+    quint64 m_sumsStamp = 0;
+    bool m_sumsSettled = false;
 };

@@ -91,12 +91,14 @@ void Trace::installSamples(const QVector<Sample>& samples)
 {
     m_samples = samples;
     m_pendingCount = m_samples.size();
+    ++m_displayGeneration;
     _updateTimerEnd();
 }
 
 void Trace::setPendingCount(int count)
 {
     m_pendingCount = qBound(0, count, m_samples.size());
+    ++m_displayGeneration;
 }
 
 void Trace::appendSample(qint64 timer, const Sample& sample)
@@ -133,7 +135,10 @@ QVector<QPointF> Trace::samplesDisplay()
     const int n = m_samples.size();
     if (n == 0)
         return m_displayPoints;
-    const int p = std::min(m_pendingCount, n);
+    int p = std::min(m_pendingCount, n);
+    if (p > 0 && m_rebuildPending && m_displayPoints.isEmpty())
+        p = n;
+    m_rebuildPending = false;
     const ushort S = _sampleRate();
     const ushort R = _resampleRate();
     if (p > 0) {
@@ -172,12 +177,15 @@ void Trace::resetResampler()
     m_displayPoints.resize(0);
     m_filterX->reset();
     m_filterY->reset();
+    ++m_displayGeneration;
     if (m_resamplerX) {
         m_resamplerX->restart();
         m_resamplerY->restart();
         m_pendingCount = m_samples.size();
+        m_rebuildPending = false;
     } else {
         m_pendingCount = 0;
+        m_rebuildPending = true;
     }
 }
 

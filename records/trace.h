@@ -100,6 +100,9 @@ public:
     void installSamples(const QVector<Sample>& samples);
     int pendingCount() const { return m_pendingCount; }
     void setPendingCount(int count);
+    // Changes whenever display points already handed out may be replaced (a reset of the display
+    // pipeline, installed samples): appending samples only adds points and keeps it.
+    quint32 displayGeneration() const { return m_displayGeneration; }
 
     const QHash<QString, QVariant>& values() const { return m_values; }
     // Installs a loaded values hash without marking the trace dirty.
@@ -162,6 +165,11 @@ private:
     // number of samples: a 16-bit counter would wrap after 65535 samples (a loaded trace of more
     // than about four minutes) and silently drop most of the display points.
     int m_pendingCount = 0;
+    // The display cache was emptied without persistent resamplers to replay the samples: the next
+    // update must start again from sample 0 even when samples were appended in between, or the
+    // display would begin at the first new sample and no longer line up with the samples.
+    bool m_rebuildPending = false;
+    quint32 m_displayGeneration = 0;
     ChebFilter* m_filterX = nullptr;
     ChebFilter* m_filterY = nullptr;
     qint64 m_timerEnd = -1;

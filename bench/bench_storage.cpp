@@ -240,6 +240,20 @@ int main(int argc, char** argv)
             QSqlDatabase::removeDatabase(name);
             return ms;
         };
+        // Closing: destroying a storage with every session row loaded (the application's exit).
+        auto closeTime = [&](const QString& file) {
+            std::unique_ptr<Storage> storage;
+            return timeMs(
+                repetitions,
+                [&] {
+                    storage = std::make_unique<Storage>();
+                    storage->createConnection(file, connectionName());
+                },
+                [&] {
+                    storage.reset();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                });
+        };
         const double emptyMs = openTime(empty);
         const double floorMs = floorTime(catalogue);
         const double catalogueMs = openTime(catalogue);
@@ -251,6 +265,9 @@ int main(int argc, char** argv)
                    .arg(kCatalogueSessions)
                    .arg(catalogueMs, 0, 'f', 1)
                    .arg(catalogueMs / floorMs, 0, 'f', 1);
+        out << QStringLiteral("close database of %1 sessions: %2 ms\n")
+                   .arg(kCatalogueSessions)
+                   .arg(closeTime(catalogue), 0, 'f', 1);
     }
     return 0;
 }

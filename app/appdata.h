@@ -1,17 +1,39 @@
 #pragma once
 
 #include "app/appdatapreferences.h"
+#include "app/appstyle.h"
+#include "app/apptranslations.h"
+#include "app/eventlog.h"
+#include "app/powermanager.h"
+#include "app/rangebase.h"
+#include "app/updatemanager.h"
+#include "devices/diagnostics.h"
+#include "devices/firmwaremanager.h"
+#include "devices/ipdevice.h"
+#include "devices/kavriqzbase.h"
+#include "devices/usbdevicemonitor.h"
+#include "models/qmlobjectlistmodel.h"
 #include "models/qmlvariantlistmodel.h"
+#include "records/values.h"
+#include "storage/storage.h"
+#include "targets/targetmanager.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
+class HardwareHost;
+class KavriQZW;
+class MultiSoundEffect;
+
 // The one application object: build constants, the user's preferences (each read once at start and
 // written back under its own key when it changes), the current main screen and the attention flag.
-class HardwareHost;
 
 class AppData : public QObject {
     Q_OBJECT
@@ -141,6 +163,11 @@ public:
     explicit AppData(QObject* parent = nullptr);
     ~AppData() override;
 
+    // Makes the ranges; the program installs one that builds the range controller before the
+    // application object exists. Without one no range is created.
+    using RangeFactory = std::function<RangeBase*()>;
+    static void setRangeFactory(RangeFactory factory);
+
     // The application object once its constructor has finished, and none again from the start of
     // its destructor.
     static AppData* instance();
@@ -177,6 +204,27 @@ public:
     QString applicationSupportHost() const { return m_applicationSupportUrl.host(QUrl::FullyDecoded); }
     static QQmlVariantListModel* enumAppDataMode();
 
+    QQmlObjectListModelBase* devices() const;
+    QQmlObjectListModelBase* ranges() const;
+    QQmlObjectListModel<KavriQZBase>* deviceList() const { return m_devices; }
+    QQmlObjectListModel<RangeBase>* rangeList() const { return m_ranges; }
+    PowerManager* powerManager() const { return m_powerManager.data(); }
+    AppTranslations* translations() const { return m_translations.data(); }
+    Diagnostics* diagnostics() const { return m_diagnostics.data(); }
+    EventLog* log() const { return m_log.data(); }
+    Storage* storage() const { return m_storage.data(); }
+    TargetManager* targetManager() const { return m_targetManager.data(); }
+    TargetsProxyModel* filteredTargets() const { return m_filteredTargets.data(); }
+    FirmwareManager* firmwareManager() const { return m_firmwareManager.data(); }
+    UpdateManager* updateManager() const { return m_updateManager.data(); }
+    UsbDeviceMonitor* deviceMonitor() const { return m_deviceMonitor.data(); }
+    IpDeviceMonitor* ipDeviceMonitor() const { return m_ipDeviceMonitor.data(); }
+    AppStyle* style() const { return m_style.data(); }
+    bool showMessageAndQuit() const { return m_showMessageAndQuit; }
+    QString diagnosticsGraphicsApi() const { return m_diagnosticsGraphicsApi; }
+    QQuickWindow* window() const { return m_window.data(); }
+    RangeBase* maximizedRange() const { return m_maximizedRange.data(); }
+
     Mode mode() const { return m_mode; }
     QString modeName() const;
     ushort powerSupplyFrequency() const { return m_powerSupplyFrequency; }
@@ -206,15 +254,46 @@ public:
     static ushort mainsFrequency(QLocale::Country country, int powerSupplyFrequencyMode);
     static bool mainsFrequencyDual(QLocale::Country country);
     void updateTranslatableProperties();
+    void update_diagnosticsGraphicsApi(const QString& text);
+    // The text the diagnostics panel shows for a renderer's graphics interface.
+    static QString graphicsApiText(QSGRendererInterface::GraphicsApi api);
+
+    // A new range at the end of `ranges`; none when eight exist or no factory is installed.
+    RangeBase* createNewRange();
+    // Runs on aboutToQuit and again from the destructor: deletes every range, then the database.
+    void _cleanup();
 
     // The values the hardware sessions take from the application, kept current; installed as the
     // process-wide host while this object lives.
-    HardwareHost* hardwareHost() const { return m_hardwareHost; }
+    HardwareHost* hardwareHost() const
+    {
+        return m_hardwareHost;
+    }
 
     Q_INVOKABLE QString secondsToString(int value) const;
     Q_INVOKABLE int countUtf8Bytes(const QString& text) const;
+    Q_INVOKABLE RealValue newRealValue(double value, int units) const;
 
 signals:
+    void raise();
+    void powerManagerChanged(PowerManager* powerManager);
+    void translationsChanged(AppTranslations* translations);
+    void diagnosticsChanged(Diagnostics* diagnostics);
+    void logChanged(EventLog* log);
+    void storageChanged(Storage* storage);
+    void targetManagerChanged(TargetManager* targetManager);
+    void filteredTargetsChanged(TargetsProxyModel* filteredTargets);
+    void firmwareManagerChanged(FirmwareManager* firmwareManager);
+    void updateManagerChanged(UpdateManager* updateManager);
+    void deviceMonitorChanged(UsbDeviceMonitor* deviceMonitor);
+    void ipDeviceMonitorChanged(IpDeviceMonitor* ipDeviceMonitor);
+    void styleChanged(AppStyle* style);
+    void showMessageAndQuitChanged(bool showMessageAndQuit);
+    void diagnosticsGraphicsApiChanged(QString diagnosticsGraphicsApi);
+    void windowPreChanged(QQuickWindow* window);
+    void windowChanged(QQuickWindow* window);
+    void maximizedRangePreChanged(RangeBase* maximizedRange);
+    void maximizedRangeChanged(RangeBase* maximizedRange);
     void modeChanged(Mode mode);
     void powerSupplyFrequencyChanged(ushort powerSupplyFrequency);
     void powerSupplyFrequencyDualChanged(bool powerSupplyFrequencyDual);
@@ -258,6 +337,32 @@ signals:
     void powerSupplyFrequencyModeChanged(int powerSupplyFrequencyMode);
 
 public slots:
+    void set_window(QQuickWindow* window);
+    void windowDestroyed();
+    void set_maximizedRange(RangeBase* range);
+    void maximizedRangeDestroyed();
+    void newRange();
+    void preloadSound(const QUrl& url);
+    void playSound(const QUrl& url);
+    // Attaches the sensor the user picked (a wired or wireless driver, or a network link) to the
+    // range. `range` is a range of `ranges`.
+    void connectDevice(QObject* range, QObject* device);
+    void onNewUsbDevice(UsbDeviceBase* device);
+    void onIpDeviceDiscovered(IpDevice* device);
+
+    void powerManagerDestroyed();
+    void translationsDestroyed();
+    void diagnosticsDestroyed();
+    void logDestroyed();
+    void storageDestroyed();
+    void targetManagerDestroyed();
+    void filteredTargetsDestroyed();
+    void firmwareManagerDestroyed();
+    void updateManagerDestroyed();
+    void deviceMonitorDestroyed();
+    void ipDeviceMonitorDestroyed();
+    void styleDestroyed();
+
     void set_mode(Mode mode);
     void reset_mode();
     void nextMode();
@@ -340,6 +445,39 @@ public slots:
 private:
     void connectWriters();
     void checkAttention();
+    void startData();
+    void restoreTargetTags();
+    void setUpWindow(QQuickWindow* window);
+    void followStyle();
+    void update_showMessageAndQuit(bool value);
+    void removeDevice(KavriQZBase* driver);
+    void reportDeviceErrors(KavriQZBase* driver, bool usb);
+    void attachUsbDriver(KavriQZBase* driver);
+    void attachToRange(RangeBase* range, KavriQZBase* driver);
+    KavriQZW* driverOfLink(IpDevice* link) const;
+
+    QPointer<PowerManager> m_powerManager;
+    QPointer<AppTranslations> m_translations;
+    QPointer<Diagnostics> m_diagnostics;
+    QPointer<EventLog> m_log;
+    QPointer<Storage> m_storage;
+    QPointer<TargetManager> m_targetManager;
+    QPointer<TargetsProxyModel> m_filteredTargets;
+    QPointer<FirmwareManager> m_firmwareManager;
+    QPointer<UpdateManager> m_updateManager;
+    QPointer<UsbDeviceMonitor> m_deviceMonitor;
+    QPointer<IpDeviceMonitor> m_ipDeviceMonitor;
+    QQmlObjectListModel<KavriQZBase>* m_devices = nullptr;
+    QPointer<AppStyle> m_style;
+    QQmlObjectListModel<RangeBase>* m_ranges = nullptr;
+    QHash<QUrl, MultiSoundEffect*> m_sounds;
+    // The range each network driver goes to once it is initialized; the latest pick wins.
+    QHash<KavriQZBase*, QPointer<RangeBase>> m_linkRange;
+
+    bool m_showMessageAndQuit = false;
+    QString m_diagnosticsGraphicsApi;
+    QPointer<QQuickWindow> m_window;
+    QPointer<RangeBase> m_maximizedRange;
 
     bool m_enableForceFirmwareUpdate = false;
     QString m_applicationVersion;

@@ -1,8 +1,25 @@
 #include "app/soundplayer.h"
 
+#include <QSet>
 #include <QSoundEffect>
 
 namespace {
+
+// Every effect the players hold, to see whether one of them is still loading.
+QSet<QSoundEffect*>& liveEffects()
+{
+    static QSet<QSoundEffect*> effects;
+    return effects;
+}
+
+bool anyLoading()
+{
+    for (QSoundEffect* effect : liveEffects()) {
+        if (effect->status() == QSoundEffect::Loading)
+            return true;
+    }
+    return false;
+}
 
 class EffectPlayer : public SoundPlayer {
 public:
@@ -12,6 +29,20 @@ public:
     {
         connect(m_effect, &QSoundEffect::statusChanged, this, &SoundPlayer::statusChanged);
         m_effect->setSource(source);
+        liveEffects().insert(m_effect);
+    }
+    ~EffectPlayer() override
+    {
+        // Qt's sample cache waits for its loading thread when an effect lets go of its sample,
+        // and that thread does not finish while any sample is still loading (without a sound
+        // server some never finish): deleting the effect then hangs the program. At the end of
+        // the program an effect that may still be loading is left alone instead.
+        const bool loading = anyLoading();
+        liveEffects().remove(m_effect);
+        if (loading) {
+            m_effect->disconnect(this);
+            m_effect->setParent(nullptr);
+        }
     }
 
     Status status() const override

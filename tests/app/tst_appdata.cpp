@@ -124,6 +124,15 @@ private slots:
     void hardwareSessionsSeeTheValues();
 
 private:
+    // The keys the application object wrote. The language service it owns records the system
+    // language it starts with under "locale" (when a catalogue matches it); that is not a preference.
+    QStringList writtenKeys() const
+    {
+        QStringList keys = m_settings.keys();
+        keys.removeAll(QStringLiteral("locale"));
+        return keys;
+    }
+
     TempSettings m_settings { "tst_appdata" };
 };
 
@@ -144,7 +153,7 @@ void TestAppData::emptyStoreGivesDefaults()
     QCOMPARE(app.diagnosticMode(), false);
     QCOMPARE(app.attentionNeeded(), false);
     QCOMPARE(app.message(), QString());
-    QCOMPARE(m_settings.keys(), QStringList());
+    QCOMPARE(writtenKeys(), QStringList());
 }
 
 void TestAppData::storedValues_data()
@@ -197,7 +206,7 @@ void TestAppData::storedValues()
     else
         QCOMPARE(actual, expected);
     // Reading writes nothing back, not even a value it had to replace by the default.
-    QCOMPARE(m_settings.keys(), QStringList { key });
+    QCOMPARE(writtenKeys(), QStringList { key });
     QCOMPARE(m_settings.value(key).toString(), stored.toString());
 }
 
@@ -224,7 +233,7 @@ void TestAppData::changeWritesItsKey()
     QSignalSpy changed(&app, meta.notifySignal());
     QVERIFY(app.setProperty(name, value));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(m_settings.keys(), QStringList { key });
+    QCOMPARE(writtenKeys(), QStringList { key });
     QCOMPARE(m_settings.value(key).toString(), storedText(value));
 
     // A second change writes again, in the same stored form.
@@ -254,7 +263,7 @@ void TestAppData::equalValueWritesNothing()
     QSignalSpy changed(&app, meta.notifySignal());
     app.setProperty(name, value);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(m_settings.keys(), QStringList());
+    QCOMPARE(writtenKeys(), QStringList());
 }
 
 void TestAppData::resetAfterSetKeepsValue_data()
@@ -313,7 +322,7 @@ void TestAppData::modeRejectsNonMembers()
     app.setProperty("mode", 3);
     QCOMPARE(app.mode(), AppData::ShootingViewMode);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(m_settings.keys(), QStringList());
+    QCOMPARE(writtenKeys(), QStringList());
 }
 
 void TestAppData::modeStepping_data()
@@ -366,7 +375,7 @@ void TestAppData::gotoEmitsOnlyRealChanges()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(diagnostic.count(), 2);
     // diagnosticMode is not a preference.
-    QCOMPARE(m_settings.keys(), QStringList { "mode" });
+    QCOMPARE(writtenKeys(), QStringList { "mode" });
 }
 
 void TestAppData::attentionClearedByDiagnostics_data()

@@ -464,6 +464,27 @@ private slots:
         kq::setEventHandler(nullptr);
     }
 
+    // The session itself is clean after its write; only a stored trace got new samples.
+    void unloadKeepsNewSamplesWhenSaveFails()
+    {
+        kq::setEventHandler([](kq::EventLevel, const QString&) {});
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        QVERIFY(storage->writeSession(session));
+        QVERIFY(!session->dirty());
+        Trace* trace = session->segments()->at(0);
+        trace->appendSample(-1, sampleAt(0, 50, true));
+        QVERIFY(!session->dirty());
+        storage->closeConnection();
+
+        QVERIFY(!storage->unloadSession(session));
+        QVERIFY(!session->requiresFetchMore());
+        QCOMPARE(session->segments()->count(), 2);
+        QCOMPARE(session->segments()->at(0)->count(), 51);
+        kq::setEventHandler(nullptr);
+    }
+
     void unloadAndFetchAgain()
     {
         auto storage = open(newFile());

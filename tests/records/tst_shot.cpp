@@ -17,6 +17,28 @@ Shot* shotAt(Session* s, QPointF p)
     return trace->appendShot(0, 2, false, NaN);
 }
 
+// A slow wobble of a few millimetres around the centre, so that every hold count is partial.
+Trace::Sample wobble(int i)
+{
+    return Trace::Sample(float(2.5 * std::sin(i * 0.021)), float(1.8 * std::cos(i * 0.013)));
+}
+
+struct Measures {
+    QVector<double> values;
+    QVector<int> holds;
+};
+
+Measures measures(Shot* shot)
+{
+    const QPointF b = shot->breach();
+    const QPointF a = shot->averageAimingPoint();
+    const QRectF r = shot->bounds();
+    return { { b.x(), b.y(), shot->result(), shot->speed(), shot->speedX(), shot->speedY(), shot->speed250ms(), a.x(),
+                 a.y(), r.x(), r.y(), r.width(), r.height(), shot->distanceBreachFromAAP() },
+        { shot->holdInside6aap(), shot->holdInside9aap(), shot->holdInside10(), shot->holdInside10p5(),
+            shot->holdInside10aap(), shot->holdInside10p5aap() } };
+}
+
 } // namespace
 
 class TestShot : public QObject {
@@ -43,6 +65,10 @@ private slots:
     void holdPercentages_data();
     void holdPercentages();
     void holdNeedsTenRings();
+    void liveShotFollowsItsTrace_data();
+    void liveShotFollowsItsTrace();
+    void cutWindowFillsInAsSamplesArrive();
+    void appendedSampleSignalsInOrder();
 };
 
 void TestShot::timerAndAngle()
@@ -378,6 +404,135 @@ void TestShot::holdNeedsTenRings()
     QCOMPARE(shot->holdInside10(), 0);
     QCOMPARE(shot->holdInside6aap(), 0);
     QCOMPARE(shotAt(s.get(), QPointF(0, 0))->holdInside10(), 0);
+}
+
+void TestShot::liveShotFollowsItsTrace_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("resampleRate");
+    QTest::addColumn<QString>("change");
+    // The shot is taken at the last sample, so that with a resampled display its window is
+    // still short when the shot is made and fills in as samples follow.
+    for (const auto& rates : { qMakePair(200, 200), qMakePair(256, 200), qMakePair(120, 200), qMakePair(100, 100) }) {
+        for (const char* change : { "none", "rings", "caliber", "cutoff", "head trim", "tail trim" }) {
+            QTest::addRow("%d to %d, %s", rates.first, rates.second, change)
+                << rates.first << rates.second << QString(change);
+        }
+    }
+}
+
+void TestShot::liveShotFollowsItsTrace()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, resampleRate);
+    QFETCH(QString, change);
+    const QVector<qreal> wider { 47.5, 42.5, 37.5, 32.5, 27.5, 22.5, 17.5, 12.5, 7.5, 2.5 };
+    auto build = [&](double cutoff, const QVector<qreal>& rings, double caliber) {
+        auto s = session(ushort(sampleRate), ushort(resampleRate), cutoff);
+        s->set_targetDescriptor(ringTarget(s.get(), rings, true));
+        s->set_caliber(RealValue(caliber, RealValue::CALIBER_MMS, 0));
+        return s;
+    };
+
+    auto live = build(0.15, airRifleRings(), 4.5);
+    Trace* trace = live->appendSegment(0);
+    for (int i = 0; i < 400; ++i)
+        trace->appendSample(-1, wobble(i));
+    Shot* shot = trace->appendShot(0, 399, false, NaN);
+    measures(shot);
+    for (int i = 400; i < 430; ++i)
+        trace->appendSample(-1, wobble(i));
+
+    double cutoff = 0.15;
+    QVector<qreal> rings = airRifleRings();
+    double caliber = 4.5;
+    int first = 0, last = 460;
+    if (change == "rings") {
+        rings = wider;
+        live->targetDescriptor()->set_rings(rings);
+    } else if (change == "caliber") {
+        caliber = 5.6;
+        live->set_caliber(RealValue(caliber, RealValue::CALIBER_MMS, 0));
+    } else if (change == "cutoff") {
+        cutoff = 0.05;
+        live->update_filterCutoff(cutoff);
+    } else if (change == "head trim") {
+        first = 20;
+        trace->trim(first, 0);
+    } else if (change == "tail trim") {
+        last = 440;
+        trace->trim(0, 10);
+    }
+    // Every sample after the shot is read as a shooting window's shot list would.
+    for (int i = trace->count() + first; i < last; ++i) {
+        trace->appendSample(-1, wobble(i));
+        measures(shot);
+    }
+
+    auto fresh = build(cutoff, rings, caliber);
+    Trace* whole = fresh->appendSegment(0);
+    for (int i = first; i < last; ++i)
+        whole->appendSample(-1, wobble(i));
+    const Measures expected = measures(whole->appendShot(0, 399, false, NaN));
+    const Measures got = measures(shot);
+    QCOMPARE(got.holds, expected.holds);
+    QCOMPARE(got.values.size(), expected.values.size());
+    for (int k = 0; k < got.values.size(); ++k)
+        QVERIFY2(qAbs(got.values[k] - expected.values[k]) < 1e-9,
+            qPrintable(
+                QStringLiteral("measure %1: %2, expected %3").arg(k).arg(got.values[k]).arg(expected.values[k])));
+
+    // The session's means over its single shot are that shot's values.
+    StatShots* stat = live->stat();
+    QCOMPARE(stat->averageHoldInside10(), expected.holds[2]);
+    QCOMPARE(stat->averageHoldInside6aap(), expected.holds[0]);
+    QVERIFY(qAbs(stat->result() - expected.values[2]) < 1e-9);
+    QVERIFY(qAbs(stat->averageSpeed() - expected.values[3]) < 1e-9);
+    QVERIFY(qAbs(stat->averageDistanceBreachFromAAP() - expected.values[13]) < 1e-9);
+}
+
+void TestShot::cutWindowFillsInAsSamplesArrive()
+{
+    auto s = session(100, 100, 0.5);
+    s->set_targetDescriptor(ringTarget(s.get(), airRifleRings(), true));
+    s->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS, 0));
+    Trace* trace = s->appendSegment(0);
+    for (int i = 0; i < 400; ++i)
+        trace->appendSample(-1, wobble(i));
+    s->update_resampleRate(200);
+    QCOMPARE(trace->samplesDisplay().size(), 799);
+    // Fresh resamplers hold back the first new samples: the shot's display point is not there yet.
+    trace->appendSample(-1, wobble(400));
+    Shot* shot = trace->appendShot(0, 400, false, NaN);
+    QVERIFY(trace->samplesDisplay().size() <= 800);
+    const Measures cut = measures(shot);
+    for (int i = 401; i < 420; ++i) {
+        trace->appendSample(-1, wobble(i));
+        measures(shot);
+    }
+    QVERIFY(trace->samplesDisplay().size() > 800);
+    const Measures filled = measures(shot);
+    const Measures expected = measures(trace->appendShot(0, 400, false, NaN));
+    QCOMPARE(filled.holds, expected.holds);
+    QCOMPARE(filled.values, expected.values);
+    QVERIFY(filled.values != cut.values);
+}
+
+void TestShot::appendedSampleSignalsInOrder()
+{
+    auto s = session(200, 200, 0.5);
+    s->set_targetDescriptor(ringTarget(s.get()));
+    Trace* trace = s->appendSegment(0);
+    line(trace, 300, 0, 0, 0.01, 0);
+    Shot* shot = trace->appendShot(0, 250, false, NaN);
+    measures(shot);
+    QStringList order;
+    connect(shot, &Shot::statChanged, this, [&] { order << "stat"; });
+    connect(shot, &Shot::breachChanged, this, [&] { order << "breach"; });
+    connect(shot, &Shot::resultChanged, this, [&] { order << "result"; });
+    connect(shot, &Shot::distanceBreachFromAAPChanged, this, [&] { order << "distance"; });
+    line(trace, 2, 0, 0, 0.01, 0);
+    QCOMPARE(order, QStringList({ "stat", "breach", "result", "distance", "stat", "breach", "result", "distance" }));
 }
 
 QTEST_GUILESS_MAIN(TestShot)

@@ -27,6 +27,7 @@ private slots:
     void sumsAndTruncatingMeans();
     void nanScoreCountsNothingInIntegerTotal();
     void emitsOnlyOnChange();
+    void liveSampleRecomputesOncePerChange();
     void serieHasItsOwnStatistics();
     void resetClearsEverything();
 
@@ -137,6 +138,37 @@ void TestStatShots::emitsOnlyOnChange()
     QSignalSpy nanSpeed(empty->stat(), &StatShots::averageSpeedChanged);
     empty->stat()->_recalcSums();
     QCOMPARE(nanSpeed.count(), 1);
+}
+
+void TestStatShots::liveSampleRecomputesOncePerChange()
+{
+    // On a ring target without scoring the total is not a number, and a NaN counts as changed on
+    // every recomputation: each of the shot's four change signals recomputes and reports it.
+    auto s = session(200, 200, 0.5);
+    auto* unscored = new TargetDescriptor(s.get());
+    unscored->set_world(QRectF(-100, -100, 200, 200));
+    unscored->set_rings(airRifleRings());
+    s->set_targetDescriptor(unscored);
+    s->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS, 0));
+    Trace* trace = s->appendSegment(0);
+    line(trace, 300, 0, 0, 0, 0);
+    trace->appendShot(0, 250, false, NaN);
+    QSignalSpy result(s->stat(), &StatShots::resultChanged);
+    QSignalSpy speed(s->stat(), &StatShots::averageSpeedChanged);
+    line(trace, 1, 0, 0, 0, 0);
+    QCOMPARE(result.count(), 4);
+    QCOMPARE(speed.count(), 0);
+    QVERIFY(std::isnan(s->stat()->result()));
+    QCOMPARE(s->stat()->averageHoldInside10(), 100);
+
+    // With scoring nothing changes for a sample after the shot, and nothing is reported.
+    s->set_targetDescriptor(ringTarget(s.get()));
+    line(trace, 1, 0, 0, 0, 0);
+    QCOMPARE(s->stat()->resultInt(), 10);
+    result.clear();
+    line(trace, 5, 0, 0, 0, 0);
+    QCOMPARE(result.count(), 0);
+    QCOMPARE(speed.count(), 0);
 }
 
 void TestStatShots::serieHasItsOwnStatistics()

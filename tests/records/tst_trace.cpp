@@ -34,6 +34,8 @@ private slots:
     void displayRateZeroDoesNotHang();
     void cutoffChangeInvalidates();
     void resampleRateChangeRebuilds();
+    void displayAfterResetAndNewSamples_data();
+    void displayAfterResetAndNewSamples();
 
     void appendShotCreatesSeries();
     void appendShotLastSampleAndRefusal_data();
@@ -383,6 +385,56 @@ void TestTrace::resampleRateChangeRebuilds()
     QCOMPARE(trace->samplesDisplay().size(), 19);
     line(trace, 1, 0, 0, 1, 0);
     QCOMPARE(trace->samplesDisplay().size(), 24);
+}
+
+void TestTrace::displayAfterResetAndNewSamples_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("resampleRate");
+    QTest::addColumn<double>("cutoff");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<double>("newCutoff");
+    // A live trace is trimmed before its first shot and keeps growing before anything reads
+    // its display: the display must still start at the first remaining sample.
+    QTest::newRow("equal rates, trimmed") << 200 << 200 << 0.15 << 100 << NaN;
+    QTest::newRow("256 to 200, trimmed") << 256 << 200 << 0.5 << 100 << NaN;
+    QTest::newRow("100 to 200, trimmed") << 100 << 200 << 0.15 << 37 << NaN;
+    QTest::newRow("equal rates, new cutoff") << 200 << 200 << 0.5 << 0 << 0.1;
+    QTest::newRow("120 to 200, new cutoff") << 120 << 200 << 0.5 << 0 << 0.1;
+}
+
+void TestTrace::displayAfterResetAndNewSamples()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, resampleRate);
+    QFETCH(double, cutoff);
+    QFETCH(int, head);
+    QFETCH(double, newCutoff);
+    auto wave = [](int i) { return Trace::Sample(float(10 * std::sin(i * 0.05)), float(5 * std::cos(i * 0.03))); };
+
+    auto s = session(ushort(sampleRate), ushort(resampleRate), cutoff);
+    Trace* trace = s->appendSegment(0);
+    for (int i = 0; i < 300; ++i)
+        trace->appendSample(-1, wave(i));
+    if (head > 0)
+        trace->trim(head, 0);
+    if (!std::isnan(newCutoff))
+        trace->setXYCutoffFrequency(newCutoff);
+    for (int i = 300; i < 350; ++i)
+        trace->appendSample(-1, wave(i));
+    const QVector<QPointF> display = trace->samplesDisplay();
+
+    auto fresh = session(ushort(sampleRate), ushort(resampleRate), std::isnan(newCutoff) ? cutoff : newCutoff);
+    Trace* reference = fresh->appendSegment(0);
+    for (int i = head; i < 350; ++i)
+        reference->appendSample(-1, wave(i));
+    const QVector<QPointF> expected = reference->samplesDisplay();
+
+    QCOMPARE(display.size(), expected.size());
+    for (int j = 0; j < display.size(); ++j) {
+        QVERIFY2(qAbs(display[j].x() - expected[j].x()) < 1e-9 && qAbs(display[j].y() - expected[j].y()) < 1e-9,
+            qPrintable(QString::number(j)));
+    }
 }
 
 void TestTrace::appendShotCreatesSeries()

@@ -1,0 +1,859 @@
+#include "range/rangedata.h"
+
+#include "app/appdata.h"
+#include "app/appstyle.h"
+#include "app/powermanager.h"
+#include "models/enumlistmodel.h"
+#include "range/chartbuilders.h"
+#include "records/statshots.h"
+#include "storage/storage.h"
+#include "targets/targetdescriptor.h"
+#include "targets/targetmanager.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+// The application's services; each may be missing (no application object, or a store already
+// released at quit), and every caller copes with that.
+Storage* appStorage()
+{
+    AppData* app = AppData::instance();
+    return app ? app->storage() : nullptr;
+}
+
+TargetManager* appTargetManager()
+{
+    AppData* app = AppData::instance();
+    if (app && app->targetManager())
+        return app->targetManager();
+    return TargetManager::instance();
+}
+
+AppStyle* appStyle()
+{
+    AppData* app = AppData::instance();
+    return app ? app->style() : nullptr;
+}
+
+StyleColors* appColors()
+{
+    AppStyle* style = appStyle();
+    return style ? style->colors() : nullptr;
+}
+
+template <typename E> bool isMember(int value)
+{
+    return QMetaEnum::fromType<E>().valueToKey(value) != nullptr;
+}
+
+template <typename E> QString keyOf(int value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(value));
+}
+
+charts::Look chartLook(QColor (StyleColors::*token)() const)
+{
+    charts::Look look;
+    AppData* app = AppData::instance();
+    look.seconds = app ? app->controlInterval2Sec() : 1;
+    if (AppStyle* style = appStyle()) {
+        look.font = style->smallFont();
+        look.color = (style->colors()->*token)();
+    }
+    return look;
+}
+
+} // namespace
+
+RangeData::RangeData(QObject* parent)
+    : RangeBase(parent)
+{
+    m_traceSelection = new TraceSelection(this);
+    m_distanceChartState = new ChartState(this);
+    m_coordinationChartState = new ChartState(this);
+    m_timeShiftChartState = new ChartState(this);
+    m_speedChartState = new ChartState(this);
+    m_hardware = new HardwareData(this);
+    m_catalogSessions = new SessionsProxyModel(this);
+
+    AppData* app = AppData::instance();
+    Storage* storage = appStorage();
+    if (storage) {
+        m_catalogSessions->setSourceModel(storage->sessions());
+        m_catalogSessions->setFilterRole(QQmlObjectListModel<Session>::baseRole());
+        m_catalogSessions->setSortRole(QQmlObjectListModel<Session>::baseRole());
+        m_catalogSessions->sort(0, Qt::AscendingOrder);
+    }
+
+    connect(this, &RangeData::catalogSelectedShooterChanged, this, &RangeData::_onCatalogSelectedShooterChanged);
+    if (storage && !storage->sortedShooters()->isEmpty())
+        set_catalogSelectedShooter(qobject_cast<Shooter*>(storage->sortedShooters()->get(0)));
+
+    // Rows in the order in which their reactions must run.
+    if (storage)
+        connect(storage->sortedShooters(), &QQmlObjectListProxyModelBase::countChanged, this,
+            &RangeData::_selectFirstShooterWhenNone);
+    if (TargetManager* targets = appTargetManager())
+        connect(
+            targets->targets(), &QQmlObjectListProxyModelBase::countChanged, this, &RangeData::_onTargetsCountChanged);
+    connect(this, &RangeData::modeChanged, this, &RangeData::_onModeChanged);
+    connect(this, &RangeData::modeJustChanged, this, &RangeData::_onModeJustChanged);
+    connect(this, &RangeData::catalogStepJustChanged, this, &RangeData::_onCatalogStepJustChanged);
+    connect(this, &RangeData::practiceStepJustChanged, this, &RangeData::_onPracticeStepJustChanged);
+    connect(m_hardware.data(), &HardwareData::stateChanged, this, &RangeData::_onHardwareStateChanged);
+    connect(this, &RangeData::practiceStepChanged, this, &RangeData::_onPracticeStepChanged);
+    connect(this, &RangeData::screenSaverDisabledChanged, this, &RangeData::_onScreenSaverDisabledChanged);
+    connect(this, &RangeData::calibrationPreviewModeChanged, this, [this] { _updateHardwareState(); });
+    connect(m_traceSelection.data(), &TraceSelection::replayActiveChanged, this, &RangeData::_onReplayActiveChanged);
+    connect(m_hardware.data(), &HardwareData::correctionModeChanged, this, &RangeData::_onCorrectionModeChanged);
+    connect(m_hardware.data(), &HardwareData::currentTraceChanged, this, &RangeData::_onCurrentTraceChanged);
+    connect(m_hardware.data(), &HardwareData::shotDetected, this, &RangeData::_onShotSound);
+    connect(m_hardware.data(), &HardwareData::calibrationShot, this, &RangeData::_onShotSound);
+    connect(m_hardware.data(), &HardwareData::calibrationPreviewShot, this, &RangeData::_onCameraShotSound);
+    connect(m_hardware.data(), &HardwareData::calibrationPreviewShotOutside, this, &RangeData::_onShotSound);
+    connect(m_hardware.data(), &HardwareData::shot, this, &RangeData::_onShot);
+    connect(m_hardware.data(), &HardwareData::targetShifted, this, &RangeData::_onTargetShifted);
+    connect(m_hardware.data(), &HardwareData::aimingEnded, this, &RangeData::_onAimingEnded);
+    connect(m_hardware.data(), &HardwareData::targetExit, this, &RangeData::_onTargetExit);
+    connect(this, &RangeData::selectedShotChanged, this, &RangeData::_onSelectedShotChanged);
+    if (StyleColors* colors = appColors()) {
+        connect(colors, &StyleColors::distanceGraphChanged, this, [this] { _updateDistanceChartState(); });
+        connect(colors, &StyleColors::coordinationGraphChanged, this, [this] { _updateCoordinationChartState(); });
+        connect(colors, &StyleColors::timeShiftGraphChanged, this, [this] { _updateTimeShiftChartState(); });
+        connect(colors, &StyleColors::speedGraphChanged, this, [this] { _updateSpeedChartState(); });
+    }
+    m_autoReplayTimer.setSingleShot(true);
+    connect(&m_autoReplayTimer, &QTimer::timeout, this, &RangeData::_onAutoReplayTimeout);
+    connect(&m_secondsTimer, &QTimer::timeout, this, &RangeData::_onSecondsTimeout);
+    if (app) {
+        connect(app, &AppData::limitAimingTraceDisplayChanged, this, &RangeData::_copyLimitInterval);
+        connect(
+            app, &AppData::aimingTraceDisplaySecondsBeforeShotChanged, this, &RangeData::_copyLimitSecondsBeforeShot);
+        connect(app, &AppData::aimingTraceDisplaySecondsAfterShotChanged, this, &RangeData::_copyLimitSecondsAfterShot);
+    }
+    _copyLimitInterval();
+    _copyLimitSecondsBeforeShot();
+    _copyLimitSecondsAfterShot();
+    if (app) {
+        connect(app, &AppData::powerSupplyFrequencyChanged, this, &RangeData::_onPowerSupplyFrequencyChanged);
+        connect(app, &AppData::controlInterval1SecChanged, this, &RangeData::_copyControlInterval1Sec);
+        connect(app, &AppData::controlInterval2SecChanged, this, &RangeData::_copyControlInterval2Sec);
+    }
+    connect(this, &RangeData::sessionPreChanged, this, &RangeData::_onSessionPreChanged);
+    connect(this, &RangeData::sessionChanged, this, &RangeData::_onSessionChanged);
+    if (AppStyle* style = appStyle())
+        connect(style, &AppStyle::fontChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { _updateAllCharts(); }); });
+    if (storage) {
+        connect(storage, &Storage::countsChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { _updateSelection(); }); });
+        connect(storage, &Storage::jobInProgressChanged, this, [this](bool inProgress) {
+            if (inProgress)
+                return;
+            QTimer::singleShot(0, this, [this] {
+                _updateSelection();
+                _selectFirstShooterWhenNone();
+            });
+        });
+    }
+    connect(this, &RangeData::savedTargetZoomLevelChanged, this, &RangeData::_scheduleTargetZoomStore);
+    connect(this, &RangeData::savedTargetCenterChanged, this, &RangeData::_scheduleTargetZoomStore);
+
+    _resetSession();
+    _updateSelection();
+}
+
+RangeData::~RangeData()
+{
+    if (Session* session = m_session.data()) {
+        if (m_mode == PracticeMode && session->live())
+            session->update_live(false);
+        if (session->summaryShotCount() == 0) {
+            if (Storage* storage = appStorage())
+                storage->sessions()->remove(session);
+        }
+    }
+    if (m_screenSaverDisabled)
+        update_screenSaverDisabled(false);
+    // The children outlive this body; what they emit while they go must not reach a range that is
+    // no longer one.
+    for (QObject* child : children())
+        disconnect(child, nullptr, this, nullptr);
+    if (Session* session = m_session.data())
+        disconnect(session, nullptr, this, nullptr);
+}
+
+QString RangeData::modeName() const
+{
+    return keyOf<Mode>(m_mode);
+}
+
+QQmlVariantListModel* RangeData::enumRangeDataMode()
+{
+    return kq::enumListModel<Mode>();
+}
+
+QString RangeData::practiceStepName() const
+{
+    return keyOf<PracticeStep>(m_practiceStep);
+}
+
+QQmlVariantListModel* RangeData::enumRangeDataPracticeStep()
+{
+    return kq::enumListModel<PracticeStep>();
+}
+
+QString RangeData::catalogStepName() const
+{
+    return keyOf<CatalogStep>(m_catalogStep);
+}
+
+QQmlVariantListModel* RangeData::enumRangeDataCatalogStep()
+{
+    return kq::enumListModel<CatalogStep>();
+}
+
+// ---- setters ------------------------------------------------------------------------------------
+
+void RangeData::set_mode(int mode)
+{
+    if (mode == m_mode || !isMember<Mode>(mode))
+        return;
+    const Mode previous = Mode(m_mode);
+    m_mode = mode;
+    emit modeJustChanged(Mode(m_mode), previous);
+    emit modeChanged(Mode(m_mode));
+}
+
+void RangeData::set_practiceStep(int step)
+{
+    if (step == m_practiceStep || !isMember<PracticeStep>(step))
+        return;
+    const PracticeStep previous = PracticeStep(m_practiceStep);
+    m_practiceStep = step;
+    emit practiceStepJustChanged(PracticeStep(m_practiceStep), previous);
+    emit practiceStepChanged(PracticeStep(m_practiceStep));
+}
+
+void RangeData::set_catalogStep(int step)
+{
+    if (step == m_catalogStep || !isMember<CatalogStep>(step))
+        return;
+    const CatalogStep previous = CatalogStep(m_catalogStep);
+    m_catalogStep = step;
+    emit catalogStepJustChanged(CatalogStep(m_catalogStep), previous);
+    emit catalogStepChanged(CatalogStep(m_catalogStep));
+}
+
+void RangeData::set_session(Session* session)
+{
+    kq::assignObject(this, m_session, session, &RangeData::sessionPreChanged, &RangeData::sessionChanged,
+        &RangeData::sessionDestroyed);
+}
+
+void RangeData::sessionDestroyed()
+{
+    m_session.clear();
+    emit sessionChanged(nullptr);
+}
+
+void RangeData::set_selectedShot(Shot* shot)
+{
+    kq::assignObject(this, m_selectedShot, shot, &RangeData::selectedShotPreChanged, &RangeData::selectedShotChanged,
+        &RangeData::selectedShotDestroyed);
+}
+
+void RangeData::selectedShotDestroyed()
+{
+    m_selectedShot.clear();
+    emit selectedShotChanged(nullptr);
+}
+
+void RangeData::set_traceSelection(TraceSelection* selection)
+{
+    kq::assignObject(this, m_traceSelection, selection, &RangeData::traceSelectionPreChanged,
+        &RangeData::traceSelectionChanged, &RangeData::traceSelectionDestroyed);
+}
+
+void RangeData::traceSelectionDestroyed()
+{
+    m_traceSelection.clear();
+    emit traceSelectionChanged(nullptr);
+}
+
+void RangeData::set_displayShotlist(bool value)
+{
+    kq::update(this, m_displayShotlist, value, &RangeData::displayShotlistChanged);
+}
+
+void RangeData::set_displayTimeline(bool value)
+{
+    kq::update(this, m_displayTimeline, value, &RangeData::displayTimelineChanged);
+}
+
+void RangeData::set_displayTarget(bool value)
+{
+    kq::update(this, m_displayTarget, value, &RangeData::displayTargetChanged);
+}
+
+void RangeData::set_displayPanel(bool value)
+{
+    kq::update(this, m_displayPanel, value, &RangeData::displayPanelChanged);
+}
+
+void RangeData::set_savedTargetZoomLevel(const QVariant& value)
+{
+    kq::update(this, m_savedTargetZoomLevel, value, &RangeData::savedTargetZoomLevelChanged);
+}
+
+void RangeData::set_savedTargetCenter(const QVariant& value)
+{
+    kq::update(this, m_savedTargetCenter, value, &RangeData::savedTargetCenterChanged);
+}
+
+void RangeData::set_distanceChartState(ChartState* state)
+{
+    kq::assignObject(this, m_distanceChartState, state, &RangeData::distanceChartStatePreChanged,
+        &RangeData::distanceChartStateChanged, &RangeData::distanceChartStateDestroyed);
+}
+
+void RangeData::distanceChartStateDestroyed()
+{
+    m_distanceChartState.clear();
+    emit distanceChartStateChanged(nullptr);
+}
+
+void RangeData::set_coordinationChartState(ChartState* state)
+{
+    kq::assignObject(this, m_coordinationChartState, state, &RangeData::coordinationChartStatePreChanged,
+        &RangeData::coordinationChartStateChanged, &RangeData::coordinationChartStateDestroyed);
+}
+
+void RangeData::coordinationChartStateDestroyed()
+{
+    m_coordinationChartState.clear();
+    emit coordinationChartStateChanged(nullptr);
+}
+
+void RangeData::set_timeShiftChartState(ChartState* state)
+{
+    kq::assignObject(this, m_timeShiftChartState, state, &RangeData::timeShiftChartStatePreChanged,
+        &RangeData::timeShiftChartStateChanged, &RangeData::timeShiftChartStateDestroyed);
+}
+
+void RangeData::timeShiftChartStateDestroyed()
+{
+    m_timeShiftChartState.clear();
+    emit timeShiftChartStateChanged(nullptr);
+}
+
+void RangeData::set_speedChartState(ChartState* state)
+{
+    kq::assignObject(this, m_speedChartState, state, &RangeData::speedChartStatePreChanged,
+        &RangeData::speedChartStateChanged, &RangeData::speedChartStateDestroyed);
+}
+
+void RangeData::speedChartStateDestroyed()
+{
+    m_speedChartState.clear();
+    emit speedChartStateChanged(nullptr);
+}
+
+void RangeData::set_autoReplayShot(Shot* shot)
+{
+    kq::assignObject(this, m_autoReplayShot, shot, &RangeData::autoReplayShotPreChanged,
+        &RangeData::autoReplayShotChanged, &RangeData::autoReplayShotDestroyed);
+}
+
+void RangeData::autoReplayShotDestroyed()
+{
+    m_autoReplayShot.clear();
+    emit autoReplayShotChanged(nullptr);
+}
+
+void RangeData::set_calibrationPreviewMode(bool value)
+{
+    kq::update(this, m_calibrationPreviewMode, value, &RangeData::calibrationPreviewModeChanged);
+}
+
+void RangeData::set_hardware(HardwareData* hardware)
+{
+    kq::assignObject(this, m_hardware, hardware, &RangeData::hardwarePreChanged, &RangeData::hardwareChanged,
+        &RangeData::hardwareDestroyed);
+}
+
+void RangeData::hardwareDestroyed()
+{
+    m_hardware.clear();
+    emit hardwareChanged(nullptr);
+}
+
+void RangeData::set_message(const QString& message)
+{
+    kq::update(this, m_message, message, &RangeData::messageChanged);
+}
+
+void RangeData::set_catalogSelectedShooter(Shooter* shooter)
+{
+    kq::assignObject(this, m_catalogSelectedShooter, shooter, &RangeData::catalogSelectedShooterPreChanged,
+        &RangeData::catalogSelectedShooterChanged, &RangeData::catalogSelectedShooterDestroyed);
+}
+
+void RangeData::catalogSelectedShooterDestroyed()
+{
+    m_catalogSelectedShooter.clear();
+    emit catalogSelectedShooterChanged(nullptr);
+}
+
+void RangeData::set_catalogSessions(SessionsProxyModel* sessions)
+{
+    kq::assignObject(this, m_catalogSessions, sessions, &RangeData::catalogSessionsPreChanged,
+        &RangeData::catalogSessionsChanged, &RangeData::catalogSessionsDestroyed);
+}
+
+void RangeData::catalogSessionsDestroyed()
+{
+    m_catalogSessions.clear();
+    emit catalogSessionsChanged(nullptr);
+}
+
+void RangeData::set_catalogSelectedSession(Session* session)
+{
+    kq::assignObject(this, m_catalogSelectedSession, session, &RangeData::catalogSelectedSessionPreChanged,
+        &RangeData::catalogSelectedSessionChanged, &RangeData::catalogSelectedSessionDestroyed);
+}
+
+void RangeData::catalogSelectedSessionDestroyed()
+{
+    m_catalogSelectedSession.clear();
+    emit catalogSelectedSessionChanged(nullptr);
+}
+
+void RangeData::update_saveTargetZoomPending(bool value)
+{
+    kq::update(this, m_saveTargetZoomPending, value, &RangeData::saveTargetZoomPendingChanged);
+}
+
+void RangeData::update_screenSaverDisabled(bool value)
+{
+    kq::update(this, m_screenSaverDisabled, value, &RangeData::screenSaverDisabledChanged);
+}
+
+void RangeData::update_catalogExportEnabled(bool value)
+{
+    kq::update(this, m_catalogExportEnabled, value, &RangeData::catalogExportEnabledChanged);
+}
+
+void RangeData::update_catalogDeleteEnabled(bool value)
+{
+    kq::update(this, m_catalogDeleteEnabled, value, &RangeData::catalogDeleteEnabledChanged);
+}
+
+// ---- session ------------------------------------------------------------------------------------
+
+void RangeData::gotoHome()
+{
+    set_mode(UndefinedMode);
+    set_practiceStep(SelectShooterStep);
+    set_catalogStep(SelectSessionStep);
+}
+
+void RangeData::_resetSession()
+{
+    Storage* storage = appStorage();
+    if (!storage)
+        return;
+    Session* previous = m_session.data();
+    Shooter* shooter = previous ? previous->shooter() : nullptr;
+    TargetDescriptor* target = previous ? previous->targetDescriptor() : nullptr;
+    RealValue distance = previous ? previous->distance() : RealValue();
+    RealValue caliber = previous ? previous->caliber() : RealValue();
+    if (!target) {
+        TargetManager* targets = appTargetManager();
+        if (targets && targets->targets()->count() > 0) {
+            target = qobject_cast<TargetDescriptor*>(targets->targets()->get(0));
+            if (target) {
+                distance = target->defaultDistance();
+                caliber = target->defaultCaliber();
+            }
+        }
+    }
+
+    auto* session = new Session(storage, nullptr);
+    AppData* app = AppData::instance();
+    session->update_sampleRate(ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
+    session->set_shooter(shooter);
+    session->set_targetDescriptor(target);
+    session->set_distance(distance);
+    session->set_caliber(caliber);
+    session->update_live(m_mode == PracticeMode);
+    storage->sessions()->append(session);
+    set_session(session);
+    if (m_hardware)
+        m_hardware->set_session(session);
+    // A replaced session without shots is of no use to the catalogue.
+    if (previous && previous != session && previous->summaryShotCount() == 0)
+        storage->sessions()->remove(previous);
+}
+
+void RangeData::_onSessionPreChanged(Session* previous)
+{
+    if (previous && previous->stat())
+        disconnect(previous->stat(), nullptr, this, nullptr);
+    // The selection, the elapsed time and the aiming of the old session are cleared here with the
+    // shot selection.
+}
+
+void RangeData::_onSessionChanged()
+{
+    Session* session = m_session.data();
+    if (session) {
+        _copyControlInterval1Sec();
+        _copyControlInterval2Sec();
+        connect(session, &Session::shooterChanged, this, &RangeData::_onSessionShooterChanged);
+        connect(session, &Session::targetDescriptorChanged, this, &RangeData::_onSessionTargetDescriptorChanged);
+        connect(session, &Session::distanceChanged, this, &RangeData::_onSessionDistanceChanged);
+        connect(session, &Session::caliberChanged, this, &RangeData::_onSessionCaliberChanged);
+        connect(session, &Session::FChanged, this, &RangeData::_onSessionFChanged);
+        // A new span rebuilds the time marks of every chart.
+        connect(session, &Session::controlInterval2SecChanged, this, [this] {
+            _resetDistanceChartState(true);
+            _updateDistanceChartState();
+        });
+        connect(session, &Session::controlInterval2SecChanged, this, [this] {
+            _resetCoordinationChartState(true);
+            _updateCoordinationChartState();
+        });
+        connect(session, &Session::controlInterval2SecChanged, this, [this] {
+            _resetTimeShiftChartState(true);
+            _updateTimeShiftChartState();
+        });
+        connect(session, &Session::controlInterval2SecChanged, this, [this] {
+            _resetSpeedChartState(true);
+            _updateSpeedChartState();
+        });
+        if (StatShots* stat = session->stat()) {
+            connect(stat, &StatShots::curvesChanged, this, [this] { _updateCoordinationChartState(); });
+            connect(stat, &StatShots::curvesChanged, this, [this] { _updateTimeShiftChartState(); });
+            connect(stat, &StatShots::curvesChanged, this, [this] { _updateSpeedChartState(); });
+        }
+    } else {
+        _resetSession();
+        gotoHome();
+    }
+    QTimer::singleShot(0, this, [this] { _rebuildAllCharts(); });
+    _updateHardwareState();
+}
+
+void RangeData::_onSessionShooterChanged()
+{
+    Session* session = m_session.data();
+    if (session && !session->shooter()) {
+        _resetSession();
+        gotoHome();
+    }
+}
+
+void RangeData::_onSessionTargetDescriptorChanged()
+{
+    _rebuildAllCharts();
+    // The shooter's stored parameters for the new target follow here.
+}
+
+void RangeData::_onSessionDistanceChanged()
+{
+    // The shooter's distance for the target is stored here.
+}
+
+void RangeData::_onSessionCaliberChanged()
+{
+    // The shooter's calibre for the target is stored here.
+}
+
+void RangeData::_onSessionFChanged()
+{
+    // The F value for shooter, target and distance is stored here.
+}
+
+void RangeData::_copyControlInterval1Sec()
+{
+    AppData* app = AppData::instance();
+    if (app && m_session)
+        m_session->set_controlInterval1Sec(app->controlInterval1Sec());
+}
+
+void RangeData::_copyControlInterval2Sec()
+{
+    AppData* app = AppData::instance();
+    if (app && m_session)
+        m_session->set_controlInterval2Sec(app->controlInterval2Sec());
+}
+
+void RangeData::_onPowerSupplyFrequencyChanged()
+{
+    // In practice the window goes home with a new session at the new sample rate.
+}
+
+// ---- catalogue ----------------------------------------------------------------------------------
+
+void RangeData::_onCatalogSelectedShooterChanged()
+{
+    if (!m_catalogSessions)
+        return;
+    m_catalogSessions->set_filterShooter(m_catalogSelectedShooter.data());
+    set_catalogSelectedSession(qobject_cast<Session*>(m_catalogSessions->get(0)));
+}
+
+void RangeData::_selectFirstShooterWhenNone()
+{
+    Storage* storage = appStorage();
+    if (!storage || m_catalogSelectedShooter || storage->sortedShooters()->isEmpty())
+        return;
+    set_catalogSelectedShooter(qobject_cast<Shooter*>(storage->sortedShooters()->get(0)));
+}
+
+void RangeData::_onTargetsCountChanged()
+{
+    Session* session = m_session.data();
+    TargetManager* targets = appTargetManager();
+    if (!session || session->targetDescriptor() || !targets || targets->targets()->count() == 0)
+        return;
+    session->set_targetDescriptor(qobject_cast<TargetDescriptor*>(targets->targets()->get(0)));
+}
+
+void RangeData::_updateSelection()
+{
+    Storage* storage = appStorage();
+    if (!storage)
+        return;
+    const int sessions = storage->checkedSessionCount();
+    update_catalogExportEnabled(sessions != 0);
+    update_catalogDeleteEnabled(sessions != 0 || storage->checkedShooterCount() != 0);
+}
+
+// ---- target zoom --------------------------------------------------------------------------------
+
+void RangeData::_scheduleTargetZoomStore()
+{
+    if (m_saveTargetZoomPending)
+        return;
+    update_saveTargetZoomPending(true);
+    QTimer::singleShot(500, this, [this] { storeTargetZoom(); });
+}
+
+void RangeData::storeTargetZoom()
+{
+    // The pair goes to the per-shooter settings here once those exist; until then nothing is
+    // pending any more.
+    update_saveTargetZoomPending(false);
+}
+
+// ---- workflow and hardware ----------------------------------------------------------------------
+
+void RangeData::_updateHardwareState()
+{
+    // The practice steps map to the hardware session's state here.
+}
+
+void RangeData::_onModeChanged()
+{
+    // The session's live flag and the hardware state follow the mode here.
+}
+
+void RangeData::_onModeJustChanged(RangeData::Mode, RangeData::Mode)
+{
+    // Leaving practice for the home screen starts a new session here.
+}
+
+void RangeData::_onCatalogStepJustChanged(RangeData::CatalogStep, RangeData::CatalogStep)
+{
+    // Leaving a stored session's view starts a new session here.
+}
+
+void RangeData::_onPracticeStepJustChanged(RangeData::PracticeStep, RangeData::PracticeStep)
+{
+    // The calibration flags, the notice and the new session on the way back follow here.
+}
+
+void RangeData::_onPracticeStepChanged()
+{
+    // The preview box is unchecked and the hardware state follows the step here.
+}
+
+void RangeData::_onHardwareStateChanged(HardwareData::State state)
+{
+    // Calibration, calibration preview and shooting keep the machine awake.
+    update_screenSaverDisabled(int(state) > int(HardwareData::ConfigureTarget));
+}
+
+void RangeData::_onScreenSaverDisabledChanged(bool disabled)
+{
+    AppData* app = AppData::instance();
+    PowerManager* power = app ? app->powerManager() : nullptr;
+    if (!power)
+        return;
+    if (disabled)
+        power->disableScreenSaver();
+    else
+        power->enableScreenSaver();
+}
+
+void RangeData::_onReplayActiveChanged()
+{
+    // A replay aborts a running aim correction here.
+}
+
+void RangeData::_onCorrectionModeChanged(bool correctionMode)
+{
+    if (!correctionMode)
+        reset_message();
+}
+
+void RangeData::_onCurrentTraceChanged(Trace*)
+{
+    // A new trace becomes the selection and cancels a pending auto-replay here.
+}
+
+void RangeData::_onShotSound()
+{
+    // The shot sound for the session's target and calibre plays here.
+}
+
+void RangeData::_onCameraShotSound()
+{
+    // The camera sound of a calibration preview shot plays here.
+}
+
+void RangeData::_onShot(Shot*)
+{
+    // The new shot is selected, the notice cleared and the auto-replay armed here.
+}
+
+void RangeData::_onTargetShifted(bool)
+{
+    _updateDistanceChartState();
+    // The session is written here when the current trace holds a shot.
+}
+
+void RangeData::_onAimingEnded()
+{
+    _updateDistanceChartState();
+    // The session is written here.
+}
+
+void RangeData::_onTargetExit()
+{
+    // The armed auto-replay starts here, before the chart.
+    _updateDistanceChartState();
+    // The session is written here when the current trace holds a shot.
+}
+
+void RangeData::_onSelectedShotChanged()
+{
+    // The selection reaches the trace selection, and correction and auto-replay stop, here.
+    _updateDistanceChartState();
+}
+
+void RangeData::_onAutoReplayTimeout()
+{
+    // The shot waiting for its auto-replay is selected and replayed here.
+}
+
+void RangeData::_onSecondsTimeout()
+{
+    // The seconds since the session's first shot are counted here.
+}
+
+void RangeData::_copyLimitInterval()
+{
+    AppData* app = AppData::instance();
+    if (app && m_traceSelection)
+        m_traceSelection->set_limitInterval(app->limitAimingTraceDisplay());
+}
+
+void RangeData::_copyLimitSecondsBeforeShot()
+{
+    AppData* app = AppData::instance();
+    if (app && m_traceSelection)
+        m_traceSelection->set_limitSecondsBeforeShot(app->aimingTraceDisplaySecondsBeforeShot());
+}
+
+void RangeData::_copyLimitSecondsAfterShot()
+{
+    AppData* app = AppData::instance();
+    if (app && m_traceSelection)
+        m_traceSelection->set_limitSecondsAfterShot(app->aimingTraceDisplaySecondsAfterShot());
+}
+
+// ---- charts -------------------------------------------------------------------------------------
+
+void RangeData::_resetDistanceChartState(bool clearHorizontal)
+{
+    if (m_distanceChartState)
+        charts::reset(m_distanceChartState.data(), clearHorizontal);
+}
+
+void RangeData::_resetCoordinationChartState(bool clearHorizontal)
+{
+    if (m_coordinationChartState)
+        charts::reset(m_coordinationChartState.data(), clearHorizontal);
+}
+
+void RangeData::_resetTimeShiftChartState(bool clearHorizontal)
+{
+    if (m_timeShiftChartState)
+        charts::reset(m_timeShiftChartState.data(), clearHorizontal);
+}
+
+void RangeData::_resetSpeedChartState(bool clearHorizontal)
+{
+    if (m_speedChartState)
+        charts::reset(m_speedChartState.data(), clearHorizontal);
+}
+
+void RangeData::_updateDistanceChartState()
+{
+    if (m_distanceChartState)
+        charts::buildDistance(m_distanceChartState.data(), m_session.data(), m_selectedShot.data(),
+            chartLook(&StyleColors::distanceGraph));
+}
+
+void RangeData::_updateCoordinationChartState()
+{
+    if (m_coordinationChartState)
+        charts::buildCoordination(
+            m_coordinationChartState.data(), m_session.data(), chartLook(&StyleColors::coordinationGraph));
+}
+
+void RangeData::_updateTimeShiftChartState()
+{
+    if (m_timeShiftChartState)
+        charts::buildTimeShift(m_timeShiftChartState.data(), m_session.data(), chartLook(&StyleColors::timeShiftGraph));
+}
+
+void RangeData::_updateSpeedChartState()
+{
+    if (m_speedChartState)
+        charts::buildSpeed(m_speedChartState.data(), m_session.data(), chartLook(&StyleColors::speedGraph));
+}
+
+void RangeData::_rebuildAllCharts()
+{
+    _resetDistanceChartState(false);
+    _updateDistanceChartState();
+    _resetCoordinationChartState(false);
+    _updateCoordinationChartState();
+    _resetTimeShiftChartState(false);
+    _updateTimeShiftChartState();
+    _resetSpeedChartState(false);
+    _updateSpeedChartState();
+}
+
+void RangeData::_updateAllCharts()
+{
+    _updateDistanceChartState();
+    _updateCoordinationChartState();
+    _updateTimeShiftChartState();
+    _updateSpeedChartState();
+}

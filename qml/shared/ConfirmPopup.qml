@@ -24,6 +24,9 @@ Popup {
     y: parent ? (parent.height - height) / 2 : 0
 
     onAboutToShow: buttonClicked = false
+    // A popup reopened after a mouse answer finds no focus left in the window to inherit; the
+    // accept button takes it, so that Return and Escape answer every opening.
+    onOpened: acceptButton.forceActiveFocus()
     onClosed: {
         if (!buttonClicked)
             rejected()

@@ -220,16 +220,27 @@ bool Shot::_holdInputsKept() const
         && target->rings() == m_holdRings && same(session->caliber().toMM(), m_holdCaliber);
 }
 
-// Appending samples after the shot is what a live trace does 200 times a second. The breach is
-// cheap and recomputed on the next read; the statistics and hold windows end at the shot, so once
-// they were computed over a complete window they stay as they are. The four signals still go out.
+// Appending samples after the shot is what a live trace does 200 times a second. The statistics
+// and hold windows end at the shot, so once they were computed over a complete window they stay as
+// they are; the breach costs one extrapolation and is kept when it comes out the same. Only a value
+// that may have changed moves the change stamp. The four signals go out in any case.
 void Shot::_samplesChanged()
 {
     const bool keepStat = m_statValid && _statInputsKept();
-    m_holdValid = keepStat && m_holdValid && _holdInputsKept();
-    m_statValid = keepStat;
-    m_breachValid = m_resultValid = false;
-    _touch();
+    const bool keepHold = keepStat && m_holdValid && _holdInputsKept();
+    bool keepBreach = false;
+    Session* session = m_session.data();
+    if (keepHold && m_breachValid && m_resultValid && session) {
+        const QPointF b = session->calcBreach(m_trace.data(), ushort(m_offset), m_phase, session->F());
+        keepBreach
+            = same(b.x(), m_breach.x()) && same(b.y(), m_breach.y()) && same(session->calcBreachScore(b), m_result);
+    }
+    if (!keepBreach) {
+        m_breachValid = m_resultValid = false;
+        m_statValid = keepStat;
+        m_holdValid = keepHold;
+        _touch();
+    }
     emit statChanged();
     emit breachChanged();
     emit resultChanged();

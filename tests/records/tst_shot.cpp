@@ -414,7 +414,7 @@ void TestShot::liveShotFollowsItsTrace_data()
     // The shot is taken at the last sample, so that with a resampled display its window is
     // still short when the shot is made and fills in as samples follow.
     for (const auto& rates : { qMakePair(200, 200), qMakePair(256, 200), qMakePair(120, 200), qMakePair(100, 100) }) {
-        for (const char* change : { "none", "rings", "caliber", "cutoff", "head trim", "tail trim" }) {
+        for (const char* change : { "none", "rings", "caliber", "scoring", "cutoff", "head trim", "tail trim" }) {
             QTest::addRow("%d to %d, %s", rates.first, rates.second, change)
                 << rates.first << rates.second << QString(change);
         }
@@ -427,14 +427,16 @@ void TestShot::liveShotFollowsItsTrace()
     QFETCH(int, resampleRate);
     QFETCH(QString, change);
     const QVector<qreal> wider { 47.5, 42.5, 37.5, 32.5, 27.5, 22.5, 17.5, 12.5, 7.5, 2.5 };
-    auto build = [&](double cutoff, const QVector<qreal>& rings, double caliber) {
+    auto build = [&](double cutoff, const QVector<qreal>& rings, double caliber, QPointF centre) {
         auto s = session(ushort(sampleRate), ushort(resampleRate), cutoff);
-        s->set_targetDescriptor(ringTarget(s.get(), rings, true));
+        TargetDescriptor* target = ringTarget(s.get(), rings, true);
+        qobject_cast<SimpleScoreCalculator*>(target->scoreCalculator())->set_center(centre);
+        s->set_targetDescriptor(target);
         s->set_caliber(RealValue(caliber, RealValue::CALIBER_MMS, 0));
         return s;
     };
 
-    auto live = build(0.15, airRifleRings(), 4.5);
+    auto live = build(0.15, airRifleRings(), 4.5, QPointF());
     Trace* trace = live->appendSegment(0);
     for (int i = 0; i < 400; ++i)
         trace->appendSample(-1, wobble(i));
@@ -446,6 +448,7 @@ void TestShot::liveShotFollowsItsTrace()
     double cutoff = 0.15;
     QVector<qreal> rings = airRifleRings();
     double caliber = 4.5;
+    QPointF centre;
     int first = 0, last = 460;
     if (change == "rings") {
         rings = wider;
@@ -453,6 +456,9 @@ void TestShot::liveShotFollowsItsTrace()
     } else if (change == "caliber") {
         caliber = 5.6;
         live->set_caliber(RealValue(caliber, RealValue::CALIBER_MMS, 0));
+    } else if (change == "scoring") {
+        centre = QPointF(10, 0);
+        qobject_cast<SimpleScoreCalculator*>(live->targetDescriptor()->scoreCalculator())->set_center(centre);
     } else if (change == "cutoff") {
         cutoff = 0.05;
         live->update_filterCutoff(cutoff);
@@ -469,7 +475,7 @@ void TestShot::liveShotFollowsItsTrace()
         measures(shot);
     }
 
-    auto fresh = build(cutoff, rings, caliber);
+    auto fresh = build(cutoff, rings, caliber, centre);
     Trace* whole = fresh->appendSegment(0);
     for (int i = first; i < last; ++i)
         whole->appendSample(-1, wobble(i));

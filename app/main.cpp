@@ -1,10 +1,26 @@
-#include <QGuiApplication>
+#include "app/singleapplication.h"
+#include "qml/qmltypes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
-    QGuiApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("19.03.9"));
-    return 0;
+    // The scene graph renders on the GUI thread, where the painted items draw the targets.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kavri-electronics.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+
+    // The database is created in here later; a directory that cannot be made shows up then.
+    const QString dataPath = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    if (!QDir(dataPath).exists())
+        QDir().mkpath(dataPath);
+
+    // A second start of the same user ends in here with exit code 0, after waking the first.
+    SingleApplication application(argc, argv, false, SingleApplication::User, 100);
+    return kq::runProgram(application);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QUrl>
+
+class QApplication;
+
+namespace kq {
+
+// The program's classes under the QML module "Kavri" 1.0, in the fixed order that gives each its
+// type id: 29 named types (8 of them creatable), 13 anonymous ones, then revision 7 of QQuickItem;
+// the module is protected afterwards. Call it once per process, before the first engine exists.
+void registerQmlTypes();
+
+// Installs the factory through which the application object makes its ranges.
+void installRangeFactory();
+
+// The program from the type registration on: registers the types, selects the control style,
+// creates the application object, the engine and the main window from `mainQml`, runs the event
+// loop and tears everything down in order. Returns the loop's exit code, or -1 when the main QML
+// file does not load. `application` emits instanceStarted() for later starts when it is the
+// single-instance guard.
+int runProgram(QApplication& application, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/main.qml")));
+
+}

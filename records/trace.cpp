@@ -130,6 +130,15 @@ void Trace::_feed(Resampler* rx, Resampler* ry, int from, int to)
     }
 }
 
+// An exact reserve on every update of a live trace would copy the whole cache each time: the
+// capacity grows geometrically instead.
+void Trace::_reserveDisplay(int more)
+{
+    const int needed = m_displayPoints.size() + more;
+    if (needed > m_displayPoints.capacity())
+        m_displayPoints.reserve(std::max(needed, 2 * m_displayPoints.capacity()));
+}
+
 QVector<QPointF> Trace::samplesDisplay()
 {
     const int n = m_samples.size();
@@ -143,7 +152,7 @@ QVector<QPointF> Trace::samplesDisplay()
     const ushort R = _resampleRate();
     if (p > 0) {
         if (S == R) {
-            m_displayPoints.reserve(m_displayPoints.size() + p);
+            _reserveDisplay(p);
             for (int i = n - p; i < n; ++i) {
                 const Sample& s = m_samples.at(i);
                 m_displayPoints.append(QPointF(m_filterX->next(s.x()), m_filterY->next(s.y())));
@@ -153,6 +162,8 @@ QVector<QPointF> Trace::samplesDisplay()
                 m_resamplerX = new Resampler(this, 1000.0 / R, 1000.0 / S);
                 m_resamplerY = new Resampler(this, 1000.0 / R, 1000.0 / S);
             }
+            if (S > 0)
+                _reserveDisplay(int(qint64(p) * R / S) + 2);
             _feed(m_resamplerX, m_resamplerY, n - p, n);
         }
     } else if (m_displayPoints.isEmpty()) {

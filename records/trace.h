@@ -145,6 +145,7 @@ private:
     void _applySecondsRule();
     void _updateTimerEnd();
     void _feed(Resampler* rx, Resampler* ry, int from, int to);
+    void _reserveDisplay(int more);
     ushort _sampleRate() const;
     ushort _resampleRate() const;
 

@@ -34,9 +34,29 @@ class MultiSoundEffect;
 
 // The one application object: build constants, the user's preferences (each read once at start and
 // written back under its own key when it changes), the current main screen and the attention flag.
-
+// It owns every service of the program, opens the database once the target catalogue is built,
+// keeps the shooting windows (ranges), turns the sensors the monitors find into drivers and
+// attaches them to ranges, and looks after the main window.
 class AppData : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QQmlObjectListModelBase* devices READ devices CONSTANT)
+    Q_PROPERTY(QQmlObjectListModelBase* ranges READ ranges CONSTANT)
+    Q_PROPERTY(PowerManager* powerManager READ powerManager NOTIFY powerManagerChanged)
+    Q_PROPERTY(AppTranslations* translations READ translations NOTIFY translationsChanged)
+    Q_PROPERTY(Diagnostics* diagnostics READ diagnostics NOTIFY diagnosticsChanged)
+    Q_PROPERTY(EventLog* log READ log NOTIFY logChanged)
+    Q_PROPERTY(Storage* storage READ storage NOTIFY storageChanged)
+    Q_PROPERTY(TargetManager* targetManager READ targetManager NOTIFY targetManagerChanged)
+    Q_PROPERTY(TargetsProxyModel* filteredTargets READ filteredTargets NOTIFY filteredTargetsChanged)
+    Q_PROPERTY(FirmwareManager* firmwareManager READ firmwareManager NOTIFY firmwareManagerChanged)
+    Q_PROPERTY(UpdateManager* updateManager READ updateManager NOTIFY updateManagerChanged)
+    Q_PROPERTY(UsbDeviceMonitor* deviceMonitor READ deviceMonitor NOTIFY deviceMonitorChanged)
+    Q_PROPERTY(IpDeviceMonitor* ipDeviceMonitor READ ipDeviceMonitor NOTIFY ipDeviceMonitorChanged)
+    Q_PROPERTY(AppStyle* style READ style NOTIFY styleChanged)
+    Q_PROPERTY(bool showMessageAndQuit READ showMessageAndQuit NOTIFY showMessageAndQuitChanged)
+    Q_PROPERTY(QString diagnosticsGraphicsApi READ diagnosticsGraphicsApi NOTIFY diagnosticsGraphicsApiChanged)
+    Q_PROPERTY(QQuickWindow* window READ window WRITE set_window NOTIFY windowChanged)
+    Q_PROPERTY(RangeBase* maximizedRange READ maximizedRange WRITE set_maximizedRange NOTIFY maximizedRangeChanged)
     Q_PROPERTY(bool DovraBuild READ DovraBuild CONSTANT)
     Q_PROPERTY(bool QuorixBuild READ QuorixBuild CONSTANT)
     Q_PROPERTY(QString iconSource READ iconSource CONSTANT)

@@ -1,8 +1,14 @@
 #include "qmlapplication.h"
 
+#include "app/appdata.h"
 #include "appdouble.h"
+#include "qml/qmltypes.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QQuickStyle>
+#include <QStandardPaths>
 
 static void initQmlResources()
 {
@@ -10,11 +16,31 @@ static void initQmlResources()
     Q_INIT_RESOURCE(qml);
 }
 
+namespace {
+
+// The size tests of the control style put whole token sets in place, which the real style object
+// does not allow (its tokens follow its font): their folder runs with the double.
+bool wantsStyleDouble()
+{
+    const QStringList args = QCoreApplication::arguments();
+    const int input = args.indexOf(QStringLiteral("-input"));
+    return input >= 0 && input + 1 < args.size()
+        && QFileInfo(args.at(input + 1)).fileName() == QLatin1String("style");
+}
+
+} // namespace
+
 namespace kq::test {
 
 QObject* provideQmlApplication()
 {
-    return new AppDouble;
+    static const bool registered = (kq::registerQmlTypes(), kq::installRangeFactory(), true);
+    Q_UNUSED(registered)
+    if (wantsStyleDouble())
+        return new AppDouble;
+    // As the program's start does: the data directory exists before the database is opened in it.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DataLocation));
+    return new AppData;
 }
 
 void selectControlStyle()

@@ -5,9 +5,9 @@ class QObject;
 namespace kq::test {
 
 // The one place where the QML tests and the gallery get the object that QML reaches as `app`.
-// It registers the application's QML types first. The application core is not built yet, so
-// this returns the style double and registers nothing; once the core offers its registration
-// function and AppData, this calls the registration that main uses and returns a real AppData.
+// It registers the application's QML types through the registration the program's start uses
+// (once per process) and returns a real AppData, whose data start opens storage.dat in the test's
+// data folder on the first turn of the event loop. The style's size tests get the style double.
 // The caller owns the result and must keep it alive until every QML engine is gone.
 QObject* provideQmlApplication();
 

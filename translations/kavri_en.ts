@@ -29,6 +29,29 @@
     </message>
 </context>
 <context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
@@ -506,6 +529,356 @@
     </message>
 </context>
 <context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print KAVRI logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n shot</numerusform>
+            <numerusform>%n shots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kavri files (*.%1 *.kavri)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kavri files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service required. Please contact KAVRI tech support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the sensor via:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor will shutdown due to inactivity in %1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>General</source>
@@ -779,6 +1152,13 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%n second</numerusform>
             <numerusform>%n seconds</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,283 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Qt.labs.platform 1.0
+import Kavri 1.0
+import "../shared"
+
+// The catalogue: stored shooters and the practices of the selected one; check, import, export,
+// delete and open sessions.
+Pane {
+    id: root
+
+    property var range
+
+    // Texts of the lists and headers; the counts are not translated.
+    function shootersCountText() {
+        var storage = app.storage
+        if (storage.checkedShooterCount !== 0)
+            return "(%1/%2)".arg(storage.checkedShooterCount).arg(storage.shooters.count)
+        if (storage.shooters.count !== 0)
+            return "(%1)".arg(storage.shooters.count)
+        return ""
+    }
+    function practicesCountText(shooter) {
+        if (!shooter)
+            return ""
+        if (shooter.checkedSessionCount !== 0)
+            return "(%1/%2)".arg(shooter.checkedSessionCount).arg(shooter.sessionCount)
+        if (shooter.sessionCount !== 0)
+            return "(%1)".arg(shooter.sessionCount)
+        return ""
+    }
+    function shooterRowText(name, shooter) {
+        return name + " (" + (shooter.checkedSessionCount !== 0 ? shooter.checkedSessionCount + "/" : "")
+                + shooter.sessionCount + ")"
+    }
+    function sessionRowText(session) {
+        if (!session.targetDescriptor)
+            return qsTr("Unsupported target")
+        return Qt.formatDateTime(session.dateTime, "dd.MM.yyyy hh:mm") + " " + session.targetDescriptor.displayName + " "
+                + qsTr("%n shot(s)", "", session.summaryShotCount) + " " + session.comments
+    }
+
+    padding: 0
+
+    contentItem: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: app.style.spacing
+
+            RangeView_Title {
+                range: root.range
+                Layout.fillWidth: true
+            }
+            GridLayout {
+                rows: 3
+                flow: GridLayout.TopToBottom
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                RowLayout {
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+
+                    CheckBox {
+                        id: checkboxAllSessions
+                        objectName: "checkboxAllSessions"
+                        tristate: true
+                        Layout.leftMargin: app.style.smallSpacing
+                        checkState: app.storage.sessionsCheckState
+                        enabled: app.storage.checkableSessionCount !== 0 || app.storage.shooters.count !== 0
+                        // The box shows the storage's state; a click only asks the storage.
+                        onClicked: {
+                            app.storage.toggleCheckState()
+                            checkState = Qt.binding(function() { return app.storage.sessionsCheckState })
+                        }
+                    }
+                    Label {
+                        text: qsTr("Shooters")
+                        font.weight: Font.DemiBold
+                    }
+                    Label {
+                        objectName: "shootersCount"
+                        text: root.shootersCountText()
+                    }
+                }
+                HorizontalBar {
+                    Layout.fillWidth: true
+                }
+                SelectionList {
+                    id: listShooters
+                    objectName: "listShooters"
+                    emptyText: qsTr("No items")
+                    activeFocusOnTab: true
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    model: app.storage.sortedShooters
+                    selection: root.range ? root.range.catalogSelectedShooter : null
+                    onChosen: root.range.catalogSelectedShooter = item
+
+                    delegate: ItemDelegate {
+                        id: delegate
+                        width: listShooters.width
+                        padding: app.style.smallSpacing
+                        highlighted: ListView.isCurrentItem
+                        focusPolicy: Qt.ClickFocus
+                        onClicked: listShooters.choose(index)
+
+                        contentItem: RowLayout {
+                            spacing: app.style.smallSpacing
+
+                            CheckBox {
+                                id: checkbox1
+                                tristate: true
+                                focusPolicy: Qt.NoFocus
+                                checkState: model.qtObject.checkState
+                                onClicked: {
+                                    app.storage.toggleShooterCheckState(model.qtObject)
+                                    checkState = Qt.binding(function() { return model.qtObject.checkState })
+                                }
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                width: delegate.availableWidth - checkbox1.width - parent.spacing
+                                font: app.style.font
+                                elide: Text.ElideRight
+                                text: root.shooterRowText(model.name, model.qtObject)
+                            }
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+
+                    CheckBox {
+                        id: checkboxShooterSessions
+                        objectName: "checkboxShooterSessions"
+                        readonly property var shooter: root.range ? root.range.catalogSelectedShooter : null
+                        tristate: true
+                        Layout.leftMargin: app.style.smallSpacing
+                        checkState: shooter ? shooter.checkState : Qt.Unchecked
+                        enabled: !!shooter && shooter.sessionCount !== 0
+                        onClicked: {
+                            if (shooter)
+                                app.storage.toggleShooterCheckState(shooter)
+                            checkState = Qt.binding(function() { return shooter ? shooter.checkState : Qt.Unchecked })
+                        }
+                    }
+                    Label {
+                        text: qsTr("Practices")
+                        font.weight: Font.DemiBold
+                    }
+                    Label {
+                        objectName: "practicesCount"
+                        text: root.practicesCountText(checkboxShooterSessions.shooter)
+                    }
+                }
+                HorizontalBar {
+                    Layout.fillWidth: true
+                }
+                SelectionList {
+                    id: listSessions
+                    objectName: "listSessions"
+                    emptyText: qsTr("No items")
+                    activeFocusOnTab: true
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    model: root.range ? root.range.catalogSessions : null
+                    selection: root.range ? root.range.catalogSelectedSession : null
+                    onChosen: root.range.catalogSelectedSession = item
+
+                    delegate: ItemDelegate {
+                        id: item
+                        width: listSessions.width
+                        padding: app.style.smallSpacing
+                        highlighted: ListView.isCurrentItem
+                        focusPolicy: Qt.ClickFocus
+                        onClicked: listSessions.choose(index)
+
+                        contentItem: RowLayout {
+                            id: layout
+                            spacing: app.style.smallSpacing
+
+                            CheckBox {
+                                id: checkbox
+                                focusPolicy: Qt.NoFocus
+                                checked: model.qtObject.checked
+                                onCheckedChanged: {
+                                    if (model.qtObject.checked !== checked)
+                                        model.qtObject.checked = checked
+                                }
+                                // A click replaces the binding; put it back so that the header boxes move this box.
+                                onClicked: checked = Qt.binding(function() { return model.qtObject.checked })
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                width: layout.width - checkbox.width - layout.spacing
+                                textFormat: TextEdit.PlainText
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 3
+                                elide: Text.ElideRight
+                                color: model.qtObject.live ? "blue" : "black"
+                                text: root.sessionRowText(model.qtObject)
+                            }
+                        }
+                    }
+                }
+            }
+            HorizontalBar {
+                Layout.fillWidth: true
+            }
+            RangeView_Footer {
+                range: root.range
+                Layout.fillWidth: true
+
+                Button {
+                    objectName: "backButton"
+                    text: qsTr("Back")
+                    onClicked: root.range.gotoHome()
+                }
+                ButtonWithConfirmPopup {
+                    objectName: "deleteButton"
+                    text: qsTr("Delete")
+                    message: qsTr("Are you sure you want to permanently delete selected item(s)?")
+                    acceptText: qsTr("Delete")
+                    enabled: !!root.range && root.range.catalogDeleteEnabled
+                    onAccepted: root.range.catalogDeleteSelection()
+                }
+                Button {
+                    objectName: "importButton"
+                    text: qsTr("Import")
+                    onClicked: importDialog.open()
+                }
+                Button {
+                    objectName: "exportButton"
+                    text: qsTr("Export")
+                    enabled: !!root.range && root.range.catalogExportEnabled
+                    onClicked: exportDialog.open()
+                }
+                Button {
+                    objectName: "openButton"
+                    text: qsTr("Open")
+                    enabled: !!root.range && !!root.range.catalogSelectedSession
+                             && root.range.catalogSelectedSession.summaryShotCount !== 0
+                    onClicked: root.range.gotoSessionViewStep()
+                }
+            }
+        }
+    }
+
+    // Hands every chosen file to the storage in the dialog's order; it takes the ones it can read.
+    function importFiles(files) {
+        for (var i = 0; i < files.length; ++i)
+            app.storage.importFile(files[i])
+    }
+    function exportTo(file) {
+        root.range.exportSessions(file)
+    }
+
+    FileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        title: qsTr("Select file(s) to import from")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [app.QuorixBuild ? qsTr("Kavri files (*.%1 *.kavri)").arg(app.storage.exportFileExtension)
+                                      : qsTr("Kavri files (*.%1)").arg(app.storage.exportFileExtension)]
+        acceptLabel: qsTr("Import")
+        onAccepted: root.importFiles(importDialog.files)
+    }
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        title: qsTr("Select file to export to")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Kavri files (*.%1)").arg(app.storage.exportFileExtension)]
+        defaultSuffix: app.storage.exportFileExtension
+        acceptLabel: qsTr("Export")
+        onAccepted: root.exportTo(exportDialog.file)
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Kavri 1.0
+import "../shared"
+
+// One window over the whole page, with a tab per window above it while there are several.
+Pane {
+    id: root
+
+    padding: 0
+
+    contentItem: ColumnLayout {
+        spacing: app.style.smallSpacing
+
+        RowLayout {
+            objectName: "windowTabs"
+            spacing: app.style.smallSpacing
+            Layout.fillWidth: true
+            visible: app.ranges.count > 1
+
+            Repeater {
+                model: app.ranges
+
+                ToolButton {
+                    readonly property var range: model.qtObject
+
+                    text: qsTr("Window %1").arg(index + 1)
+                    checkable: true
+                    autoExclusive: true
+                    checked: range === app.maximizedRange
+                    onClicked: app.maximizedRange = range
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        RangeView {
+            id: rangeView
+            objectName: "maximizedRangeView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    Binding {
+        target: rangeView
+        property: "range"
+        when: app.ranges.count === 1 || app.maximizedRange
+        value: app.maximizedRange ? app.maximizedRange : app.ranges.get(0)
+    }
+}

@@ -1,0 +1,313 @@
+#include "appfixture.h"
+
+#include "app/appdata.h"
+#include "app/soundplayer.h"
+#include "devices/kavriqz.h"
+#include "devices/kavriqzw.h"
+#include "fakeusbbackend.h"
+#include "hardware/hardwaredata.h"
+#include "items/tracestyle.h"
+#include "support/sensorsimulator.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// What happened to the stand-in ranges, in order.
+QStringList s_rangeEvents;
+
+// A range as the application object sees it: a hardware session, and a note when it goes.
+class StubRange : public RangeBase {
+    Q_OBJECT
+
+public:
+    StubRange()
+        : m_hardware(new HardwareData(this))
+    {
+    }
+    ~StubRange() override
+    {
+        AppData* app = AppData::instance();
+        s_rangeEvents << (app && app->storage() ? QStringLiteral("range gone, store open")
+                                                : QStringLiteral("range gone, store gone"));
+    }
+    HardwareData* hardware() const override { return m_hardware; }
+
+private:
+    HardwareData* m_hardware;
+};
+
+// Never plays and is ready at once: without a sound server a real effect may never load.
+class SilentPlayer : public SoundPlayer {
+public:
+    using SoundPlayer::SoundPlayer;
+    Status status() const override { return Ready; }
+    bool isPlaying() const override { return false; }
+    void play() override { }
+};
+
+QString dataFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation)).filePath(QStringLiteral("storage.dat"));
+}
+
+} // namespace
+
+class TestAppCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dataStart_data();
+    void dataStart();
+    void rangesUpToEight();
+    void quitDeletesRangesBeforeStore();
+    void traceStyleFollowsStyle();
+    void usbProducts_data();
+    void usbProducts();
+    void networkSensor();
+
+private:
+    std::unique_ptr<AppData> startApp(bool waitForData = true);
+
+    TempSettings m_settings { "tst_appcore" };
+    QTemporaryDir m_data;
+    std::unique_ptr<FakeUsbBackend> m_bus;
+};
+
+void TestAppCore::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+    SoundPlayer::setFactory([](const QUrl&, QObject* parent) { return new SilentPlayer(parent); });
+    AppData::setRangeFactory([] { return new StubRange; });
+}
+
+void TestAppCore::init()
+{
+    m_settings.clear();
+    s_rangeEvents.clear();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation)).removeRecursively();
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DataLocation));
+    // An empty bus unless a test plugs something in, so that no real USB device takes part.
+    m_bus = std::make_unique<FakeUsbBackend>();
+    UsbBackend::setInstance(m_bus.get());
+}
+
+void TestAppCore::cleanup()
+{
+    UsbBackend::setInstance(nullptr);
+    m_bus.reset();
+}
+
+std::unique_ptr<AppData> TestAppCore::startApp(bool waitForData)
+{
+    auto app = std::make_unique<AppData>();
+    if (waitForData) {
+        // The catalogue is built on the first turn of the event loop, then the data start runs.
+        if (!QTest::qWaitFor([&app] { return app->ranges()->count() == 1; }, 10000))
+            qWarning("the data start did not create the first range");
+    }
+    return app;
+}
+
+void TestAppCore::dataStart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("showMessageAndQuit");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("new file") << "none" << false << "";
+    QTest::newRow("stored file") << "current" << false << "";
+    QTest::newRow("cannot be opened") << "directory" << true << "Error opening training files.";
+    QTest::newRow("newer format") << "newer" << true
+                                  << "Existing training files are in newer format. Please reinstall the latest "
+                                     "software.";
+}
+
+void TestAppCore::dataStart()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, showMessageAndQuit);
+    QFETCH(QString, message);
+
+    if (file == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(dataFile()));
+    } else if (file == QLatin1String("newer")) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(dataFile());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 99")));
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE future (x)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    } else if (file == QLatin1String("current")) {
+        // A file this program wrote itself.
+        startApp().reset();
+        QVERIFY(QFileInfo::exists(dataFile()));
+        s_rangeEvents.clear();
+    }
+
+    auto app = std::make_unique<AppData>();
+    QSignalSpy messages(app.get(), &AppData::messageChanged);
+    QSignalSpy shown(app.get(), &AppData::showMessageAndQuitChanged);
+    QCOMPARE(app->ranges()->count(), 0);
+    QCOMPARE(app->storage()->state(), Storage::closed);
+    QTRY_COMPARE_WITH_TIMEOUT(app->ranges()->count(), 1, 10000);
+
+    QCOMPARE(app->showMessageAndQuit(), showMessageAndQuit);
+    QCOMPARE(app->message(), message);
+    QCOMPARE(shown.count(), showMessageAndQuit ? 1 : 0);
+    QCOMPARE(messages.count(), showMessageAndQuit ? 1 : 0);
+    QCOMPARE(app->storage()->state() == Storage::opened, !showMessageAndQuit);
+    if (!showMessageAndQuit)
+        QVERIFY(QFileInfo(dataFile()).isFile());
+    // The target list has its source either way.
+    QVERIFY(app->filteredTargets()->sourceModel() == app->targetManager()->allTargets());
+    QVERIFY(app->filteredTargets()->count() > 0);
+}
+
+void TestAppCore::rangesUpToEight()
+{
+    auto app = startApp();
+    QCOMPARE(app->ranges()->count(), 1);
+    auto* first = qobject_cast<RangeBase*>(app->ranges()->get(0));
+    app->set_maximizedRange(first);
+    QSignalSpy maximized(app.get(), &AppData::maximizedRangeChanged);
+    // Adding a range while one is maximized shows all ranges again.
+    QVERIFY(app->createNewRange());
+    QCOMPARE(app->maximizedRange(), nullptr);
+    QCOMPARE(maximized.count(), 1);
+    for (int i = 0; i < 10; ++i)
+        app->newRange();
+    QCOMPARE(app->ranges()->count(), 8);
+    app->set_maximizedRange(first);
+    QCOMPARE(app->createNewRange(), nullptr);
+    QCOMPARE(app->ranges()->count(), 8);
+    QCOMPARE(app->maximizedRange(), first);
+}
+
+void TestAppCore::quitDeletesRangesBeforeStore()
+{
+    auto app = startApp();
+    app->newRange();
+    QPointer<Storage> store = app->storage();
+    QPointer<QObject> range = app->ranges()->get(0);
+    QSignalSpy count(app->ranges(), &QQmlObjectListModelBase::countChanged);
+    app->_cleanup();
+    // Gone at once, not at the next turn of the event loop, and each while the store still existed.
+    QVERIFY(!range);
+    QVERIFY(!store);
+    QCOMPARE(app->ranges()->count(), 0);
+    QCOMPARE(s_rangeEvents, (QStringList { "range gone, store open", "range gone, store open" }));
+    // The destructor's second run finds nothing to do.
+    app.reset();
+    QCOMPARE(s_rangeEvents.size(), 2);
+}
+
+void TestAppCore::traceStyleFollowsStyle()
+{
+    m_settings.set(QStringLiteral("colors/trace"), QStringLiteral("#123456"));
+    auto app = startApp(false);
+    TraceStyle* traces = TraceStyle::instance();
+    QCOMPARE(traces->lineWidth(), app->style()->lineWidth());
+    QCOMPARE(traces->trace(), QColor(QStringLiteral("#123456")));
+    QCOMPARE(traces->traceAfterShot(), app->style()->colors()->traceAfterShot());
+    app->style()->colors()->set_traceBeforeShot(QColor(Qt::magenta));
+    QCOMPARE(traces->traceBeforeShot(), QColor(Qt::magenta));
+}
+
+void TestAppCore::usbProducts_data()
+{
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QString>("driver");
+
+    QTest::newRow("wired 0x1F01") << 0x1F01 << "KavriQZ";
+    QTest::newRow("wired 0x00FF") << 0x00FF << "KavriQZ";
+    QTest::newRow("wireless 0x2017") << 0x2017 << "KavriQZW";
+}
+
+void TestAppCore::usbProducts()
+{
+    QFETCH(int, product);
+    QFETCH(QString, driver);
+
+    const UsbPresentDevice present { 0x1224, quint16(product), QStringLiteral("1-2") };
+    // A sensor of another product on the same bus gets no driver.
+    const UsbPresentDevice other { 0x1224, 0x0020, QStringLiteral("1-3") };
+    m_bus->plug(present, false);
+    m_bus->plug(other, false);
+    auto app = startApp(false);
+    // Present at start: reported before the constructor returned.
+    QCOMPARE(app->deviceList()->count(), 1);
+    KavriQZBase* made = app->deviceList()->at(0);
+    QCOMPARE(QString::fromLatin1(made->metaObject()->className()), driver);
+    QVERIFY(qobject_cast<UsbDeviceBase*>(made->device()));
+    QPointer<KavriQZBase> guard(made);
+
+    m_bus->unplug(present);
+    QTRY_COMPARE(app->deviceList()->count(), 0);
+    QTRY_VERIFY(!guard);
+}
+
+void TestAppCore::networkSensor()
+{
+    const QString conflict = SensorSimulator::awaitFreeDiscoveryPort();
+    if (!conflict.isEmpty())
+        QFAIL(qPrintable(conflict));
+    SensorSimulator sim;
+    QVERIFY(sim.start());
+    const QString serial = QString::fromLatin1(sim.identity().serial.toHex());
+
+    auto app = startApp();
+    auto* range = qobject_cast<RangeBase*>(app->ranges()->get(0));
+    auto* second = app->createNewRange();
+    QVERIFY(range && second);
+    QSignalSpy discovered(app->ipDeviceMonitor(), &IpDeviceMonitor::deviceDiscovered);
+    // A range past its sensor step that remembers this sensor and has none waits for it.
+    range->hardware()->update_serialNumber(serial);
+    app->hardwareHost()->refNetworkSearch();
+    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 10000);
+    IpDevice* link = app->ipDeviceMonitor()->devices()->at(0);
+    QVERIFY(link);
+    QCOMPARE(link->serialNumber(), serial);
+    // Attached through the user's path: a driver for the link, given once it is initialized.
+    QCOMPARE(app->deviceList()->count(), 1);
+    auto* driver = qobject_cast<KavriQZW*>(app->deviceList()->at(0));
+    QVERIFY(driver);
+    QCOMPARE(driver->ipDevice(), link);
+    QTRY_VERIFY_WITH_TIMEOUT(driver->initialized(), 10000);
+    QCOMPARE(range->hardware()->device(), driver);
+
+    // Picking the same link again, here for another range, keeps the one driver of that link.
+    app->connectDevice(second, link);
+    app->connectDevice(second, link);
+    QCOMPARE(app->deviceList()->count(), 1);
+    QCOMPARE(second->hardware()->device(), driver);
+    QCOMPARE(second->hardware()->serialNumber(), serial);
+
+    // The sensor drops the link: its driver goes, and so does the link from the monitor's list.
+    QPointer<KavriQZBase> guard(driver);
+    sim.closeClient();
+    QTRY_COMPARE_WITH_TIMEOUT(app->deviceList()->count(), 0, 10000);
+    QTRY_VERIFY(!guard);
+    QCOMPARE(range->hardware()->device(), nullptr);
+    app->hardwareHost()->unrefNetworkSearch();
+}
+
+QTEST_MAIN(TestAppCore)
+#include "tst_appcore.moc"

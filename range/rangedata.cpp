@@ -166,6 +166,9 @@ RangeData::RangeData(QObject* parent)
 
 RangeData::~RangeData()
 {
+    // A window closed or the program quitting (the ranges go before the store) must not take a
+    // shot fired since the last write with it.
+    _writeSession(m_session.data());
     if (Session* session = m_session.data()) {
         if (m_mode == PracticeMode && session->live())
             session->update_live(false);
@@ -497,14 +500,6 @@ void RangeData::_resetSession()
         storage->sessions()->remove(previous);
 }
 
-void RangeData::_onSessionPreChanged(Session* previous)
-{
-    if (previous && previous->stat())
-        disconnect(previous->stat(), nullptr, this, nullptr);
-    // The selection, the elapsed time and the aiming of the old session are cleared here with the
-    // shot selection.
-}
-
 void RangeData::_onSessionChanged()
 {
     Session* session = m_session.data();
@@ -555,27 +550,6 @@ void RangeData::_onSessionShooterChanged()
     }
 }
 
-void RangeData::_onSessionTargetDescriptorChanged()
-{
-    _rebuildAllCharts();
-    // The shooter's stored parameters for the new target follow here.
-}
-
-void RangeData::_onSessionDistanceChanged()
-{
-    // The shooter's distance for the target is stored here.
-}
-
-void RangeData::_onSessionCaliberChanged()
-{
-    // The shooter's calibre for the target is stored here.
-}
-
-void RangeData::_onSessionFChanged()
-{
-    // The F value for shooter, target and distance is stored here.
-}
-
 void RangeData::_copyControlInterval1Sec()
 {
     AppData* app = AppData::instance();
@@ -588,11 +562,6 @@ void RangeData::_copyControlInterval2Sec()
     AppData* app = AppData::instance();
     if (app && m_session)
         m_session->set_controlInterval2Sec(app->controlInterval2Sec());
-}
-
-void RangeData::_onPowerSupplyFrequencyChanged()
-{
-    // In practice the window goes home with a new session at the new sample rate.
 }
 
 // ---- catalogue ----------------------------------------------------------------------------------
@@ -642,44 +611,7 @@ void RangeData::_scheduleTargetZoomStore()
     QTimer::singleShot(500, this, [this] { storeTargetZoom(); });
 }
 
-void RangeData::storeTargetZoom()
-{
-    // The pair goes to the per-shooter settings here once those exist; until then nothing is
-    // pending any more.
-    update_saveTargetZoomPending(false);
-}
-
 // ---- workflow and hardware ----------------------------------------------------------------------
-
-void RangeData::_updateHardwareState()
-{
-    // The practice steps map to the hardware session's state here.
-}
-
-void RangeData::_onModeChanged()
-{
-    // The session's live flag and the hardware state follow the mode here.
-}
-
-void RangeData::_onModeJustChanged(RangeData::Mode, RangeData::Mode)
-{
-    // Leaving practice for the home screen starts a new session here.
-}
-
-void RangeData::_onCatalogStepJustChanged(RangeData::CatalogStep, RangeData::CatalogStep)
-{
-    // Leaving a stored session's view starts a new session here.
-}
-
-void RangeData::_onPracticeStepJustChanged(RangeData::PracticeStep, RangeData::PracticeStep)
-{
-    // The calibration flags, the notice and the new session on the way back follow here.
-}
-
-void RangeData::_onPracticeStepChanged()
-{
-    // The preview box is unchecked and the hardware state follows the step here.
-}
 
 void RangeData::_onHardwareStateChanged(HardwareData::State state)
 {
@@ -699,70 +631,10 @@ void RangeData::_onScreenSaverDisabledChanged(bool disabled)
         power->enableScreenSaver();
 }
 
-void RangeData::_onReplayActiveChanged()
-{
-    // A replay aborts a running aim correction here.
-}
-
 void RangeData::_onCorrectionModeChanged(bool correctionMode)
 {
     if (!correctionMode)
         reset_message();
-}
-
-void RangeData::_onCurrentTraceChanged(Trace*)
-{
-    // A new trace becomes the selection and cancels a pending auto-replay here.
-}
-
-void RangeData::_onShotSound()
-{
-    // The shot sound for the session's target and calibre plays here.
-}
-
-void RangeData::_onCameraShotSound()
-{
-    // The camera sound of a calibration preview shot plays here.
-}
-
-void RangeData::_onShot(Shot*)
-{
-    // The new shot is selected, the notice cleared and the auto-replay armed here.
-}
-
-void RangeData::_onTargetShifted(bool)
-{
-    _updateDistanceChartState();
-    // The session is written here when the current trace holds a shot.
-}
-
-void RangeData::_onAimingEnded()
-{
-    _updateDistanceChartState();
-    // The session is written here.
-}
-
-void RangeData::_onTargetExit()
-{
-    // The armed auto-replay starts here, before the chart.
-    _updateDistanceChartState();
-    // The session is written here when the current trace holds a shot.
-}
-
-void RangeData::_onSelectedShotChanged()
-{
-    // The selection reaches the trace selection, and correction and auto-replay stop, here.
-    _updateDistanceChartState();
-}
-
-void RangeData::_onAutoReplayTimeout()
-{
-    // The shot waiting for its auto-replay is selected and replayed here.
-}
-
-void RangeData::_onSecondsTimeout()
-{
-    // The seconds since the session's first shot are counted here.
 }
 
 void RangeData::_copyLimitInterval()

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 
 class Storage;
@@ -146,6 +147,20 @@ public:
     // Stores the target view's zoom and centre; the pending flag stays set while it cannot.
     void storeTargetZoom();
 
+    // The one write path of a window's session: it stores a session only once it holds a shot,
+    // and reports a failed write; false when nothing was written.
+    bool _writeSession(Session* session);
+    // The per-shooter and per-target values in the settings: true saves the session's value,
+    // false loads the stored one; each answers whether it did.
+    bool _selectedTargetStorage(bool save);
+    bool _selectedTargetParametersStorage(bool save);
+    bool _FStorage(bool save);
+    bool _targetZoomStorage(bool save);
+    // The shot parameter F of the session's target when none is stored.
+    int defaultF() const;
+    // The settings key of a target view's zoom record for a target and a shooter.
+    static QString _targetZoomKey(const QString& targetUuid, const QString& shooter);
+
 signals:
     void modeJustChanged(RangeData::Mode mode, RangeData::Mode previousValue);
     void modeChanged(RangeData::Mode mode);
@@ -245,7 +260,40 @@ public slots:
     void catalogSelectedSessionDestroyed();
 
     void gotoHome();
+    void gotoPracticeMode();
+    void gotoCatalogMode();
+    void gotoSelectShooterStep();
+    void gotoConfigureHardwareStep();
+    void gotoSelectTargetStep();
+    void gotoCalibrationStep();
+    void cancelCalibration();
+    void acceptCalibration();
+    void gotoShootingStep();
+
     void _resetSession();
+    void restartSession();
+    void deleteAllShots();
+    void playShotSound();
+    void playCameraShotSound();
+
+    void startCorrection();
+    void stopCorrection();
+    void abortCorrection();
+    void toogleCorrection();
+    void selectFirstShot();
+    void selectLastShot();
+    void selectPreviousShot();
+    void selectNextShot();
+    void selectPreviousShotPage();
+    void selectNextShotPage();
+
+    void gotoSelectSessionStep();
+    void gotoSessionViewStep();
+    void gotoSession(Session* session);
+    void gotoPreviousSession();
+    void gotoNextSession();
+    void exportSessions(const QUrl& url);
+    void catalogDeleteSelection();
 
 private slots:
     void _onCatalogSelectedShooterChanged();
@@ -290,6 +338,14 @@ private:
     void update_screenSaverDisabled(bool value);
     void update_catalogExportEnabled(bool value);
     void update_catalogDeleteEnabled(bool value);
+    void update_calibrationReturnToShooting(bool value);
+    void update_waitingForAutoReplay(bool value);
+    void update_secondsSinceFirstShot(int value);
+    void update__storingSelectedTargetParameters(bool value);
+
+    // Makes a stored session the window's session, loading it first when needed.
+    void _openSession(Session* session);
+    void _updateSessionNeighbours(Session* session);
 
     // The chart builders with what they read of the application: the span before the shot, the
     // labels' font and the chart's colour token.

@@ -1,0 +1,148 @@
+#include "models/eventhook.h"
+#include "range/rangedata.h"
+#include "range/rangeservices.h"
+#include "targets/property.h"
+
+namespace {
+
+bool holdsShots(const Session* session)
+{
+    return session && session->summaryShotCount() != 0;
+}
+
+Session* sessionAt(const SessionsProxyModel* sessions, int row)
+{
+    return qobject_cast<Session*>(sessions->get(row));
+}
+
+} // namespace
+
+void RangeData::gotoSelectSessionStep()
+{
+    if (m_mode == CatalogMode && m_catalogStep != SelectSessionStep)
+        set_catalogStep(SelectSessionStep);
+}
+
+void RangeData::gotoSessionViewStep()
+{
+    Session* session = m_catalogSelectedSession.data();
+    if (m_mode != CatalogMode || m_catalogStep == SessionViewStep || !holdsShots(session))
+        return;
+    set_catalogStep(SessionViewStep);
+    _openSession(session);
+}
+
+void RangeData::gotoSession(Session* session)
+{
+    // Without a session the window would fall back to a new practice session and the home screen.
+    if (m_mode != CatalogMode || m_catalogStep != SessionViewStep || !session)
+        return;
+    _openSession(session);
+}
+
+void RangeData::gotoPreviousSession()
+{
+    if (m_mode != CatalogMode || m_catalogStep != SessionViewStep || !m_catalogSelectedSession || !m_catalogSessions)
+        return;
+    const int position = m_catalogSessions->indexOf(m_catalogSelectedSession.data());
+    for (int row = position - 1; row >= 0; --row) {
+        Session* session = sessionAt(m_catalogSessions.data(), row);
+        if (holdsShots(session)) {
+            _openSession(session);
+            return;
+        }
+    }
+}
+
+void RangeData::gotoNextSession()
+{
+    if (m_mode != CatalogMode || m_catalogStep != SessionViewStep || !m_catalogSelectedSession || !m_catalogSessions)
+        return;
+    // A session that is not listed has every listed one after it.
+    const int position = m_catalogSessions->indexOf(m_catalogSelectedSession.data());
+    for (int row = position + 1; row < m_catalogSessions->count(); ++row) {
+        Session* session = sessionAt(m_catalogSessions.data(), row);
+        if (holdsShots(session)) {
+            _openSession(session);
+            return;
+        }
+    }
+}
+
+void RangeData::_openSession(Session* session)
+{
+    QPointer<Session> opened(session);
+    set_catalogSelectedSession(session);
+    Storage* storage = rangeservices::storage();
+    Session* current = m_session.data();
+    if (storage && current && current != session && current->summaryShotCount() == 0
+        && (!current->shots() || current->shots()->isEmpty()))
+        storage->sessions()->remove(current);
+    if (!opened)
+        return;
+    if (storage && opened->requiresFetchMore())
+        storage->sessionFetchMore(opened.data());
+    set_session(opened.data());
+    if (m_hardware)
+        m_hardware->set_session(nullptr);
+    if (!opened)
+        return;
+    QQmlObjectListModel<Shot>* shots = opened->shots();
+    set_selectedShot(shots && !shots->isEmpty() ? shots->first() : nullptr);
+    _updateSessionNeighbours(opened.data());
+}
+
+void RangeData::_updateSessionNeighbours(Session* session)
+{
+    bool previous = false;
+    bool next = false;
+    if (SessionsProxyModel* sessions = m_catalogSessions.data()) {
+        const int position = sessions->indexOf(session);
+        for (int row = position - 1; row >= 0 && !previous; --row)
+            previous = holdsShots(sessionAt(sessions, row));
+        for (int row = position + 1; row < sessions->count() && !next; ++row)
+            next = holdsShots(sessionAt(sessions, row));
+    }
+    kq::update(this, m_previousSessionAvailable, previous, &RangeData::previousSessionAvailableChanged);
+    kq::update(this, m_nextSessionAvailable, next, &RangeData::nextSessionAvailableChanged);
+}
+
+void RangeData::exportSessions(const QUrl& url)
+{
+    Storage* storage = rangeservices::storage();
+    if (!storage)
+        return;
+    const QList<Session*> sessions = storage->checkedSessions();
+    if (sessions.isEmpty())
+        return;
+    if (storage->jobInProgress()) {
+        kq::reportEvent(kq::EventLevel::Warning,
+            tr("The selected sessions were not exported: another storage job is still running. Export them again "
+               "when it has finished."));
+        return;
+    }
+    if (!storage->exportSessions(sessions, url))
+        kq::reportEvent(kq::EventLevel::Warning,
+            tr("The selected sessions were not exported: %1 is not a file on this computer.")
+                .arg(url.toDisplayString()));
+}
+
+void RangeData::catalogDeleteSelection()
+{
+    Storage* storage = rangeservices::storage();
+    if (!storage)
+        return;
+    const QList<Session*> sessions = storage->checkedSessions();
+    // Deleting a shooter deletes all of that shooter's sessions: with any session checked, only
+    // the checked sessions go, and the unchecked ones of a partly checked shooter stay.
+    const QList<Shooter*> shooters = sessions.isEmpty() ? storage->checkedShooters() : QList<Shooter*>();
+    if (sessions.isEmpty() && shooters.isEmpty())
+        return;
+    if (storage->jobInProgress()) {
+        kq::reportEvent(kq::EventLevel::Warning,
+            tr("The selected items were not deleted: another storage job is still running. Delete them again when it "
+               "has finished."));
+        return;
+    }
+    storage->deleteSessions(sessions, shooters);
+}

@@ -1,0 +1,194 @@
+#include "models/eventhook.h"
+#include "range/rangedata.h"
+#include "range/rangeservices.h"
+#include "records/trace.h"
+#include "targets/property.h"
+#include "targets/targetdescriptor.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+bool traceHoldsShot(const Trace* trace)
+{
+    return trace && trace->shots() && !trace->shots()->isEmpty();
+}
+
+bool sessionHoldsShot(const Session* session)
+{
+    return session && ((session->shots() && !session->shots()->isEmpty()) || session->summaryShotCount() != 0);
+}
+
+} // namespace
+
+// Every write of a range's session goes through here. A session is stored only once it holds a
+// shot: aimings without one would leave rows that the catalogue never lists and that no later
+// reset removes. A session already stored as it is in memory is not written again.
+bool RangeData::_writeSession(Session* session)
+{
+    if (!sessionHoldsShot(session))
+        return false;
+    if (!session->hasUnsavedData())
+        return true;
+    if (session->write())
+        return true;
+    // The session keeps its place in the store's list, so its shots stay in memory and a later
+    // write may still succeed.
+    const QString shooter = session->shooter() ? session->shooter()->name() : QString();
+    kq::reportEvent(kq::EventLevel::Error,
+        shooter.isEmpty() ? tr("The session could not be saved to the training files.")
+                          : tr("The session of %1 could not be saved to the training files.").arg(shooter));
+    return false;
+}
+
+void RangeData::restartSession()
+{
+    Session* session = m_session.data();
+    if (!session)
+        return;
+    if (session->isValid() && !session->isEmpty())
+        _writeSession(session);
+    session->update_live(false);
+    const int F = session->F();
+    _resetSession();
+    if (m_session)
+        m_session->set_F(F);
+}
+
+void RangeData::deleteAllShots()
+{
+    // The shots already fired stay stored: the window only goes on with a new, empty session (the
+    // replaced one is written first when it holds a shot not yet stored).
+    _resetSession();
+}
+
+void RangeData::playShotSound()
+{
+    AppData* app = AppData::instance();
+    if (!app || !app->shotSoundEnabled())
+        return;
+    Session* session = m_session.data();
+    if (!session || std::isnan(session->caliber().value) || !session->targetDescriptor())
+        return;
+    QString sound;
+    if (session->targetDescriptor()->archery()) {
+        sound = QStringLiteral("qrc:/sounds/shot-bow.wav");
+    } else {
+        // A calibre that gives no number in millimetres counts as a firearm.
+        const double mm = session->caliber().toMM();
+        sound
+            = mm < 5.0 ? QStringLiteral("qrc:/sounds/shot-airgun.wav") : QStringLiteral("qrc:/sounds/shot-firearm.wav");
+    }
+    app->playSound(QUrl(sound));
+}
+
+void RangeData::playCameraShotSound()
+{
+    AppData* app = AppData::instance();
+    if (app && app->shotSoundEnabled())
+        app->playSound(QUrl(QStringLiteral("qrc:/sounds/photo-camera-sound.wav")));
+}
+
+void RangeData::_onShotSound()
+{
+    playShotSound();
+}
+
+void RangeData::_onCameraShotSound()
+{
+    playCameraShotSound();
+}
+
+void RangeData::_onShot(Shot* shot)
+{
+    // Selecting first clears a pending replay; only then is the new one requested.
+    set_selectedShot(shot);
+    reset_message();
+    AppData* app = AppData::instance();
+    if (app && app->autoReplayEnabled()) {
+        update_waitingForAutoReplay(true);
+        set_autoReplayShot(shot);
+    }
+}
+
+void RangeData::_onCurrentTraceChanged(Trace* trace)
+{
+    if (trace) {
+        set_selectedShot(nullptr);
+        if (m_traceSelection)
+            m_traceSelection->set_selection(trace);
+    }
+    update_waitingForAutoReplay(false);
+    set_autoReplayShot(nullptr);
+}
+
+void RangeData::_onTargetShifted(bool)
+{
+    _updateDistanceChartState();
+    if (m_hardware && traceHoldsShot(m_hardware->currentTrace()))
+        _writeSession(m_session.data());
+}
+
+void RangeData::_onAimingEnded()
+{
+    _updateDistanceChartState();
+    _writeSession(m_session.data());
+}
+
+void RangeData::_onTargetExit()
+{
+    if (m_waitingForAutoReplay) {
+        update_waitingForAutoReplay(false);
+        AppData* app = AppData::instance();
+        m_autoReplayTimer.start(std::max(0, app ? app->autoReplayDelay() : 0) * 1000);
+    }
+    _updateDistanceChartState();
+    if (m_hardware && traceHoldsShot(m_hardware->currentTrace()))
+        _writeSession(m_session.data());
+}
+
+void RangeData::_onAutoReplayTimeout()
+{
+    Shot* shot = m_autoReplayShot.data();
+    if (!shot)
+        return;
+    set_selectedShot(shot);
+    if (m_traceSelection)
+        m_traceSelection->startReplay();
+    set_autoReplayShot(nullptr);
+}
+
+void RangeData::_onSecondsTimeout()
+{
+    Session* session = m_session.data();
+    if (!m_hardware || m_hardware->state() != HardwareData::Shooting || !session || !session->shots()
+        || session->shots()->isEmpty())
+        return;
+    const Shot* first = session->shots()->first();
+    if (!first)
+        return;
+    // From the wall clock on every tick, so that late ticks do not add up to a drift.
+    const qint64 elapsed = std::max<qint64>(0, QDateTime::currentMSecsSinceEpoch() - first->timer());
+    update_secondsSinceFirstShot(int(elapsed / 1000));
+}
+
+void RangeData::_onPowerSupplyFrequencyChanged()
+{
+    if (m_mode != PracticeMode)
+        return;
+    gotoHome();
+    _resetSession();
+}
+
+void RangeData::update_waitingForAutoReplay(bool value)
+{
+    kq::update(this, m_waitingForAutoReplay, value, &RangeData::waitingForAutoReplayChanged);
+}
+
+void RangeData::update_secondsSinceFirstShot(int value)
+{
+    kq::update(this, m_secondsSinceFirstShot, value, &RangeData::secondsSinceFirstShotChanged);
+}

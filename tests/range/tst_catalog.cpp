@@ -1,0 +1,276 @@
+#include "app/eventlog.h"
+#include "rangefixture.h"
+#include "tests/storage/sqlitecli.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+const QString kAirPistol = QStringLiteral("{EE802967-C378-4ed8-B61A-609EC5061BBD}");
+
+} // namespace
+
+// Browsing the stored sessions of a window: opening them lazily, stepping, exporting and deleting.
+class TestCatalog : public QObject {
+    Q_OBJECT
+
+private:
+    rangetest::AppEnv m_env;
+    Storage* storage() const { return m_env.storage(); }
+
+    // A written session of the shooter with one trace at `timer` holding `shots` shots; none makes
+    // a session that the catalogue does not list.
+    Session* stored(const QString& shooter, int shots, qint64 timer)
+    {
+        auto* session = new Session(storage(), nullptr);
+        storage()->sessions()->append(session);
+        session->update_sampleRate(100);
+        session->set_shooter(storage()->getShooter(shooter, true));
+        session->set_targetDescriptor(m_env.target(kAirPistol));
+        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+        session->set_distance(RealValue(10, RealValue::METERS));
+        Trace* trace = session->appendSegment(timer);
+        for (int i = 0; i < 40; ++i)
+            trace->appendSample(-1, Trace::Sample(float(i) * 0.5f, 1.0f, 0.0f));
+        for (int k = 0; k < shots; ++k)
+            trace->appendShot(0, 10 + 5 * k, false, std::numeric_limits<double>::quiet_NaN());
+        trace->update_readOnly(true);
+        return storage()->writeSession(session) ? session : nullptr;
+    }
+
+    int events(EventLogItem::EventLevel level) const
+    {
+        int n = 0;
+        QQmlObjectListModel<EventLogItem>* items = m_env.app->log()->itemList();
+        for (int i = 0; i < items->count(); ++i)
+            n += items->at(i)->level() == level ? 1 : 0;
+        return n;
+    }
+
+    static int rows(const char* table)
+    {
+        return sqlitecli::value(
+            rangetest::databasePath(), QStringLiteral("SELECT COUNT(*) FROM %1;").arg(QLatin1String(table)))
+            .toInt();
+    }
+
+    std::unique_ptr<RangeData> catalogueRange()
+    {
+        auto r = std::make_unique<RangeData>();
+        r->gotoCatalogMode();
+        return r;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_env.open("catalog"));
+        QTRY_VERIFY(m_env.ready());
+    }
+    void cleanup() { m_env.close(); }
+
+    // A stored session is loaded when it is first opened and never again; the empty practice
+    // session it replaces leaves the store's list.
+    void openingLoadsOnce()
+    {
+        Session* first = stored(QStringLiteral("Ann"), 2, 1700000000000);
+        Session* second = stored(QStringLiteral("Ann"), 3, 1700000100000);
+        QVERIFY(first && second);
+        QVERIFY(storage()->unloadSession(first));
+        QVERIFY(storage()->unloadSession(second));
+        QVERIFY(first->requiresFetchMore() && first->shots()->isEmpty());
+
+        auto r = catalogueRange();
+        QCOMPARE(r->catalogSelectedShooter()->name(), QStringLiteral("Ann"));
+        QCOMPARE(r->catalogSelectedSession(), first);
+        Session* practice = r->session();
+        QCOMPARE(practice->summaryShotCount(), 0);
+        QSignalSpy loads(first, &Session::requiresFetchMoreChanged);
+
+        r->gotoSessionViewStep();
+        QCOMPARE(r->catalogStep(), RangeData::SessionViewStep);
+        QCOMPARE(r->session(), first);
+        QVERIFY(!first->requiresFetchMore());
+        QCOMPARE(first->shots()->count(), 2);
+        QCOMPARE(loads.count(), 1);
+        QVERIFY(!storage()->sessions()->contains(practice));
+        QVERIFY(!r->hardware()->session());
+        QCOMPARE(r->selectedShot(), first->shots()->first());
+        QVERIFY(!first->live());
+
+        r->gotoNextSession();
+        QCOMPARE(r->session(), second);
+        QCOMPARE(r->catalogSelectedSession(), second);
+        QCOMPARE(second->shots()->count(), 3);
+        // A current session with shots stays listed.
+        QVERIFY(storage()->sessions()->contains(first));
+        r->gotoPreviousSession();
+        QCOMPARE(r->session(), first);
+        QCOMPARE(loads.count(), 1);
+
+        // Back to the list: a new empty session with the viewed one's conditions.
+        r->gotoSelectSessionStep();
+        QCOMPARE(r->catalogStep(), RangeData::SelectSessionStep);
+        QVERIFY(r->session() != first);
+        QCOMPARE(r->session()->shooter(), first->shooter());
+        QCOMPARE(r->session()->targetDescriptor(), first->targetDescriptor());
+        QVERIFY(storage()->sessions()->contains(first));
+        QCOMPARE(r->hardware()->session(), r->session());
+    }
+
+    void viewRefused_data()
+    {
+        QTest::addColumn<bool>("catalogue");
+        QTest::addColumn<int>("shots");
+        QTest::newRow("selected session without shots") << true << 0;
+        QTest::newRow("outside the catalogue") << false << 2;
+    }
+
+    void viewRefused()
+    {
+        QFETCH(bool, catalogue);
+        QFETCH(int, shots);
+        Session* session = stored(QStringLiteral("Ann"), shots, 1700000000000);
+        auto r = std::make_unique<RangeData>();
+        if (catalogue)
+            r->gotoCatalogMode();
+        r->set_catalogSelectedSession(session);
+        Session* current = r->session();
+        r->gotoSessionViewStep();
+        QCOMPARE(r->catalogStep(), RangeData::SelectSessionStep);
+        QCOMPARE(r->session(), current);
+        r->set_catalogSelectedSession(nullptr);
+        r->gotoSessionViewStep();
+        QCOMPARE(r->catalogStep(), RangeData::SelectSessionStep);
+    }
+
+    void neighbours_data()
+    {
+        QTest::addColumn<int>("open"); // 0 to 2 in the list, 3 a session of another shooter
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<int>("afterPrevious");
+        QTest::addColumn<int>("afterNext");
+
+        QTest::newRow("first") << 0 << false << true << 0 << 1;
+        QTest::newRow("middle") << 1 << true << true << 0 << 2;
+        QTest::newRow("last") << 2 << true << false << 1 << 2;
+        QTest::newRow("not in the list") << 3 << false << true << 3 << 0;
+    }
+
+    // The step buttons follow the position of the open session in the filtered, ordered list.
+    void neighbours()
+    {
+        QFETCH(int, open);
+        QFETCH(bool, previous);
+        QFETCH(bool, next);
+        QFETCH(int, afterPrevious);
+        QFETCH(int, afterNext);
+        QVector<Session*> sessions { stored(QStringLiteral("Ann"), 1, 1700000300000),
+            stored(QStringLiteral("Ann"), 2, 1700000100000), stored(QStringLiteral("Ann"), 1, 1700000500000),
+            stored(QStringLiteral("Zoe"), 1, 1700000200000) };
+        stored(QStringLiteral("Ann"), 0, 1700000400000); // not listed: no shots
+        std::sort(
+            sessions.begin(), sessions.begin() + 3, [](Session* a, Session* b) { return a->timer() < b->timer(); });
+
+        auto r = catalogueRange();
+        QCOMPARE(r->catalogSelectedShooter()->name(), QStringLiteral("Ann"));
+        QCOMPARE(r->catalogSessions()->count(), 3);
+        r->gotoSessionViewStep();
+        r->gotoSession(sessions[open]);
+        QCOMPARE(r->session(), sessions[open]);
+        QCOMPARE(r->previousSessionAvailable(), previous);
+        QCOMPARE(r->nextSessionAvailable(), next);
+        r->gotoPreviousSession();
+        QCOMPARE(r->session(), sessions[afterPrevious]);
+        r->gotoSession(sessions[open]);
+        r->gotoNextSession();
+        QCOMPARE(r->session(), sessions[afterNext]);
+    }
+
+    void deletion_data()
+    {
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<int>("sessions"); // stored rows left
+        QTest::addColumn<int>("persons");
+
+        QTest::newRow("everything: only the sessions go") << "all" << 0 << 2;
+        QTest::newRow("one session") << "session" << 2 << 2;
+        QTest::newRow("a shooter without any checked session") << "shooter" << 1 << 1;
+        QTest::newRow("nothing") << "none" << 3 << 2;
+    }
+
+    void deletion()
+    {
+        QFETCH(QString, checked);
+        QFETCH(int, sessions);
+        QFETCH(int, persons);
+        REQUIRE_SQLITE3();
+        Session* a1 = stored(QStringLiteral("Ann"), 1, 1700000000000);
+        stored(QStringLiteral("Ann"), 2, 1700000100000);
+        stored(QStringLiteral("Zoe"), 1, 1700000200000);
+        QCOMPARE(rows("sessions"), 3);
+        QCOMPARE(rows("persons"), 2);
+        auto r = catalogueRange();
+        if (checked == QLatin1String("all"))
+            storage()->setChecked(true);
+        else if (checked == QLatin1String("session"))
+            a1->set_checked(true);
+        else if (checked == QLatin1String("shooter"))
+            a1->shooter()->update_checkState(Qt::Checked);
+        storage()->_updateCounts();
+        QSignalSpy jobs(storage(), &Storage::jobInProgressChanged);
+        r->catalogDeleteSelection();
+        QTRY_VERIFY(!storage()->jobInProgress());
+        QCOMPARE(jobs.count(), checked == QLatin1String("none") ? 0 : 2);
+        QCOMPARE(rows("sessions"), sessions);
+        QCOMPARE(rows("persons"), persons);
+    }
+
+    void exportNothingChecked()
+    {
+        stored(QStringLiteral("Ann"), 1, 1700000000000);
+        auto r = catalogueRange();
+        QSignalSpy jobs(storage(), &Storage::jobInProgressChanged);
+        r->exportSessions(QUrl::fromLocalFile(m_env.dir->filePath(QStringLiteral("out"))));
+        QCOMPARE(jobs.count(), 0);
+        QVERIFY(!QFile::exists(m_env.dir->filePath(QStringLiteral("out.kavri-quorix"))));
+    }
+
+    // While a storage job runs, export and deletion are refused with a warning that says why;
+    // nothing else starts and nothing is lost.
+    void refusedWhileAJobRuns()
+    {
+        Session* session = stored(QStringLiteral("Ann"), 1, 1700000000000);
+        stored(QStringLiteral("Zoe"), 1, 1700000100000);
+        auto r = catalogueRange();
+        session->set_checked(true);
+        storage()->_updateCounts();
+        const QString file = m_env.dir->filePath(QStringLiteral("first.kavri-quorix"));
+        r->exportSessions(QUrl::fromLocalFile(file));
+        QVERIFY(storage()->jobInProgress());
+        const int warnings = events(EventLogItem::Warning);
+        const int errors = events(EventLogItem::Error);
+
+        r->exportSessions(QUrl::fromLocalFile(m_env.dir->filePath(QStringLiteral("second"))));
+        QCOMPARE(events(EventLogItem::Warning), warnings + 1);
+        QCOMPARE(storage()->jobUrl(), QUrl::fromLocalFile(file));
+        r->catalogDeleteSelection();
+        QCOMPARE(events(EventLogItem::Warning), warnings + 2);
+        QCOMPARE(events(EventLogItem::Error), errors);
+        QQmlObjectListModel<EventLogItem>* items = m_env.app->log()->itemList();
+        QVERIFY(items->at(items->count() - 1)->message().contains(QStringLiteral("storage job")));
+
+        QTRY_VERIFY(!storage()->jobInProgress());
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!QFile::exists(m_env.dir->filePath(QStringLiteral("second.kavri-quorix"))));
+        QVERIFY(storage()->sessions()->contains(session));
+        QCOMPARE(storage()->checkedSessions().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestCatalog)
+#include "tst_catalog.moc"

@@ -1,0 +1,250 @@
+#include "app/eventlog.h"
+#include "rangefixture.h"
+#include "tests/storage/sqlitecli.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// A fired shot reaches the database on every way the window can leave its session: the file is
+// read back with the sqlite3 program, independently of the code under test. The shots come from
+// the real sample processing fed by a sensor double.
+class TestLostShots : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppData> m_app;
+    rangetest::SoundCounter m_sounds;
+
+    RangeData* range() const { return qobject_cast<RangeData*>(m_app->rangeList()->first()); }
+    static int rows(const char* table)
+    {
+        return sqlitecli::value(
+            rangetest::databasePath(), QStringLiteral("SELECT COUNT(*) FROM %1;").arg(QLatin1String(table)))
+            .toInt();
+    }
+    int errors() const
+    {
+        int n = 0;
+        QQmlObjectListModel<EventLogItem>* items = m_app->log()->itemList();
+        for (int i = 0; i < items->count(); ++i)
+            n += items->at(i)->level() == EventLogItem::Error ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        rangetest::useFolders(m_dir->path(), "lostshots");
+        QSettings().clear();
+        m_sounds.install();
+        // The program's own start: the application object makes the first window when its store
+        // is open.
+        AppData::setRangeFactory([] { return new RangeData; });
+        m_app = std::make_unique<AppData>();
+        QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
+        QTRY_COMPARE(m_app->rangeList()->count(), 1);
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        rangetest::flushDeletes();
+        AppData::setRangeFactory({});
+        m_dir.reset();
+    }
+
+    void firedShotIsStored_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("deleteAllShots") << "deleteAllShots";
+        QTest::newRow("gotoHome") << "gotoHome";
+        QTest::newRow("back to target selection") << "selectTarget";
+        QTest::newRow("mains mode 1 to 2") << "mains";
+        QTest::newRow("device destroyed") << "device";
+        QTest::newRow("range removed from the ranges") << "removed";
+        QTest::newRow("application object deleted, as at quit") << "quit";
+    }
+
+    // The shot's trace is still open (less than a second after the shot) when the path is taken.
+    void firedShotIsStored()
+    {
+        QFETCH(QString, path);
+        REQUIRE_SQLITE3();
+        if (path == QLatin1String("mains"))
+            m_app->set_powerSupplyFrequencyMode(1);
+        rangetest::Shooting s;
+        s.start(range());
+        QCOMPARE(range()->hardware()->state(), HardwareData::Shooting);
+        s.fireShot();
+        QCOMPARE(range()->session()->shots()->count(), 1);
+        QVERIFY(s.trace() && !s.trace()->readOnly());
+        QCOMPARE(rows("shots"), 0); // a detected shot alone is not written
+
+        if (path == QLatin1String("deleteAllShots")) {
+            range()->deleteAllShots();
+        } else if (path == QLatin1String("gotoHome")) {
+            range()->gotoHome();
+        } else if (path == QLatin1String("selectTarget")) {
+            range()->gotoSelectTargetStep();
+            QCOMPARE(range()->practiceStep(), RangeData::SelectTargetStep);
+        } else if (path == QLatin1String("mains")) {
+            m_app->set_powerSupplyFrequencyMode(2);
+            QCOMPARE(range()->mode(), RangeData::UndefinedMode);
+            QCOMPARE(int(range()->session()->sampleRate()), 120);
+        } else if (path == QLatin1String("device")) {
+            delete s.device.data();
+        } else if (path == QLatin1String("removed")) {
+            m_app->rangeList()->remove(range());
+            rangetest::flushDeletes();
+            QCOMPARE(m_app->rangeList()->count(), 0);
+        } else if (path == QLatin1String("quit")) {
+            m_app.reset();
+            rangetest::flushDeletes();
+        }
+        QCOMPARE(rows("sessions"), 1);
+        QCOMPARE(rows("shots"), 1);
+        QCOMPARE(rows("traces"), 1);
+        if (m_app)
+            QCOMPARE(errors(), 0);
+    }
+
+    // deleteAllShots goes on with a new session and deletes nothing stored.
+    void deleteAllShotsKeepsTheStoredSession()
+    {
+        REQUIRE_SQLITE3();
+        rangetest::Shooting s;
+        s.start(range());
+        s.fireShot();
+        s.endAiming();
+        QCOMPARE(rows("shots"), 1);
+        Session* fired = range()->session();
+        range()->deleteAllShots();
+        QVERIFY(range()->session() != fired);
+        QVERIFY(range()->session()->shots()->isEmpty());
+        QVERIFY(m_app->storage()->sessions()->contains(fired));
+        QCOMPARE(rows("sessions"), 1);
+        QCOMPARE(rows("shots"), 1);
+    }
+
+    // Aimings without a shot store nothing; the first shot stores the session with every trace
+    // so far, and later aimings add theirs.
+    void sessionsAreStoredOnlyWithAShot()
+    {
+        REQUIRE_SQLITE3();
+        rangetest::Shooting s;
+        s.start(range());
+        s.aimWithoutShot();
+        s.aimWithoutShot();
+        QCOMPARE(range()->session()->segments()->count(), 2);
+        QCOMPARE(rows("sessions"), 0);
+        QCOMPARE(rows("traces"), 0);
+
+        s.stream.lost();
+        s.fireShot();
+        s.endAiming();
+        QCOMPARE(rows("sessions"), 1);
+        QCOMPARE(rows("traces"), 3);
+        QCOMPARE(rows("shots"), 1);
+
+        s.aimWithoutShot();
+        QCOMPARE(rows("sessions"), 1);
+        QCOMPARE(rows("traces"), 4);
+        QCOMPARE(rows("shots"), 1);
+    }
+
+    void shotlessSessionLeftBehindIsNotStored()
+    {
+        REQUIRE_SQLITE3();
+        rangetest::Shooting s;
+        s.start(range());
+        s.aimWithoutShot();
+        Session* shotless = range()->session();
+        range()->gotoHome();
+        QVERIFY(!m_app->storage()->sessions()->contains(shotless));
+        rangetest::flushDeletes();
+        QCOMPARE(rows("sessions"), 0);
+    }
+
+    // A write that fails is an error in the event log; the session keeps its shots in memory and
+    // in the store's list.
+    void failedWriteIsReported()
+    {
+        rangetest::Shooting s;
+        s.start(range());
+        s.fireShot();
+        Session* fired = range()->session();
+        m_app->storage()->closeConnection();
+        const int before = errors();
+        s.endAiming();
+        QCOMPARE(errors(), before + 1);
+        range()->gotoHome();
+        rangetest::flushDeletes();
+        QVERIFY(m_app->storage()->sessions()->contains(fired));
+        QCOMPARE(fired->shots()->count(), 1);
+        QVERIFY(fired->hasUnsavedData());
+    }
+
+    void killedOrQuit_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("killed after the aiming ended") << "kill";
+        QTest::newRow("quit with the trace open") << "quit";
+    }
+
+    // The real program in miniature, in a process of its own: killed with SIGKILL right after the
+    // aiming with the shot ended, or quit normally while the shot's trace is still open.
+    void killedOrQuit()
+    {
+        QFETCH(QString, mode);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(QStringLiteral(KQ_LOSTSHOTS_HELPER), { mode, root.path() });
+        QVERIFY(helper.waitForStarted(10000));
+        QByteArray out;
+        const QByteArray expected = mode == QLatin1String("kill") ? "closed 1\n" : "quitting 1\n";
+        QTRY_VERIFY_WITH_TIMEOUT((out += helper.readAllStandardOutput()).contains(expected), 30000);
+        if (mode == QLatin1String("kill")) {
+            helper.kill();
+            QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(10000));
+            QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        } else {
+            // It may have ended while its last line was awaited.
+            QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(30000));
+            QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(helper.exitCode(), 0);
+        }
+
+        // A new store on the file the helper wrote.
+        rangetest::useFolders(root.path(), "lostshotshelper");
+        const QString file = rangetest::databasePath();
+        rangetest::useFolders(m_dir->path(), "lostshots");
+        QVERIFY(QFile::exists(file));
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("lostshots-check")));
+        QCOMPARE(storage.state(), Storage::opened);
+        int sessions = 0;
+        int shots = 0;
+        for (int i = 0; i < storage.sessions()->count(); ++i) {
+            Session* session = storage.sessions()->at(i);
+            if (session->summaryShotCount() == 0)
+                continue;
+            ++sessions;
+            QVERIFY(storage.sessionFetchMore(session));
+            shots += session->shots()->count();
+            QCOMPARE(session->shooter()->name(), QStringLiteral("Ann"));
+        }
+        QCOMPARE(sessions, 1);
+        QCOMPARE(shots, 1);
+    }
+};
+
+QTEST_MAIN(TestLostShots)
+#include "tst_lostshots.moc"

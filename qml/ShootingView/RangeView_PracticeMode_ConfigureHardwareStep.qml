@@ -1,16 +1,74 @@
-import QtQuick 2.9
-import QtQuick.Controls 2.2
+import QtQuick 2.8
+import QtQuick.Controls 2.1
 import QtQuick.Layouts 1.3
 import Kavri 1.0
 import "../shared"
 
-// Stand-in for this step's screen until it is built: the title bar and the footer with Home.
+// The practice's sensor: the sensors reachable over USB or found on the network, with their state;
+// the chosen one is attached to this window on "Continue".
 Pane {
     id: root
 
     property var range
+    readonly property var deviceList: connectionUsb.checked ? app.devices : app.ipDeviceMonitor.devices
+    // Reading the count follows rows that come and go under an unchanged current index.
+    property var device: deviceList && deviceList.count > 0 ? deviceList.get(listDevices.currentIndex) : null
+    property bool deviceInUse: isDeviceInUse(device)
 
     padding: 0
+
+    // Whether another window holds the sensor or remembers it to take it back. This window's own
+    // serial number is cleared on entering this step, so a match is always another window. A
+    // sensor whose serial number is not known yet matches nothing.
+    function isDeviceInUse(d) {
+        if (!d)
+            return false
+        if (connectionUsb.checked && !d.initialized)
+            return false
+        if (!d.serialNumber)
+            return false
+        for (var i = 0; i < app.ranges.count; ++i) {
+            var r = app.ranges.get(i)
+            if (r && r.hardware && r.hardware.serialNumber === d.serialNumber)
+                return true
+        }
+        return false
+    }
+
+    function versionText(d) {
+        var stub = d.firmwareStubUpdateVersion > 0 && d.firmwareStubUpdateVersion < 65535 ? d.firmwareStubUpdateVersion
+                                                                                          : d.firmwareStubVersion
+        var text = stub + "." + d.firmwareUpdateVersion
+        if (d.firmwareWiFiUpdateVersion > 0)
+            text += "." + d.firmwareWiFiUpdateVersion
+        return text
+    }
+
+    // The first problem of a sensor driver that applies, empty when there is none.
+    function statusText(d) {
+        if (d.unsupportedHardware)
+            return qsTr("The device is not supported by this version of software")
+        if (d.updating)
+            return d.updateStatusText
+        if (d.hardwareServiceRequired)
+            return qsTr("Service required. Please contact KAVRI tech support")
+        if (d.firmwareStubUpgradeRequired || d.firmwareUpgradeRequired || d.firmwareWiFiUpgradeRequired)
+            return qsTr("The device firmware is outdated. Please update to latest version")
+        if (isDeviceInUse(d))
+            return qsTr("This device is already used in another window")
+        if (d.firmwareStubUpdateAvailable || d.firmwareUpdateAvailable)
+            return qsTr("Update is available to firmware version %1").arg(versionText(d))
+        return ""
+    }
+
+    function rowText(d, usb) {
+        if (!d)
+            return ""
+        var status = usb ? statusText(d) : ""
+        if (status !== "")
+            return qsTr("%1 - %2 (s/n: %3)").arg(d.name).arg(status).arg(d.serialNumber)
+        return qsTr("%1 (s/n: %2)").arg(d.name).arg(d.serialNumber)
+    }
 
     contentItem: Item {
         ColumnLayout {
@@ -21,17 +79,136 @@ Pane {
                 range: root.range
                 Layout.fillWidth: true
             }
-            Item {
+
+            RowLayout {
+                spacing: app.style.spacing
+                visible: app.enableUSB && app.enableNetwork
+
+                MyLabel {
+                    text: qsTr("Connect the sensor via:")
+                }
+                RadioButton {
+                    id: connectionUsb
+                    objectName: "connectionUsb"
+                    text: qsTr("USB")
+                    autoExclusive: true
+                    visible: app.enableUSB
+                    checked: app.enableUSB
+                }
+                RadioButton {
+                    id: connectionWiFi
+                    objectName: "connectionWiFi"
+                    text: qsTr("Wi-Fi")
+                    autoExclusive: true
+                    visible: app.enableNetwork && app.enableQZW
+                    checked: app.enableNetwork && app.enableQZW && !app.enableUSB
+                }
+            }
+
+            ListView {
+                id: listDevices
+                objectName: "listDevices"
+                model: root.deviceList
+                clip: true
+                focus: true
+                highlightFollowsCurrentItem: false
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+
+                highlight: Item {
+                    x: listDevices.currentItem ? listDevices.currentItem.x : 0
+                    y: listDevices.currentItem ? listDevices.currentItem.y : 0
+                    width: listDevices.currentItem ? listDevices.currentItem.width : 0
+                    height: listDevices.currentItem ? listDevices.currentItem.height : 0
+                }
+
+                ScrollIndicator.vertical: ScrollIndicator {
+                }
+
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Home) {
+                        event.accepted = true
+                        currentIndex = 0
+                    } else if (event.key === Qt.Key_End) {
+                        event.accepted = true
+                        currentIndex = model.count - 1
+                    }
+                }
+
+                delegate: ItemDelegate {
+                    id: delegate
+
+                    property var device: model.qtObject
+
+                    width: listDevices.width
+                    padding: app.style.smallSpacing
+                    highlighted: ListView.isCurrentItem
+                    focusPolicy: Qt.ClickFocus
+                    onClicked: listDevices.currentIndex = index
+
+                    contentItem: RowLayout {
+                        id: row
+                        spacing: app.style.smallSpacing
+
+                        Item {
+                            implicitWidth: image.height
+                            implicitHeight: image.height
+
+                            Image {
+                                id: image
+                                source: app.enableUSB && connectionUsb.checked ? "qrc:/images/ic_usb_48px.svg"
+                                                                                : "qrc:/images/ic_signal_wifi_4_bar_48px.svg"
+                                height: app.style.gridUnit
+                                sourceSize.height: app.style.gridUnit * app.style.devicePixelRatio
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        BatteryIndicator {
+                            device: delegate.device
+                            visible: connectionWiFi.checked
+                        }
+                        Text {
+                            objectName: "rowText"
+                            width: delegate.availableWidth - image.width - row.spacing
+                            font: app.style.font
+                            elide: Text.ElideRight
+                            text: root.rowText(delegate.device, connectionUsb.checked)
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
             }
+
             HorizontalBar {
                 Layout.fillWidth: true
             }
+
             RangeView_Footer {
                 range: root.range
                 Layout.fillWidth: true
+
+                Button {
+                    objectName: "backButton"
+                    text: qsTr("Back")
+                    onClicked: root.range.gotoSelectShooterStep()
+                }
+                Button {
+                    objectName: "continueButton"
+                    text: qsTr("Continue")
+                    enabled: !!root.device && !root.deviceInUse
+                    onClicked: {
+                        app.connectDevice(root.range, root.device)
+                        root.range.gotoSelectTargetStep()
+                    }
+                }
             }
+        }
+
+        LargeLabel {
+            objectName: "noDevicesLabel"
+            anchors.centerIn: parent
+            text: qsTr("No devices")
+            visible: !root.deviceList || root.deviceList.count === 0
         }
     }
 }

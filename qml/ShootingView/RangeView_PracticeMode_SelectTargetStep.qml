@@ -1,16 +1,61 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Controls.impl 2.2
 import QtQuick.Layouts 1.3
 import Kavri 1.0
 import "../shared"
 
-// Stand-in for this step's screen until it is built: the title bar and the footer with Home.
+// The practice's target: the chooser of the filtered targets, and beside it the chosen target's
+// distances, calibres, description, the tag filter and the chooser's look. Everything is written
+// straight into the session, the filtered list and the style.
 Pane {
     id: root
 
     property var range
+    readonly property var target: range && range.session ? range.session.targetDescriptor : null
+    readonly property alias printTargetPopup: printButton.printTargetPopup
 
     padding: 0
+
+    // Adds or removes one tag of a filter group; the list keeps the order of checking.
+    function toggledTags(tags, tag, checked) {
+        var list = []
+        for (var i = 0; i < tags.length; ++i)
+            list.push(tags[i])
+        var at = list.indexOf(tag)
+        if (checked && at < 0)
+            list.push(tag)
+        else if (!checked && at >= 0)
+            list.splice(at, 1)
+        return list
+    }
+
+    function continueEnabled() {
+        if (!target)
+            return false
+        var session = range.session
+        if (session.distance.isNaN || session.caliber.isNaN)
+            return false
+        var hardware = range.hardware
+        if (!hardware || !hardware.device)
+            return false
+        if (hardware.device.unsupportedTarget || hardware.unsupportedTarget)
+            return false
+        if (app.filteredTargets.count === 0)
+            return false
+        return app.filteredTargets.indexOf(target) >= 0
+    }
+
+    // The target whose sheet is printed in place of the session's target, when it names one.
+    function printedTarget() {
+        var printed = target
+        if (printed && printed.printoutUuid !== "") {
+            var named = app.targetManager.findByUuid(printed.printoutUuid)
+            if (named)
+                printed = named
+        }
+        return printed
+    }
 
     contentItem: Item {
         ColumnLayout {
@@ -21,16 +66,267 @@ Pane {
                 range: root.range
                 Layout.fillWidth: true
             }
-            Item {
+
+            RowLayout {
+                spacing: app.style.spacing
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+
+                Loader {
+                    id: chooserLoader
+                    objectName: "chooserLoader"
+                    clip: true
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    sourceComponent: app.style.targetListAsGrid ? gridComponent : listComponent
+
+                    Component {
+                        id: gridComponent
+                        TargetGridSelector {
+                            range: root.range
+                            activeFocusOnTab: true
+                        }
+                    }
+                    Component {
+                        id: listComponent
+                        TargetListSelector {
+                            range: root.range
+                            activeFocusOnTab: true
+                        }
+                    }
+                }
+
+                Pane {
+                    id: sidePane
+                    objectName: "sidePane"
+                    clip: true
+                    Layout.fillHeight: true
+                    // Wrapped texts would ask for their whole length: the pane keeps its least width.
+                    Layout.minimumWidth: app.style.gridUnit * 15
+                    Layout.preferredWidth: app.style.gridUnit * 15
+
+                    background: Rectangle {
+                        color: Default.delegateColor
+                    }
+
+                    GridLayout {
+                        anchors.fill: parent
+                        columns: 2
+                        rowSpacing: app.style.smallSpacing
+                        columnSpacing: app.style.spacing
+
+                        LargeLabel {
+                            id: targetTitle
+                            objectName: "targetTitle"
+                            visible: !!root.target
+                            text: root.target ? root.target.displayName : ""
+                            wrapMode: Text.Wrap
+                            Layout.columnSpan: 2
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+                        }
+
+                        MyLabel {
+                            objectName: "distanceLabel"
+                            text: qsTr("Distance")
+                            visible: !!root.target
+                        }
+                        Flow {
+                            id: distanceFlow
+                            objectName: "distanceFlow"
+                            visible: !!root.target
+                            spacing: app.style.smallSpacing
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+
+                            Repeater {
+                                model: root.target ? root.target.distances : []
+                                ToolButton {
+                                    flat: true
+                                    checkable: true
+                                    autoExclusive: true
+                                    padding: app.style.smallSpacing
+                                    text: modelData.display
+                                    checked: root.range.session.distance.isEqual(modelData)
+                                    onClicked: root.range.session.distance = modelData
+                                }
+                            }
+                        }
+
+                        MyLabel {
+                            objectName: "caliberLabel"
+                            text: qsTr("Caliber")
+                            visible: !!root.target
+                        }
+                        Flow {
+                            id: caliberFlow
+                            objectName: "caliberFlow"
+                            visible: !!root.target
+                            spacing: app.style.smallSpacing
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+
+                            Repeater {
+                                model: root.target ? root.target.calibers : []
+                                ToolButton {
+                                    flat: true
+                                    checkable: true
+                                    autoExclusive: true
+                                    padding: app.style.smallSpacing
+                                    text: modelData.display
+                                    checked: root.range.session.caliber.isEqual(modelData)
+                                    onClicked: root.range.session.caliber = modelData
+                                }
+                            }
+                        }
+
+                        MyLabel {
+                            objectName: "description"
+                            text: {
+                                if (!root.target)
+                                    return ""
+                                var parts = []
+                                if (root.target.description !== "")
+                                    parts.push(root.target.description)
+                                if (root.target.comments !== "")
+                                    parts.push(root.target.comments)
+                                return parts.join(" ")
+                            }
+                            wrapMode: Text.Wrap
+                            verticalAlignment: Text.AlignTop
+                            Layout.columnSpan: 2
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            onLinkActivated: Qt.openUrlExternally(link)
+                        }
+
+                        Flow {
+                            id: tagsFlow
+                            objectName: "tagsFlow"
+                            spacing: app.style.smallSpacing
+                            Layout.columnSpan: 2
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+
+                            Repeater {
+                                model: app.targetManager.tags2
+                                ToolButton {
+                                    objectName: "tag2_" + modelData
+                                    flat: true
+                                    checkable: true
+                                    padding: app.style.smallSpacing
+                                    text: modelData
+                                    checked: app.filteredTargets.tags2.indexOf(modelData) >= 0
+                                    onCheckedChanged: app.filteredTargets.tags2
+                                                      = root.toggledTags(app.filteredTargets.tags2, modelData, checked)
+                                }
+                            }
+                            Repeater {
+                                model: app.targetManager.tags1
+                                ToolButton {
+                                    objectName: "tag1_" + modelData
+                                    flat: true
+                                    checkable: true
+                                    padding: app.style.smallSpacing
+                                    text: modelData
+                                    checked: app.filteredTargets.tags1.indexOf(modelData) >= 0
+                                    onCheckedChanged: app.filteredTargets.tags1
+                                                      = root.toggledTags(app.filteredTargets.tags1, modelData, checked)
+                                }
+                            }
+                        }
+
+                        RowLayout {
+                            spacing: app.style.smallSpacing
+                            Layout.columnSpan: 2
+                            Layout.fillWidth: true
+
+                            Row {
+                                ImageToolButton {
+                                    objectName: "gridViewButton"
+                                    text: qsTr("Grid view")
+                                    source: "qrc:/images/ic_view_module_black_48px.svg"
+                                    flat: true
+                                    checkable: true
+                                    autoExclusive: true
+                                    checked: app.style.targetListAsGrid
+                                    onClicked: app.style.targetListAsGrid = true
+                                }
+                                ImageToolButton {
+                                    objectName: "listViewButton"
+                                    text: qsTr("List view")
+                                    source: "qrc:/images/ic_view_list_black_48px.svg"
+                                    flat: true
+                                    checkable: true
+                                    autoExclusive: true
+                                    checked: !app.style.targetListAsGrid
+                                    onClicked: app.style.targetListAsGrid = false
+                                }
+                            }
+                            Slider {
+                                objectName: "cellSizeSlider"
+                                visible: app.style.targetListAsGrid
+                                from: 7
+                                to: 30
+                                stepSize: 1
+                                snapMode: Slider.SnapAlways
+                                value: app.style.targetGridCellWidth
+                                onValueChanged: app.style.targetGridCellWidth = value
+                                Layout.fillWidth: true
+                            }
+                        }
+                    }
+                }
             }
+
             HorizontalBar {
                 Layout.fillWidth: true
             }
+
             RangeView_Footer {
                 range: root.range
                 Layout.fillWidth: true
+
+                Button {
+                    objectName: "backButton"
+                    text: qsTr("Back")
+                    onClicked: root.range.gotoConfigureHardwareStep()
+                }
+                Button {
+                    id: printButton
+                    objectName: "printButton"
+
+                    property var printTargetPopup: null
+                    property Component printTargetPopupComponent: PrintTargetPopup {
+                    }
+
+                    text: qsTr("Print target")
+                    enabled: !!root.target
+                    onClicked: {
+                        var printed = root.printedTarget()
+                        if (!printTargetPopup) {
+                            printTargetPopup = printTargetPopupComponent.createObject(appWindow.contentItem, {
+                                                                                          "range": root.range,
+                                                                                          "target": printed
+                                                                                      })
+                        } else {
+                            printTargetPopup.range = root.range
+                            printTargetPopup.target = printed
+                        }
+                        printTargetPopup.open()
+                    }
+                    // The popup lives under the main window's content item, so it goes with the screen.
+                    Component.onDestruction: {
+                        if (printTargetPopup)
+                            printTargetPopup.destroy()
+                    }
+                }
+                Button {
+                    objectName: "continueButton"
+                    text: qsTr("Continue")
+                    enabled: root.continueEnabled()
+                    onClicked: root.range.gotoCalibrationStep()
+                }
             }
         }
     }

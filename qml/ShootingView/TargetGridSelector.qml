@@ -1,0 +1,161 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Controls.impl 2.2
+import Kavri 1.0
+
+// The filtered targets as a grid of their pictures. The session's target is the selection: the
+// grid only mirrors it, and only a click or a key move by the user changes it (an item view
+// makes a cell current by itself when its model fills or re-filters).
+GridView {
+    id: root
+    objectName: "targetGridSelector"
+
+    property var range
+    property real desiredCellWidth: app.style.gridUnit * app.style.targetGridCellWidth
+    property real minCellSize: app.style.gridUnit * 7
+    // Square cells that fill the width with the column count nearest to the desired width, never
+    // below the minimum (a narrower view clips the single column).
+    property real cellSize: {
+        var columns = Math.max(1, Math.floor(width / desiredCellWidth + 0.5))
+        return Math.max(minCellSize, width / columns)
+    }
+    property int modelRevision: 0
+
+    implicitWidth: app.style.gridUnit * 20
+    implicitHeight: app.style.gridUnit * 20
+    cellWidth: cellSize
+    cellHeight: cellSize
+    model: app.filteredTargets
+    clip: true
+    highlightFollowsCurrentItem: false
+    highlight: Item {
+        x: root.currentItem ? root.currentItem.x : 0
+        y: root.currentItem ? root.currentItem.y : 0
+        width: root.currentItem ? root.currentItem.width : 0
+        height: root.currentItem ? root.currentItem.height : 0
+    }
+
+    ScrollIndicator.vertical: ScrollIndicator {
+        active: true
+    }
+
+    function selectedTarget() {
+        return root.range && root.range.session ? root.range.session.targetDescriptor : null
+    }
+
+    // The arguments only make the binding below follow the rows.
+    function rowOfSelection(revision, count) {
+        return model.indexOf(selectedTarget())
+    }
+
+    function chooseCurrent() {
+        if (!root.range || !root.range.session)
+            return
+        var target = model.get(currentIndex)
+        if (target)
+            root.range.session.targetDescriptor = target
+    }
+
+    function choose(index) {
+        if (index < 0 || index >= model.count)
+            return
+        currentIndex = index
+        chooseCurrent()
+    }
+
+    Binding {
+        target: root
+        property: "currentIndex"
+        delayed: true
+        value: root.rowOfSelection(root.modelRevision, root.model.count)
+    }
+
+    Connections {
+        target: root.model
+        function onRowsInserted() { ++root.modelRevision }
+        function onRowsRemoved() { ++root.modelRevision }
+        function onRowsMoved() { ++root.modelRevision }
+        function onModelReset() { ++root.modelRevision }
+        function onLayoutChanged() { ++root.modelRevision }
+    }
+
+    Keys.onPressed: {
+        var before = currentIndex
+        switch (event.key) {
+        case Qt.Key_Home:
+            event.accepted = true
+            choose(0)
+            return
+        case Qt.Key_End:
+            event.accepted = true
+            choose(model.count - 1)
+            return
+        case Qt.Key_Left:
+            if (before < 0) { choose(0); event.accepted = true; return }
+            moveCurrentIndexLeft()
+            break
+        case Qt.Key_Right:
+            if (before < 0) { choose(0); event.accepted = true; return }
+            moveCurrentIndexRight()
+            break
+        case Qt.Key_Up:
+            if (before < 0) { choose(0); event.accepted = true; return }
+            moveCurrentIndexUp()
+            break
+        case Qt.Key_Down:
+            if (before < 0) { choose(0); event.accepted = true; return }
+            moveCurrentIndexDown()
+            break
+        default:
+            return
+        }
+        event.accepted = true
+        if (currentIndex !== before)
+            chooseCurrent()
+    }
+
+    delegate: ItemDelegate {
+        id: delegate
+
+        property var descriptor: model.qtObject
+        readonly property var face: descriptor && descriptor.printoutUuid !== ""
+                                    ? app.targetManager.findByUuid(descriptor.printoutUuid) : null
+
+        width: GridView.view.cellWidth
+        height: GridView.view.cellHeight
+        padding: 0
+        highlighted: GridView.isCurrentItem
+        focusPolicy: Qt.ClickFocus
+        onClicked: root.choose(index)
+
+        background: Rectangle {
+            visible: delegate.down || delegate.highlighted || delegate.visualFocus
+            color: delegate.visualFocus ? (delegate.pressed ? Default.focusPressedColor : Default.delegateFocusColor)
+                                        : (delegate.down ? Default.delegatePressedColor : Default.delegateColor)
+        }
+
+        contentItem: Item {
+            Target {
+                objectName: "cellTarget"
+                anchors.fill: parent
+                interactive: false
+                descriptor: delegate.face ? delegate.face : delegate.descriptor
+            }
+            Text {
+                objectName: "cellName"
+                anchors.fill: parent
+                anchors.margins: app.style.spacing
+                text: delegate.descriptor ? delegate.descriptor.displayName : ""
+                font: app.style.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignTop
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: delegate.hovered || delegate.highlighted ? 10 : 3
+                color: app.style.colors.targetWhite
+                style: Text.Outline
+                styleColor: app.style.colors.targetBlack
+            }
+        }
+    }
+}

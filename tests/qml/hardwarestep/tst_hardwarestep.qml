@@ -1,0 +1,186 @@
+import QtQuick 2.9
+import QtTest 1.2
+import KavriTest 1.0
+import KavriTest.Devices 1.0
+import KavriTest.Steps 1.0
+import "qrc:/qml/ShootingView"
+import "steps.js" as Steps
+
+KqTestCase {
+    id: testCase
+    name: "ConfigureHardwareStep"
+    width: 1000
+    height: 700
+    visible: true
+
+    QtObject {
+        id: appWindow
+        property Item contentItem: testCase
+    }
+
+    DeviceFixture {
+        id: sensors
+    }
+    StepFixture {
+        id: steps
+    }
+
+    Component {
+        id: stepComponent
+        RangeView_PracticeMode_ConfigureHardwareStep {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    property var range: null
+    property var other: null
+
+    function init() {
+        while (app.ranges.count < 2)
+            app.newRange()
+        range = app.ranges.get(0)
+        other = app.ranges.get(1)
+        steps.setHeldSerial(range.hardware, "")
+        steps.setHeldSerial(other.hardware, "")
+    }
+
+    function cleanup() {
+        steps.setHeldSerial(other.hardware, "")
+        sensors.clear()
+        verifyNoWarnings()
+    }
+
+    function openStep() {
+        var step = createTemporaryObject(stepComponent, testCase, { "range": range })
+        verify(step)
+        return step
+    }
+
+    function wired(properties) {
+        var d = sensors.addWired()
+        verify(sensors.set(d, "name", "KAVRI QZ"))
+        verify(sensors.set(d, "serialNumber", "SN1"))
+        verify(steps.setDriver(d, "initialized", true))
+        for (var key in properties) {
+            if (!sensors.set(d, key, properties[key]))
+                verify(steps.setDriver(d, key, properties[key]), key)
+        }
+        return d
+    }
+
+    function rowText(step, index) {
+        var list = Steps.findOne(step, "listDevices")
+        tryVerify(function() { return list.itemAtIndex(index) !== null }, 2000)
+        return Steps.findOne(list.itemAtIndex(index), "rowText").text
+    }
+
+    // First match wins: each row sets its own flag and every flag of a later row.
+    function test_status_data() {
+        var later = {
+            "firmwareStubUpdateAvailable": true, "firmwareStubUpdateVersion": 10,
+            "firmwareUpdateVersion": 22, "firmwareWiFiUpdateVersion": 4
+        }
+        function withLater(flags, inUse) {
+            var all = {}
+            for (var k in later)
+                all[k] = later[k]
+            for (var f in flags)
+                all[f] = flags[f]
+            return { "flags": all, "inUse": inUse }
+        }
+        return [
+            { tag: "unsupported", d: withLater({ "unsupportedHardware": true, "updating": true, "hardwareServiceRequired": true, "firmwareUpgradeRequired": true }, true),
+              status: "The device is not supported by this version of software" },
+            { tag: "updating", d: withLater({ "updating": true, "updateStatusText": "Writing the firmware to the device", "hardwareServiceRequired": true, "firmwareUpgradeRequired": true }, true),
+              status: "Writing the firmware to the device" },
+            { tag: "service", d: withLater({ "hardwareServiceRequired": true, "firmwareStubUpgradeRequired": true }, true),
+              status: "Service required. Please contact KAVRI tech support" },
+            { tag: "stub outdated", d: withLater({ "firmwareStubUpgradeRequired": true }, true),
+              status: "The device firmware is outdated. Please update to latest version" },
+            { tag: "main outdated", d: withLater({ "firmwareUpgradeRequired": true }, true),
+              status: "The device firmware is outdated. Please update to latest version" },
+            { tag: "wifi outdated", d: withLater({ "firmwareWiFiUpgradeRequired": true }, true),
+              status: "The device firmware is outdated. Please update to latest version" },
+            { tag: "in use", d: withLater({}, true), status: "This device is already used in another window" },
+            { tag: "stub and wifi update", d: withLater({}, false), status: "Update is available to firmware version 10.22.4" },
+            { tag: "main update, stub 65535", d: { "flags": { "firmwareUpdateAvailable": true, "firmwareStubUpdateVersion": 65535, "firmwareStubVersion": 3, "firmwareUpdateVersion": 40 }, "inUse": false },
+              status: "Update is available to firmware version 3.40" },
+            { tag: "main update, stub 0", d: { "flags": { "firmwareUpdateAvailable": true, "firmwareStubUpdateVersion": 0, "firmwareStubVersion": 3, "firmwareUpdateVersion": 40 }, "inUse": false },
+              status: "Update is available to firmware version 3.40" },
+            { tag: "nothing", d: { "flags": {}, "inUse": false }, status: "" }
+        ]
+    }
+
+    function test_status(data) {
+        var d = wired(data.d.flags)
+        if (data.d.inUse)
+            steps.setHeldSerial(other.hardware, "SN1")
+        var step = openStep()
+        compare(rowText(step, 0), data.status === "" ? "KAVRI QZ (s/n: SN1)" : "KAVRI QZ - " + data.status + " (s/n: SN1)")
+    }
+
+    function test_inUse_data() {
+        return [
+            { tag: "held elsewhere", initialized: true, held: "SN1", inUse: true },
+            { tag: "not started", initialized: false, held: "SN1", inUse: false },
+            { tag: "other serial", initialized: true, held: "SN2", inUse: false },
+            { tag: "nobody", initialized: true, held: "", inUse: false }
+        ]
+    }
+
+    function test_inUse(data) {
+        var d = wired({ "initialized": data.initialized })
+        steps.setHeldSerial(other.hardware, data.held)
+        var step = openStep()
+        var list = Steps.findOne(step, "listDevices")
+        tryCompare(list, "currentIndex", 0)
+        compare(step.device, d)
+        compare(step.isDeviceInUse(d), data.inUse)
+        compare(step.deviceInUse, data.inUse)
+        compare(Steps.findOne(step, "continueButton").enabled, !data.inUse)
+        compare(rowText(step, 0).indexOf("already used") >= 0, data.inUse)
+    }
+
+    function test_noDevices() {
+        var step = openStep()
+        var label = Steps.findOne(step, "noDevicesLabel")
+        compare(label.visible, true)
+        compare(label.text, "No devices")
+        compare(Steps.findOne(step, "continueButton").enabled, false)
+        var d = wired({})
+        tryCompare(label, "visible", false)
+        var list = Steps.findOne(step, "listDevices")
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        mouseClick(list.itemAtIndex(0))
+        compare(step.device, d)
+        compare(Steps.findOne(step, "continueButton").enabled, true)
+    }
+
+    function test_wifiListIsTheNetworkSearch() {
+        wired({})
+        var step = openStep()
+        mouseClick(Steps.findOne(step, "connectionWiFi"))
+        compare(step.deviceList, app.ipDeviceMonitor.devices)
+        compare(Steps.findOne(step, "noDevicesLabel").visible, app.ipDeviceMonitor.devices.count === 0)
+        mouseClick(Steps.findOne(step, "connectionUsb"))
+        compare(step.deviceList, app.devices)
+    }
+
+    function test_homeEnd() {
+        var first = wired({})
+        var second = wired({})
+        var third = wired({})
+        verify(sensors.set(third, "serialNumber", "SN3"))
+        var step = openStep()
+        var list = Steps.findOne(step, "listDevices")
+        list.forceActiveFocus()
+        tryCompare(list, "currentIndex", 0)
+        keyClick(Qt.Key_End)
+        compare(list.currentIndex, app.devices.count - 1)
+        compare(step.device, third)
+        keyClick(Qt.Key_Home)
+        compare(list.currentIndex, 0)
+        compare(step.device, app.devices.get(0))
+    }
+}

@@ -240,6 +240,42 @@ private slots:
         QVERIFY(!QFile::exists(m_env.dir->filePath(QStringLiteral("out.kavri-quorix"))));
     }
 
+    // A file that is not on this computer cannot be exported to: a warning instead of silence.
+    void exportToARemoteUrl()
+    {
+        Session* session = stored(QStringLiteral("Ann"), 1, 1700000000000);
+        auto r = catalogueRange();
+        session->set_checked(true);
+        const int warnings = events(EventLogItem::Warning);
+        QSignalSpy jobs(storage(), &Storage::jobInProgressChanged);
+        r->exportSessions(QUrl(QStringLiteral("https://example.invalid/sessions")));
+        QCOMPARE(jobs.count(), 0);
+        QCOMPARE(events(EventLogItem::Warning), warnings + 1);
+    }
+
+    // Deleting the shooter of the session on view takes the session with it: the window goes on
+    // with a new session from its home screen.
+    void deletingTheViewedShooter()
+    {
+        Session* zoe = stored(QStringLiteral("Zoe"), 2, 1700000000000);
+        stored(QStringLiteral("Ann"), 1, 1700000100000);
+        auto r = catalogueRange();
+        r->set_catalogSelectedShooter(zoe->shooter());
+        QCOMPARE(r->catalogSelectedSession(), zoe);
+        r->gotoSessionViewStep();
+        QCOMPARE(r->session(), zoe);
+        zoe->shooter()->update_checkState(Qt::Checked);
+        storage()->_updateCounts();
+        r->catalogDeleteSelection();
+        QTRY_VERIFY(!storage()->jobInProgress());
+        rangetest::flushDeletes();
+        QTRY_COMPARE(r->mode(), RangeData::UndefinedMode);
+        QVERIFY(r->session());
+        QVERIFY(!r->session()->shooter());
+        QVERIFY(storage()->sessions()->contains(r->session()));
+        QCOMPARE(r->hardware()->session(), r->session());
+    }
+
     // While a storage job runs, export and deletion are refused with a warning that says why;
     // nothing else starts and nothing is lost.
     void refusedWhileAJobRuns()

@@ -8,6 +8,7 @@
 #include "hardware/hardwaredata.h"
 #include "items/tracestyle.h"
 #include "support/sensorsimulator.h"
+#include "wiredsensorscript.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -76,6 +77,9 @@ private slots:
     void usbProducts_data();
     void usbProducts();
     void networkSensor();
+    void usbSensorReturnsToItsRange();
+    void usbErrorReports_data();
+    void usbErrorReports();
 
 private:
     std::unique_ptr<AppData> startApp(bool waitForData = true);
@@ -307,6 +311,72 @@ void TestAppCore::networkSensor()
     QTRY_VERIFY(!guard);
     QCOMPARE(range->hardware()->device(), nullptr);
     app->hardwareHost()->unrefNetworkSearch();
+}
+
+void TestAppCore::usbSensorReturnsToItsRange()
+{
+    auto app = startApp();
+    QCOMPARE(app->ranges()->count(), 1);
+    auto* other = app->createNewRange();
+    auto* range = app->createNewRange();
+    // The range that had this sensor before it was unplugged.
+    range->hardware()->update_serialNumber(QString::fromLatin1(wiredsensor::Serial));
+
+    for (const auto& reply : wiredsensor::initReplies())
+        m_bus->queueReply(reply);
+    m_bus->plug({ 0x1224, 0x1F01, QStringLiteral("1-4") });
+    QTRY_COMPARE(app->deviceList()->count(), 1);
+    KavriQZBase* driver = app->deviceList()->at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(driver->initialized(), 10000);
+    QCOMPARE(driver->serialNumber(), QString::fromLatin1(wiredsensor::Serial));
+    QCOMPARE(range->hardware()->device(), driver);
+    QCOMPARE(other->hardware()->device(), nullptr);
+}
+
+void TestAppCore::usbErrorReports_data()
+{
+    QTest::addColumn<bool>("accessDenied");
+    QTest::addColumn<int>("hardware");
+    QTest::addColumn<float>("focus");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("no rights") << true << 3 << 30.f << QStringList { "Insufficient permission for usb device" };
+    QTest::newRow("unsupported hardware")
+        << false << 1 << 30.f << QStringList { "The device is not supported by this version of software" };
+    QTest::newRow("service required") << false << 3 << 46.5f
+                                      << QStringList { "Service required. Please contact KAVRI tech support" };
+}
+
+void TestAppCore::usbErrorReports()
+{
+    QFETCH(bool, accessDenied);
+    QFETCH(int, hardware);
+    QFETCH(float, focus);
+    QFETCH(QStringList, errors);
+
+    wiredsensor::Info info;
+    info.hw = hardware;
+    info.focus = focus;
+    for (const auto& reply : wiredsensor::initReplies(info))
+        m_bus->queueReply(reply);
+    if (accessDenied)
+        m_bus->setOpenResult(UsbOpenResult::AccessDenied);
+    auto app = startApp(false);
+    m_bus->plug({ 0x1224, 0x1F01, QStringLiteral("1-5") });
+    QTRY_COMPARE(app->deviceList()->count(), 1);
+    KavriQZBase* driver = app->deviceList()->at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(driver->error(), 10000);
+    QTest::qWait(50);
+    QStringList messages;
+    auto* items = app->log()->items();
+    for (int i = 0; i < items->count(); ++i) {
+        auto* item = qobject_cast<EventLogItem*>(items->get(i));
+        if (item && item->level() == EventLogItem::Error)
+            messages << item->message();
+    }
+    for (const QString& error : errors)
+        QVERIFY2(messages.contains(error), qPrintable(messages.join(QLatin1String(" | "))));
+    QVERIFY(!driver->initialized());
 }
 
 QTEST_MAIN(TestAppCore)

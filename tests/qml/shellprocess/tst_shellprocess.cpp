@@ -1,0 +1,269 @@
+#include "qmlapplication.h"
+
+#include "app/appdata.h"
+#include "records/session.h"
+#include "records/shooter.h"
+#include "storage/storage.h"
+#include "targets/targetdescriptor.h"
+#include "targets/targetmanager.h"
+
+#include "sessionbuilder.h"
+#include "sqlitecli.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The whole program's window on a database prepared before the application object exists: each
+// case is a process of its own (KQ_SHELL_CASE), since the application object reads its data once.
+namespace {
+
+QString typeName(const QObject* object)
+{
+    return object ? QString::fromLatin1(object->metaObject()->className()) : QString();
+}
+
+// The visual descendant of `root` with that object name (popups live under the window's overlay).
+QObject* named(QObject* root, const QString& name)
+{
+    return root ? root->findChild<QObject*>(name) : nullptr;
+}
+
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Shell(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+protected:
+    QString dataFile() const
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation))
+            .filePath(QStringLiteral("storage.dat"));
+    }
+
+    // Starts the application object and loads the program's main file, as the program does.
+    bool start()
+    {
+        m_app.reset(kq::test::provideQmlApplication());
+        // The preferences page: the window is under test here, not the pages of other modes.
+        if (app())
+            app()->set_mode(AppData::SettingsEditorMode);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                m_warnings << error.toString();
+        });
+        m_engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.get());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
+        m_engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        if (m_engine->rootObjects().isEmpty())
+            return false;
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        return m_window && QTest::qWaitForWindowExposed(m_window);
+    }
+
+    void stop()
+    {
+        m_engine.reset();
+        m_app.reset();
+    }
+
+    AppData* app() const { return qobject_cast<AppData*>(m_app.get()); }
+
+    QQuickItem* page() const
+    {
+        QObject* stack = named(m_window, QStringLiteral("stack"));
+        return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+    }
+
+    QQuickItem* headerItem() const
+    {
+        auto* loader = m_window->property("header").value<QQuickItem*>();
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    std::unique_ptr<QObject> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QStringList m_warnings;
+};
+
+// A database of a newer schema version: only the message and "Quit" for the rest of the run.
+class MessageAndQuit : public Shell {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!sqlitecli::available())
+            QSKIP("needs the sqlite3 program to prepare the database");
+        QDir().mkpath(QFileInfo(dataFile()).path());
+        QCOMPARE(sqlitecli::run(dataFile(), QStringLiteral("PRAGMA user_version=5;")), QStringList());
+        QVERIFY(start());
+        QVERIFY(app());
+        QVERIFY(app()->showMessageAndQuit());
+    }
+
+    void cleanupTestCase() { stop(); }
+
+    void cleanup() { QCOMPARE(m_warnings, QStringList()); }
+
+    void onlyMessageAndQuit_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("at start") << "none";
+        QTest::newRow("after Ctrl+Tab") << "next";
+        QTest::newRow("after Ctrl+Shift+Tab") << "previous";
+        QTest::newRow("after a language change") << "language";
+        QTest::newRow("after the mode is set") << "mode";
+    }
+
+    void onlyMessageAndQuit()
+    {
+        QFETCH(QString, action);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        if (action == QLatin1String("next"))
+            QTest::keyClick(m_window, Qt::Key_Tab, Qt::ControlModifier);
+        else if (action == QLatin1String("previous"))
+            QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (action == QLatin1String("language")) {
+            AppTranslations* translations = app()->translations();
+            QVERIFY(translations->titles().size() > 1);
+            translations->set_currentIndex((translations->currentIndex() + 1) % translations->titles().size());
+        } else if (action == QLatin1String("mode"))
+            app()->set_mode(AppData::SettingsEditorMode);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(headerItem(), nullptr);
+        auto* loader = m_window->property("header").value<QQuickItem*>();
+        QVERIFY(!loader || loader->height() == 0);
+        QVERIFY2(typeName(page()).startsWith(QLatin1String("ShowMessageAndQuit")), qPrintable(typeName(page())));
+        QObject* label = named(page(), QStringLiteral("messageLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(),
+            QStringLiteral("Existing training files are in newer format. Please reinstall the latest software."));
+        QVERIFY(named(page(), QStringLiteral("quitButton")));
+    }
+
+    // Closing is never confirmed here, whatever the preference.
+    void closesWithoutConfirmation()
+    {
+        app()->set_confirmQuit(true);
+        QVERIFY(m_window->isVisible());
+        m_window->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->property("confirmQuitPopup").value<QObject*>());
+    }
+};
+
+// An export shows its target file while it runs; an export that fails ends in the message.
+class ExportJob : public Shell {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(start());
+        QVERIFY(app());
+        QVERIFY(!app()->showMessageAndQuit());
+    }
+
+    void cleanupTestCase() { stop(); }
+
+    void cleanup() { QCOMPARE(m_warnings, QStringList()); }
+
+    void exporting_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("into a folder that exists") << true;
+        QTest::newRow("into a folder that does not") << false;
+    }
+
+    void exporting()
+    {
+        QFETCH(bool, writable);
+        Storage* storage = app()->storage();
+        Shooter* shooter = storage->addShooter(QStringLiteral("Export shooter"));
+        QVERIFY(shooter);
+        QList<Session*> sessions;
+        // A session is valid only with a target that the application knows.
+        QVERIFY(app()->targetManager()->allTargets()->count() > 0);
+        const QString target = app()->targetManager()->allTargets()->at(0)->uuid();
+        for (int i = 0; i < 5; ++i) {
+            sessions << sessionbuilder::build(*storage, shooter);
+            sessions.last()->set_targetUuid(target);
+            QVERIFY(storage->writeSession(sessions.last()));
+        }
+        const QString path = writable ? m_dir.filePath(QStringLiteral("sessions.kavri-quorix"))
+                                      : QStringLiteral("/nonexistent-kavri-test-folder/sessions.kavri-quorix");
+
+        QObject* progress = named(m_window, QStringLiteral("jobProgressPopup"));
+        QObject* message = named(m_window, QStringLiteral("jobConfirmPopup"));
+        QObject* label = named(m_window, QStringLiteral("jobProgressLabel"));
+        QVERIFY(progress && message && label);
+        QVERIFY(!message->property("visible").toBool());
+
+        QVERIFY(storage->exportSessions(sessions, QUrl::fromLocalFile(path)));
+        QVERIFY(storage->jobExportInProgress());
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Exporting to %1").arg(path));
+        QVERIFY(progress->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!storage->jobInProgress(), 10000);
+        QTRY_VERIFY(!progress->property("visible").toBool());
+        if (writable) {
+            QVERIFY2(QFile::exists(path), qPrintable(message->property("text").toString()));
+            QVERIFY(!message->property("visible").toBool());
+        } else {
+            QTRY_VERIFY(message->property("visible").toBool());
+            QCOMPARE(message->property("text").toString(), QStringLiteral("Unable to export to file %1.").arg(path));
+            QMetaObject::invokeMethod(message, "close");
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir config, data;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    kq::test::selectControlStyle();
+
+    const QByteArray which = qgetenv("KQ_SHELL_CASE");
+    if (which == "messageandquit") {
+        MessageAndQuit test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    if (which == "export") {
+        ExportJob test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    qWarning("KQ_SHELL_CASE names no case: messageandquit or export");
+    return 1;
+}
+
+#include "tst_shellprocess.moc"

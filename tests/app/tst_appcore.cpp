@@ -72,6 +72,7 @@ private slots:
     void dataStart_data();
     void dataStart();
     void rangesUpToEight();
+    void targetTagFilters();
     void quitDeletesRangesBeforeStore();
     void traceStyleFollowsStyle();
     void usbProducts_data();
@@ -203,6 +204,36 @@ void TestAppCore::rangesUpToEight()
     QCOMPARE(app->createNewRange(), nullptr);
     QCOMPARE(app->ranges()->count(), 8);
     QCOMPARE(app->maximizedRange(), first);
+}
+
+void TestAppCore::targetTagFilters()
+{
+    QStringList known1;
+    QStringList known2;
+    {
+        auto first = startApp();
+        known1 = first->targetManager()->tags1();
+        known2 = first->targetManager()->tags2();
+    }
+    QVERIFY(!known1.isEmpty() && !known2.isEmpty());
+    const QStringList stored1 { known1.first(), QStringLiteral("retired tag") };
+    const QStringList stored2 {
+        known2.last().toUpper() == known2.last() ? known2.last().toLower() : known2.last().toUpper(), known2.last()
+    };
+    m_settings.set(QStringLiteral("targets/tags1"), stored1);
+    m_settings.set(QStringLiteral("targets/tags2"), stored2);
+
+    auto app = startApp();
+    QCOMPARE(app->ranges()->count(), 1);
+    // Tags no target carries are dropped (compared with case); the store keeps its list meanwhile.
+    QCOMPARE(app->filteredTargets()->tags1(), QStringList { known1.first() });
+    QCOMPARE(app->filteredTargets()->tags2(), QStringList { known2.last() });
+    QCOMPARE(m_settings.value(QStringLiteral("targets/tags1")).toStringList(), stored1);
+    // The next change writes the whole list.
+    app->filteredTargets()->set_tags1(known1.mid(0, 2));
+    QCOMPARE(m_settings.value(QStringLiteral("targets/tags1")).toStringList(), known1.mid(0, 2));
+    app->filteredTargets()->set_tags2(QStringList());
+    QCOMPARE(m_settings.value(QStringLiteral("targets/tags2")).toStringList(), QStringList());
 }
 
 void TestAppCore::quitDeletesRangesBeforeStore()

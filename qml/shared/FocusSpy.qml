@@ -6,6 +6,7 @@ FocusScope {
     readonly property Item focusedItem: ApplicationWindow.activeFocusControl
 
     Rectangle {
+        objectName: "focusFrame"
         parent: focusedItem
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0

@@ -66,6 +66,30 @@ KqTestCase {
         EnumComboBox {
         }
     }
+    Component {
+        id: focusWindow
+        ApplicationWindow {
+            width: 300
+            height: 200
+            visible: true
+            property alias first: first
+            property alias second: second
+            property alias spy: spy
+            Column {
+                Button {
+                    id: first
+                    text: "First"
+                }
+                Button {
+                    id: second
+                    text: "Second, wider"
+                }
+            }
+            FocusSpy {
+                id: spy
+            }
+        }
+    }
     ListModel {
         id: modes
         ListElement { key: "ShootingViewMode"; value: 0 }
@@ -219,5 +243,23 @@ KqTestCase {
         box.currentIndex = 0
         compare(box.currentEnumValue, 0)
         compare(box.currentIndex, 0)
+    }
+
+    function test_focusSpyFollowsTheFocus() {
+        var w = createTemporaryObject(focusWindow, testCase)
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        w.first.forceActiveFocus(Qt.TabFocusReason)
+        tryCompare(w.spy, "focusedItem", w.first)
+        var frame = findChild(w.first, "focusFrame")
+        verify(frame)
+        compare(frame.parent, w.first)
+        compare([frame.width, frame.height], [w.first.width, w.first.height])
+        compare(frame.visible, true)
+        verify(Qt.colorEqual(frame.border.color, "red"))
+        keyClick(Qt.Key_Tab)
+        tryCompare(w.spy, "focusedItem", w.second)
+        compare(frame.parent, w.second)
+        compare(frame.width, w.second.width)
     }
 }

@@ -96,4 +96,19 @@ KqTestCase {
         app.translations.currentIndex = english
         app.mode = 0
     }
+
+    // Neither the stored locale nor its language has a translation: the box shows no entry, and a
+    // choice makes that language current.
+    function test_noCurrentLanguage() {
+        host.requestActivate()
+        tryCompare(host, "active", true)
+        app.translations.currentIndex = -1
+        var box = createTemporaryObject(selectorComponent, host.contentItem, { width: 300 })
+        compare(box.currentIndex, -1)
+        compare(box.displayText, "")
+        var english = Shell.languageIndex(app.translations, "en")
+        pick(host, box, english)
+        compare(app.translations.currentIndex, english)
+        compare(box.currentIndex, english)
+    }
 }

@@ -293,6 +293,27 @@ private slots:
         QTest::newRow("no target: first of the list with its defaults") << false << true << 1;
     }
 
+    // Without a target of its own and with no target listed, the new session keeps the old one's
+    // distance and calibre.
+    void resetSessionWithoutTargets()
+    {
+        auto r = namedRange();
+        Session* old = r->session();
+        old->set_targetDescriptor(nullptr);
+        old->set_distance(RealValue(50, RealValue::METERS));
+        old->set_caliber(RealValue(5.6, RealValue::CALIBER_MMS));
+        app()->targetManager()->targets()->set_tags1({ QStringLiteral("no such tag") });
+        QCOMPARE(app()->targetManager()->targets()->count(), 0);
+        r->_resetSession();
+        QVERIFY(r->session() != old);
+        QVERIFY(!r->session()->targetDescriptor());
+        QCOMPARE(r->session()->distance().toString(), QStringLiteral("50m"));
+        QCOMPARE(r->session()->caliber().toString(), QStringLiteral("5.6mm"));
+        app()->targetManager()->targets()->reset_tags1();
+        // A target listed again goes to the session that has none.
+        QVERIFY(r->session()->targetDescriptor());
+    }
+
     // What a new session takes from the previous one and from the application.
     void resetSessionInheritance()
     {

@@ -1,0 +1,791 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Kavri 1.0
+import "../shared"
+
+// The target view of one range: the shot list, the main target with the trace, shots, replay,
+// overlay texts and pinned charts drawn over it, the side panel on demand and the timeline below.
+// Everything follows the range; what the view changes it writes back into the range (zoom level
+// and centre, side panel flag, correction point).
+ColumnLayout {
+    id: root
+
+    property var range
+
+    spacing: app.style.spacing
+
+    // Safe paths into the range, so that a view without a range (or a range between sessions)
+    // draws nothing instead of failing on every binding.
+    QtObject {
+        id: d
+        readonly property var session: root.range ? root.range.session : null
+        readonly property var hardware: root.range ? root.range.hardware : null
+        readonly property var selection: root.range ? root.range.traceSelection : null
+        readonly property var descriptor: session ? session.targetDescriptor : null
+        readonly property real caliber: session ? session.caliber.mms : 0
+        readonly property bool decimals: descriptor && descriptor.scoreCalculator ? descriptor.scoreCalculator.decimals
+                                                                                 : false
+        readonly property bool correctionMode: hardware ? hardware.correctionMode : false
+        readonly property bool replayActive: selection ? selection.replayActive : false
+        readonly property bool targetVisible: hardware ? hardware.targetVisible : false
+        readonly property var emptyModel: []
+    }
+
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Equal || event.key === Qt.Key_Plus) {
+            event.accepted = true
+            mainTarget.zoomIn(true)
+        } else if (event.key === Qt.Key_Minus) {
+            event.accepted = true
+            mainTarget.zoomOut(true)
+        } else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+            event.accepted = true
+            mainTarget.zoomToRing(event.key - Qt.Key_0, true)
+        } else if (event.key === Qt.Key_0) {
+            event.accepted = true
+            mainTarget.zoomToFit(true)
+        }
+    }
+
+    Connections {
+        target: root
+        function onRangeChanged() {
+            mainTarget.restore()
+        }
+    }
+
+    RowLayout {
+        id: rowLayout
+        objectName: "rowLayout"
+        spacing: app.style.spacing
+
+        ShotList {
+            id: list
+            objectName: "list"
+            range: root.range
+            showSeries: true
+            visible: root.range ? root.range.displayShotlist : false
+            clip: true
+            focus: true
+            activeFocusOnTab: true
+            Layout.fillHeight: true
+        }
+
+        Target {
+            id: mainTarget
+            objectName: "mainTarget"
+
+            property bool enableAnimation: false
+
+            function restore() {
+                if (!root.range)
+                    return
+                enableAnimation = false
+                // An empty saved value arrives as undefined, which resets the property to its
+                // default; only a strict null would keep the old zoom of another range.
+                if (root.range.savedTargetZoomLevel != null)
+                    zoomLevel = root.range.savedTargetZoomLevel
+                else
+                    zoomLevel = undefined
+                if (root.range.savedTargetCenter != null)
+                    center = root.range.savedTargetCenter
+                else
+                    center = undefined
+                enableAnimation = true
+            }
+
+            visible: root.range ? root.range.displayTarget : false
+            descriptor: d.descriptor
+            fillColor: app.style.colors.targetBackground
+            minimumZoomLevel: app.debugBuild ? 0.1 : 1.0
+            hoverEnabled: true
+            focusPolicy: Qt.NoFocus
+            focus: false
+            activeFocusOnTab: false
+            clip: true
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Behavior on zoomLevel {
+                enabled: mainTarget.enableAnimation
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.OutQuart
+                }
+            }
+            Behavior on center {
+                enabled: mainTarget.enableAnimation
+                PropertyAnimation {
+                    duration: 200
+                    easing.type: Easing.OutQuart
+                }
+            }
+
+            onZoomLevelChanged: {
+                if (root.range)
+                    root.range.savedTargetZoomLevel = zoomLevel
+            }
+            onCenterChanged: {
+                if (root.range)
+                    root.range.savedTargetCenter = center
+            }
+            onPressed: {
+                if (!d.hardware || !d.hardware.correctionMode)
+                    return
+                if (pressedButtons !== Qt.LeftButton)
+                    return
+                d.hardware.correctionPoint = mousePosMm
+                correctionBreach.pulse = true
+                correctionPulseTimer.restart()
+            }
+            Component.onCompleted: restore()
+
+            TargetScrollIndicator {
+                objectName: "horizontalIndicator"
+                orientation: Qt.Horizontal
+            }
+            TargetScrollIndicator {
+                objectName: "verticalIndicator"
+                orientation: Qt.Vertical
+            }
+
+            // Aiming zone: the area the trace covered before the shot, grown by half the trace's
+            // thickness so that the drawn line lies inside it.
+            Rectangle {
+                id: aimingZone
+                objectName: "aimingZone"
+
+                property rect bounds: d.selection ? (app.displayAimingZoneType ? d.selection.boundsCircle
+                                                                               : d.selection.bounds)
+                                                  : Qt.rect(0, 0, 0, 0)
+                property real traceThickness: d.descriptor ? d.descriptor.defaultTraceThickness : 0
+
+                x: mainTarget.centerPx.x + mainTarget.targetScale.x * (bounds.x - traceThickness * 0.5)
+                y: mainTarget.centerPx.y + mainTarget.targetScale.y * (bounds.y - traceThickness * 0.5)
+                width: (bounds.width + traceThickness) * mainTarget.targetScale.x
+                height: (bounds.height + traceThickness) * mainTarget.targetScale.y
+                radius: app.displayAimingZoneType ? height * 0.5 : app.style.spacing
+                color: "white"
+                opacity: 0.4
+                visible: app.QuorixBuild && app.displayAimingZone && bounds.width > 0 && bounds.height > 0
+            }
+
+            Repeater {
+                id: shotMarkers
+                objectName: "shotMarkers"
+                model: d.selection ? d.selection.shots : d.emptyModel
+                SolidBreachWithText {
+                    target: mainTarget
+                    center: model.qtObject.breach
+                    caliber: d.caliber
+                    selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
+                    visible: model.qtObject.visible
+                    text: model.qtObject.shot ? model.qtObject.shot.indexInSession + 1 : ""
+                    opacity: 0.8
+                }
+            }
+
+            Repeater {
+                id: traceSegments
+                objectName: "traceSegments"
+                model: d.selection ? d.selection.traces : d.emptyModel
+                Trace {
+                    property var traceObject: model.qtObject
+                    targetItem: mainTarget
+                    trace: traceObject.trace
+                    style: traceObject.style
+                    penWidth: traceObject.penWidth
+                    color: traceObject.color
+                    firstIndex: traceObject.firstIndex
+                    lastIndex: traceObject.lastIndex
+                    resampled: true
+                }
+            }
+
+            Item {
+                id: averageAimingPoint
+                objectName: "averageAimingPoint"
+
+                property point aap: d.selection ? d.selection.averageAimingPoint : Qt.point(NaN, NaN)
+                property point center: Qt.point(mainTarget.centerPx.x + aap.x * mainTarget.targetScale.x,
+                                                mainTarget.centerPx.y + aap.y * mainTarget.targetScale.y)
+                property real barHeight: app.style.gridUnit * 2
+                property real barThickness: app.style.lineWidth
+                property color barColor: app.QuorixBuild ? app.style.colors.averagePoint : "red"
+
+                z: 2
+                opacity: 1.0
+                visible: app.QuorixBuild && app.displayAverageAimingPoint && !isNaN(aap.x) && !isNaN(aap.y)
+
+                Rectangle {
+                    x: averageAimingPoint.center.x
+                    y: averageAimingPoint.center.y - height * 0.5
+                    width: averageAimingPoint.barThickness
+                    height: averageAimingPoint.barHeight
+                    color: averageAimingPoint.barColor
+                }
+                Rectangle {
+                    x: averageAimingPoint.center.x - width * 0.5
+                    y: averageAimingPoint.center.y
+                    width: averageAimingPoint.barHeight
+                    height: averageAimingPoint.barThickness
+                    color: averageAimingPoint.barColor
+                }
+            }
+
+            // The shots' borders again, over the trace: the disc and number lie under it.
+            Repeater {
+                id: shotOutlines
+                objectName: "shotOutlines"
+                model: d.selection ? d.selection.shots : d.emptyModel
+                SolidBreachWithText {
+                    target: mainTarget
+                    center: model.qtObject.breach
+                    caliber: d.caliber
+                    selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
+                    visible: model.qtObject.visible
+                    color: "transparent"
+                }
+            }
+
+            Rectangle {
+                id: aimingPoint
+                objectName: "aimingPoint"
+                width: app.style.gridUnit
+                height: width
+                radius: width * 0.5
+                x: mainTarget.centerPx.x + (d.selection ? d.selection.aimingPoint.x : 0) * mainTarget.targetScale.x
+                   - width * 0.5
+                y: mainTarget.centerPx.y + (d.selection ? d.selection.aimingPoint.y : 0) * mainTarget.targetScale.y
+                   - height * 0.5
+                color: app.style.colors.aimingPoint
+                border.width: 1
+                border.color: app.style.colors.targetBlack
+                visible: (d.targetVisible && !(d.hardware && d.hardware.waitingForTargetExit)) || d.replayActive
+            }
+
+            SolidBreach {
+                id: correctionBreach
+                objectName: "correctionBreach"
+
+                property bool pulse: true
+
+                target: mainTarget
+                center: d.hardware ? d.hardware.correctionPoint : Qt.point(0, 0)
+                caliber: d.caliber
+                selected: false
+                visible: d.correctionMode && pulse
+
+                Timer {
+                    id: correctionPulseTimer
+                    objectName: "correctionPulseTimer"
+                    interval: 500
+                    repeat: true
+                    running: d.correctionMode
+                    onTriggered: correctionBreach.pulse = !correctionBreach.pulse
+                }
+            }
+
+            // Replay bar along the top edge.
+            Item {
+                id: replayLayout2
+                objectName: "replayLayout2"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: app.style.spacing
+                height: replayLayout.height
+
+                Rectangle {
+                    objectName: "replayBacking"
+                    z: -1
+                    color: "white"
+                    opacity: 0.6
+                    border.width: 1
+                    border.color: "grey"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    width: d.replayActive ? replayLayout2.width : replayButton.width
+                }
+
+                RowLayout {
+                    id: replayLayout
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+
+                    ImageToolButton {
+                        id: replayButton
+                        objectName: "replayButton"
+                        focusPolicy: Qt.NoFocus
+                        enabled: d.selection ? d.selection.replayAllowed : false
+                        source: d.replayActive && !d.selection.replayPaused ? "qrc:/images/ic_pause_48px.svg"
+                                                                             : "qrc:/images/ic_play_arrow_48px.svg"
+                        text: !d.replayActive ? qsTr("Start replay")
+                                              : (d.selection.replayPaused ? qsTr("Resume replay")
+                                                                          : qsTr("Pause replay"))
+                        onClicked: d.selection.toggleReplay()
+                    }
+                    ImageToolButton {
+                        id: stopReplayButton
+                        objectName: "stopReplayButton"
+                        focusPolicy: Qt.NoFocus
+                        visible: d.replayActive
+                        source: "qrc:/images/ic_stop_48px.svg"
+                        text: qsTr("Stop replay")
+                        onClicked: d.selection.stopReplay()
+                    }
+                    Label {
+                        id: hintReplayLabel
+                        objectName: "hintReplayLabel"
+                        visible: false
+                        text: d.selection ? d.selection.getPositionString(-999.999) : ""
+                    }
+                    Label {
+                        id: replayLabel
+                        objectName: "replayLabel"
+                        visible: d.replayActive
+                        text: d.selection ? d.selection.shotPositionString : ""
+                        horizontalAlignment: Text.AlignHCenter
+                        Layout.minimumWidth: hintReplayLabel.implicitWidth
+                    }
+                    Slider {
+                        id: replaySlider
+                        objectName: "replaySlider"
+                        focusPolicy: Qt.NoFocus
+                        visible: d.replayActive
+                        from: d.selection ? d.selection.startPosition : 0
+                        to: d.selection ? d.selection.endPosition : 1
+                        value: d.selection ? d.selection.position : 0
+                        stepSize: 1
+                        Layout.fillWidth: true
+
+                        onPositionChanged: {
+                            // Only a hand on the handle scrubs; a running replay moves the value.
+                            if (!pressed || !d.selection)
+                                return
+                            d.selection.pauseReplay()
+                            var s = d.selection.startPosition
+                            var l = d.selection.endPosition - s
+                            d.selection.position = Number((s + position * l).toFixed(0))
+                        }
+                    }
+                }
+            }
+
+            // Menu box: opens the side panel.
+            Item {
+                objectName: "menuBox"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: app.style.spacing
+                width: buttonMenu.width
+                height: buttonMenu.height
+                visible: app.enableSidePanel && !stopReplayButton.visible
+                         && !(root.range && root.range.displayPanel)
+
+                Rectangle {
+                    z: -1
+                    color: "white"
+                    opacity: 0.6
+                    border.width: 1
+                    border.color: "grey"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    width: buttonMenu.width
+                }
+
+                ImageToolButton {
+                    id: buttonMenu
+                    objectName: "buttonMenu"
+                    source: "qrc:/images/ic_menu_48px.svg"
+                    checkable: true
+                    focusPolicy: Qt.NoFocus
+                    onCheckedChanged: {
+                        if (root.range && root.range.displayPanel !== checked)
+                            root.range.displayPanel = checked
+                    }
+                }
+                // A click breaks a plain binding on `checked`; this one holds, so the button comes
+                // back unchecked when the panel is closed from its own button.
+                Binding {
+                    target: buttonMenu
+                    property: "checked"
+                    value: root.range ? root.range.displayPanel : false
+                }
+            }
+
+            GridLayout {
+                id: overlayGrid
+                objectName: "overlayGrid"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                columns: 3
+                columnSpacing: 0
+
+                Item {
+                    id: resultBox
+                    objectName: "resultBox"
+
+                    property string text: {
+                        var trace = d.hardware ? d.hardware.currentTrace : null
+                        if (trace && trace.shots.count === 0)
+                            return app.secondsToString(trace.secondsSinceEnter)
+                        if (!root.range || !root.range.selectedShot)
+                            return ""
+                        return root.range.selectedShot.result.toFixed(d.decimals ? 1 : 0)
+                    }
+
+                    visible: text.length > 0 && !d.correctionMode
+                    implicitWidth: resultText.implicitWidth + 2 * app.style.spacing
+                    implicitHeight: resultText.implicitHeight + 2 * app.style.spacing
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "grey"
+                        opacity: 0.5
+                    }
+                    Text {
+                        id: resultText
+                        objectName: "resultText"
+                        x: app.style.spacing
+                        y: app.style.spacing
+                        text: resultBox.text
+                        font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
+                        color: app.style.colors.targetWhite
+                        style: Text.Outline
+                        styleColor: app.style.colors.targetBlack
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Item {
+                    id: timerBox
+                    objectName: "timerBox"
+                    visible: !!root.range && root.range.secondsSinceFirstShot > 0 && !d.correctionMode
+                    implicitWidth: timerLabel.implicitWidth + 2 * app.style.spacing
+                    implicitHeight: timerLabel.implicitHeight + 2 * app.style.spacing
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "grey"
+                        opacity: 0.5
+                    }
+                    Text {
+                        id: timerLabel
+                        objectName: "timerLabel"
+                        x: app.style.spacing
+                        y: app.style.spacing
+                        text: root.range ? app.secondsToString(root.range.secondsSinceFirstShot) : ""
+                        font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
+                        color: app.style.colors.targetWhite
+                        style: Text.Outline
+                        styleColor: app.style.colors.targetBlack
+                    }
+                }
+
+                Item {
+                    id: messageBox
+                    objectName: "messageBox"
+                    visible: root.range ? root.range.message.length > 0 : false
+                    implicitHeight: messageLabel.implicitHeight + 2 * app.style.spacing
+                    Layout.fillWidth: true
+                    Layout.columnSpan: 3
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "grey"
+                        opacity: 0.5
+                    }
+                    Text {
+                        id: messageLabel
+                        objectName: "messageLabel"
+                        x: app.style.spacing
+                        y: app.style.spacing
+                        width: messageBox.width - 2 * app.style.spacing
+                        wrapMode: Text.Wrap
+                        text: root.range ? root.range.message : ""
+                        font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
+                        color: app.style.colors.targetWhite
+                        style: Text.Outline
+                        styleColor: app.style.colors.targetBlack
+                    }
+                }
+
+                Loader {
+                    id: chartRow
+                    objectName: "chartRow"
+                    sourceComponent: component_graphs
+                    visible: (app.pinDistance || app.pinCoordination || app.pinTimeShift || app.pinSpeed)
+                             && !d.replayActive && !d.targetVisible && !d.correctionMode
+                    active: visible
+                    Layout.fillWidth: true
+                    Layout.columnSpan: 3
+                }
+            }
+
+            Component {
+                id: component_graphs
+                Item {
+                    objectName: "graphs"
+                    opacity: 0.8
+                    implicitHeight: Math.min(app.style.gridUnit * 10, mainTarget.height / 3)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "white"
+                        opacity: 0.5
+                    }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: app.style.spacing
+
+                        Component {
+                            id: component_distance
+                            ColumnLayout {
+                                Item {
+                                    Layout.fillWidth: true
+                                    height: label1.implicitHeight
+                                    Label {
+                                        id: label1
+                                        anchors.centerIn: parent
+                                        text: qsTr("Distance")
+                                    }
+                                }
+                                Chart {
+                                    state: root.range.distanceChartState
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                }
+                            }
+                        }
+                        Component {
+                            id: component_coordination
+                            ColumnLayout {
+                                Item {
+                                    Layout.fillWidth: true
+                                    height: label2.implicitHeight
+                                    Label {
+                                        id: label2
+                                        anchors.centerIn: parent
+                                        text: qsTr("Coordination")
+                                    }
+                                }
+                                Chart {
+                                    state: root.range.coordinationChartState
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                }
+                            }
+                        }
+                        Component {
+                            id: component_timeShift
+                            ColumnLayout {
+                                Item {
+                                    Layout.fillWidth: true
+                                    height: label4.implicitHeight
+                                    Label {
+                                        id: label4
+                                        anchors.centerIn: parent
+                                        text: qsTr("Time shift")
+                                    }
+                                }
+                                Chart {
+                                    state: root.range.timeShiftChartState
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                }
+                            }
+                        }
+                        Component {
+                            id: component_speed
+                            ColumnLayout {
+                                Item {
+                                    Layout.fillWidth: true
+                                    height: label3.implicitHeight
+                                    Label {
+                                        id: label3
+                                        anchors.centerIn: parent
+                                        text: qsTr("Average trace speed")
+                                    }
+                                }
+                                Chart {
+                                    state: root.range.speedChartState
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                }
+                            }
+                        }
+
+                        Loader {
+                            objectName: "distanceCell"
+                            sourceComponent: component_distance
+                            visible: app.enableDistance && app.pinDistance
+                            active: visible
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            Layout.preferredHeight: 1
+                        }
+                        Loader {
+                            objectName: "coordinationCell"
+                            sourceComponent: component_coordination
+                            visible: app.enableCoordination && app.pinCoordination
+                            active: visible
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            Layout.preferredHeight: 1
+                        }
+                        Loader {
+                            objectName: "timeShiftCell"
+                            sourceComponent: component_timeShift
+                            visible: app.enableTimeShift && app.pinTimeShift
+                            active: visible
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            Layout.preferredHeight: 1
+                        }
+                        Loader {
+                            objectName: "speedCell"
+                            sourceComponent: component_speed
+                            visible: app.enableSpeed && app.pinSpeed
+                            active: visible
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            Layout.preferredHeight: 1
+                        }
+                    }
+                }
+            }
+
+            // Zoom buttons at the right edge, shown while the pointer is over the target.
+            Item {
+                objectName: "zoomBox"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: app.style.spacing
+                width: zoomPanel.width
+                height: zoomPanel.height
+                opacity: mainTarget.hovered ? 1 : 0
+                visible: opacity != 0
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    color: "white"
+                    opacity: 0.6
+                    border.width: 1
+                    border.color: "grey"
+                }
+
+                Column {
+                    id: zoomPanel
+                    objectName: "zoomPanel"
+                    spacing: app.style.smallSpacing
+
+                    ImageToolButton {
+                        objectName: "zoomOutButton"
+                        text: qsTr("Zoom out")
+                        source: "qrc:/images/ic_remove_circle_outline_48px.svg"
+                        focusPolicy: Qt.NoFocus
+                        onClicked: mainTarget.zoomOut(true)
+                    }
+                    ImageToolButton {
+                        objectName: "zoomFitButton"
+                        text: qsTr("Zoom to Fit")
+                        source: "qrc:/images/ic_zoom_out_map_48px.svg"
+                        focusPolicy: Qt.NoFocus
+                        onClicked: mainTarget.zoomToFit(true)
+                    }
+                    ImageToolButton {
+                        objectName: "zoomInButton"
+                        text: qsTr("Zoom in")
+                        source: "qrc:/images/ic_add_circle_outline_48px.svg"
+                        focusPolicy: Qt.NoFocus
+                        onClicked: mainTarget.zoomIn(true)
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "sidePanelLoader"
+            sourceComponent: component_sidePanel
+            visible: root.range ? root.range.displayPanel : false
+            active: visible
+            Layout.fillHeight: true
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+        }
+    }
+
+    Loader {
+        id: timelineLoader
+        objectName: "timelineLoader"
+        sourceComponent: component_timeline
+        visible: root.range ? root.range.displayTimeline : false
+        active: visible
+        Layout.fillWidth: true
+        Layout.leftMargin: height
+        Layout.rightMargin: height
+    }
+
+    Component {
+        id: component_sidePanel
+        Item {
+            id: sidePanel
+            objectName: "sidePanel"
+            implicitWidth: Math.min(app.style.gridUnit * 15,
+                                    (rowLayout.width - (list.visible ? list.width : 0)) * 0.5)
+
+            ImageToolButton {
+                id: button
+                objectName: "button"
+                source: "qrc:/images/ic_menu_48px.svg"
+                focusPolicy: Qt.NoFocus
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: app.style.spacing
+                onClicked: root.range.displayPanel = false
+            }
+
+            ControlScrollView {
+                id: scroll
+                objectName: "scroll"
+                anchors.top: button.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                contentItem: RangeView_TargetView_SidePane {
+                    objectName: "sidePane"
+                    range: root.range
+                    width: Math.max(sidePanel.width, implicitWidth)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: component_timeline
+        RangeView_Timeline {
+            objectName: "timeline"
+            range: root.range
+        }
+    }
+}

@@ -37,8 +37,8 @@ Pane {
     Connections {
         target: root.range
         ignoreUnknownSignals: true
-        onModeChanged: root.reload()
-        onPracticeStepChanged: root.reload()
-        onCatalogStepChanged: root.reload()
+        function onModeChanged() { root.reload() }
+        function onPracticeStepChanged() { root.reload() }
+        function onCatalogStepChanged() { root.reload() }
     }
 }

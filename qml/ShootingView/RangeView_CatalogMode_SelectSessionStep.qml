@@ -12,6 +12,34 @@ Pane {
 
     property var range
 
+    // A shooter's counts are recounted by the storage when first read after a change, and the recount
+    // notifies them again: read inside a binding that depends on them, that is a binding loop. So the
+    // storage recounts here as soon as it reports a change, and the practice header takes the selected
+    // shooter's counts here too, instead of from a binding.
+    property var selectedCounts: shooterCounts(null)
+
+    function shooterCounts(shooter) {
+        return shooter ? { sessions: shooter.sessionCount, checked: shooter.checkedSessionCount,
+                           state: shooter.checkState } : { sessions: 0, checked: 0, state: Qt.Unchecked }
+    }
+    function takeSelectedCounts() {
+        var recounted = app.storage.checkableSessionCount
+        selectedCounts = shooterCounts(range ? range.catalogSelectedShooter : null)
+    }
+    Connections {
+        target: app.storage
+        function onCountsChanged() { root.takeSelectedCounts() }
+    }
+    Connections {
+        target: root.range
+        function onCatalogSelectedShooterChanged() { root.takeSelectedCounts() }
+    }
+    Connections {
+        target: root.range ? root.range.catalogSelectedShooter : null
+        function onCountsChanged() { root.takeSelectedCounts() }
+    }
+    Component.onCompleted: takeSelectedCounts()
+
     // Texts of the lists and headers; the counts are not translated.
     function shootersCountText() {
         var storage = app.storage
@@ -21,18 +49,16 @@ Pane {
             return "(%1)".arg(storage.shooters.count)
         return ""
     }
-    function practicesCountText(shooter) {
-        if (!shooter)
-            return ""
-        if (shooter.checkedSessionCount !== 0)
-            return "(%1/%2)".arg(shooter.checkedSessionCount).arg(shooter.sessionCount)
-        if (shooter.sessionCount !== 0)
-            return "(%1)".arg(shooter.sessionCount)
+    function practicesCountText(counts) {
+        if (counts.checked !== 0)
+            return "(%1/%2)".arg(counts.checked).arg(counts.sessions)
+        if (counts.sessions !== 0)
+            return "(%1)".arg(counts.sessions)
         return ""
     }
     function shooterRowText(name, shooter) {
-        return name + " (" + (shooter.checkedSessionCount !== 0 ? shooter.checkedSessionCount + "/" : "")
-                + shooter.sessionCount + ")"
+        var counts = shooterCounts(shooter)
+        return name + " (" + (counts.checked !== 0 ? counts.checked + "/" : "") + counts.sessions + ")"
     }
     function sessionRowText(session) {
         if (!session.targetDescriptor)
@@ -114,10 +140,10 @@ Pane {
                                 id: checkbox1
                                 tristate: true
                                 focusPolicy: Qt.NoFocus
-                                checkState: model.qtObject.checkState
+                                checkState: root.shooterCounts(model.qtObject).state
                                 onClicked: {
                                     app.storage.toggleShooterCheckState(model.qtObject)
-                                    checkState = Qt.binding(function() { return model.qtObject.checkState })
+                                    checkState = Qt.binding(function() { return root.shooterCounts(model.qtObject).state })
                                 }
                             }
                             Text {
@@ -140,12 +166,12 @@ Pane {
                         readonly property var shooter: root.range ? root.range.catalogSelectedShooter : null
                         tristate: true
                         Layout.leftMargin: app.style.smallSpacing
-                        checkState: shooter ? shooter.checkState : Qt.Unchecked
-                        enabled: !!shooter && shooter.sessionCount !== 0
+                        checkState: root.selectedCounts.state
+                        enabled: !!shooter && root.selectedCounts.sessions !== 0
                         onClicked: {
                             if (shooter)
                                 app.storage.toggleShooterCheckState(shooter)
-                            checkState = Qt.binding(function() { return shooter ? shooter.checkState : Qt.Unchecked })
+                            checkState = Qt.binding(function() { return root.selectedCounts.state })
                         }
                     }
                     Label {
@@ -154,7 +180,7 @@ Pane {
                     }
                     Label {
                         objectName: "practicesCount"
-                        text: root.practicesCountText(checkboxShooterSessions.shooter)
+                        text: root.practicesCountText(root.selectedCounts)
                     }
                 }
                 HorizontalBar {

@@ -55,11 +55,11 @@ ListView {
     Connections {
         target: list.model
         ignoreUnknownSignals: true
-        onRowsInserted: list.showSelection()
-        onRowsRemoved: list.showSelection()
-        onRowsMoved: list.showSelection()
-        onModelReset: list.showSelection()
-        onLayoutChanged: list.showSelection()
+        function onRowsInserted() { list.showSelection() }
+        function onRowsRemoved() { list.showSelection() }
+        function onRowsMoved() { list.showSelection() }
+        function onModelReset() { list.showSelection() }
+        function onLayoutChanged() { list.showSelection() }
     }
 
     Keys.onPressed: {

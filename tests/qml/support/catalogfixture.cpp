@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QQmlEngine>
 #include <QUuid>
@@ -85,9 +86,9 @@ void CatalogFixture::clear(QObject* storage)
     if (!s)
         return;
     s->deleteAll();
-    // Sessions that were never written stay in the list; they go with their shooters.
-    s->sessions()->clear();
-    s->shooters()->clear();
+    // The reload drops the old shooter and session objects on the next turn of the event loop, the
+    // ranges' current sessions among them; the ranges replace those before the test goes on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QUrl CatalogFixture::makeFile(const QString& name)

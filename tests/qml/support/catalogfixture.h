@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE QObject* addSession(
         QObject* storage, QObject* shooter, int minutes, int shots, const QString& comments = QString());
     Q_INVOKABLE QObject* addUnknownTargetSession(QObject* storage, QObject* shooter, int minutes, int shots);
-    // Deletes every shooter and session from the storage and unchecks what is left in memory.
+    // Deletes every shooter and session from the storage.
     Q_INVOKABLE void clear(QObject* storage);
     // A file of the folder, created with some bytes, as a URL for the file dialogs' handlers.
     Q_INVOKABLE QUrl makeFile(const QString& name);

@@ -161,6 +161,26 @@ private slots:
         QVERIFY(named(page(), QStringLiteral("quitButton")));
     }
 
+    // A long message wraps within the page, centred, and the button stays below it.
+    void longMessageWraps()
+    {
+        const QString before = app()->message();
+        app()->set_message(QStringLiteral("A message too long for one line of the page. ").repeated(20));
+        QCoreApplication::processEvents();
+        auto* label = qobject_cast<QQuickItem*>(named(page(), QStringLiteral("messageLabel")));
+        auto* quit = qobject_cast<QQuickItem*>(named(page(), QStringLiteral("quitButton")));
+        QVERIFY(label && quit);
+        const qreal inner = page()->property("availableWidth").toReal();
+        QVERIFY(label->property("lineCount").toInt() > 1);
+        QVERIFY(label->width() <= inner);
+        const QPointF labelCentre = label->mapToItem(page(), QPointF(label->width() / 2, 0));
+        const QPointF quitCentre = quit->mapToItem(page(), QPointF(quit->width() / 2, 0));
+        QVERIFY(qAbs(labelCentre.x() - quitCentre.x()) <= 1);
+        QVERIFY(
+            quit->mapToItem(page(), QPointF(0, 0)).y() >= label->mapToItem(page(), QPointF(0, label->height())).y());
+        app()->set_message(before);
+    }
+
     // Closing is never confirmed here, whatever the preference.
     void closesWithoutConfirmation()
     {

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQml 2.14
 
 // A compact target chooser whose drop-down list is as wide as the longest target name.
 ComboBox {
@@ -7,8 +8,24 @@ ComboBox {
 
     property bool showInvisible: false
     property var selection: null
+    // A new list makes the combo box pick its own first row; the selection must not follow that.
+    property bool swapping: false
 
-    model: showInvisible ? app.targetManager.allTargets : app.targetManager.targets
+    function listFor(all) {
+        return all ? app.targetManager.allTargets : app.targetManager.targets
+    }
+
+    function swapList() {
+        if (model === listFor(showInvisible))
+            return
+        swapping = true
+        model = listFor(showInvisible)
+        swapping = false
+    }
+
+    model: listFor(false)
+    onShowInvisibleChanged: swapList()
+    Component.onCompleted: swapList()
     textRole: "displayName"
 
     Binding {
@@ -19,7 +36,9 @@ ComboBox {
     Binding {
         target: control
         property: "selection"
+        when: !control.swapping
         value: control.model.get(control.currentIndex)
+        restoreMode: Binding.RestoreNone
     }
 
     // Never shown: only measures the widest entry (an invisible positioner would lay out nothing).

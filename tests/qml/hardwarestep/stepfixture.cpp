@@ -86,15 +86,17 @@ bool StepFixture::startShootingSensor()
     m_simulator = std::make_unique<SensorSimulator>();
     if (!m_simulator->start())
         return false;
-    // Small slow circles around the optical centre, the target always in view, a shot every 2 s.
+    // Small slow circles around the optical centre and a shot every 2 s; half a second after each
+    // shot the gun leaves the target for half a second, as a shooter lowers it before the next aim.
     const double cx = m_simulator->identity().opticalCenterX;
     const double cy = m_simulator->identity().opticalCenterY;
-    QVector<SensorSimulator::AimPoint> path(600 * 4 + 1);
+    QVector<SensorSimulator::AimPoint> path(600 * 8 + 1);
     for (int i = 0; i < path.size(); ++i) {
-        const qint64 ms = qint64(i) * 250;
+        const qint64 ms = qint64(i) * 125;
         const double a = 2 * M_PI * double(ms) / 8000.0;
         path[i].atMs = ms;
         path[i].position = QPointF(cx + 10 * std::cos(a), cy + 10 * std::sin(a));
+        path[i].visible = ms % 2000 < 500 || ms % 2000 >= 1000;
     }
     m_simulator->setAimPath(path);
     for (qint64 ms = 2000; ms <= 600 * 1000; ms += 2000)

@@ -1,0 +1,251 @@
+import QtQuick 2.9
+import QtTest 1.2
+import KavriTest 1.0
+import KavriTest.Devices 1.0
+import KavriTest.Steps 1.0
+import "qrc:/qml/ShootingView"
+import "../hardwarestep/steps.js" as Steps
+
+KqTestCase {
+    id: testCase
+    name: "SelectTargetStep"
+    width: 1200
+    height: 800
+    visible: true
+
+    QtObject {
+        id: appWindow
+        property Item contentItem: testCase
+    }
+
+    DeviceFixture {
+        id: sensors
+    }
+    StepFixture {
+        id: steps
+    }
+
+    Component {
+        id: stepComponent
+        RangeView_PracticeMode_SelectTargetStep {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    property var range: null
+    property var airRifle: null
+
+    function init() {
+        app.filteredTargets.tags1 = []
+        app.filteredTargets.tags2 = []
+        app.style.targetListAsGrid = true
+        if (app.ranges.count === 0)
+            app.newRange()
+        range = app.ranges.get(0)
+        airRifle = Steps.targetNamed(app, "10m Air Rifle Target")
+        verify(airRifle)
+        range.session.targetDescriptor = airRifle
+        range.session.distance = airRifle.defaultDistance
+        range.session.caliber = airRifle.defaultCaliber
+    }
+
+    function cleanup() {
+        app.filteredTargets.tags1 = []
+        app.filteredTargets.tags2 = []
+        sensors.clear()
+        verifyNoWarnings()
+    }
+
+    function openStep() {
+        var step = createTemporaryObject(stepComponent, testCase, { "range": range })
+        verify(step)
+        waitForRendering(step)
+        return step
+    }
+
+    function attachSensor() {
+        var d = sensors.addWired()
+        sensors.set(d, "serialNumber", "SN-T")
+        steps.setDriver(d, "initialized", true)
+        app.connectDevice(range, d)
+        compare(range.hardware.device, d)
+        return d
+    }
+
+    // Everything in place, then one condition broken at a time.
+    function test_continue_data() {
+        return [
+            { tag: "all set", breaks: "", enabled: true },
+            { tag: "no target", breaks: "target", enabled: false },
+            { tag: "no distance", breaks: "distance", enabled: false },
+            { tag: "no calibre", breaks: "caliber", enabled: false },
+            { tag: "no sensor", breaks: "sensor", enabled: false },
+            { tag: "sensor refuses target", breaks: "sensorTarget", enabled: false },
+            { tag: "empty list", breaks: "emptyList", enabled: false },
+            { tag: "target filtered out", breaks: "filteredOut", enabled: false }
+        ]
+    }
+
+    function test_continue(data) {
+        var d = data.breaks === "sensor" ? null : attachSensor()
+        var step = openStep()
+        var button = Steps.findOne(step, "continueButton")
+        verify(!range.session.distance.isNaN)
+        verify(!range.session.caliber.isNaN)
+        compare(range.hardware.unsupportedTarget, false)
+        switch (data.breaks) {
+        case "target": range.session.targetDescriptor = null; break
+        case "distance": range.session.distance = app.newRealValue(NaN, range.session.distance.units); break
+        case "caliber": range.session.caliber = app.newRealValue(NaN, range.session.caliber.units); break
+        case "sensorTarget": steps.setDriver(d, "unsupportedTarget", true); break
+        case "emptyList": app.filteredTargets.tags1 = ["no such tag"]; break
+        case "filteredOut": app.filteredTargets.tags2 = ["pistol"]; break
+        }
+        if (data.breaks === "distance")
+            verify(range.session.distance.isNaN)
+        if (data.breaks === "filteredOut")
+            verify(app.filteredTargets.count > 0)
+        compare(button.enabled, data.enabled)
+    }
+
+    function test_noTarget() {
+        range.session.targetDescriptor = null
+        var step = openStep()
+        compare(Steps.findOne(step, "targetTitle").visible, false)
+        compare(Steps.findOne(step, "distanceFlow").visible, false)
+        compare(Steps.findOne(step, "caliberFlow").visible, false)
+        compare(Steps.findOne(step, "distanceLabel").visible, false)
+        compare(Steps.findOne(step, "caliberLabel").visible, false)
+        compare(Steps.findOne(step, "description").text, "")
+        compare(Steps.findOne(step, "printButton").enabled, false)
+        compare(Steps.findOne(step, "continueButton").enabled, false)
+    }
+
+    function test_distanceButtons() {
+        var step = openStep()
+        compare(Steps.findOne(step, "targetTitle").text, airRifle.displayName)
+        var flow = Steps.findOne(step, "distanceFlow")
+        var checked = []
+        for (var i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].checked)
+                checked.push(flow.children[i].text)
+        }
+        compare(checked, [range.session.distance.display])
+    }
+
+    function tagButton(step, group, tag) {
+        var button = Steps.findOne(step, group + "_" + tag)
+        verify(button, group + " " + tag)
+        return button
+    }
+
+    function test_tags() {
+        var step = openStep()
+        mouseClick(tagButton(step, "tag2", "pistol"))
+        mouseClick(tagButton(step, "tag1", "issf"))
+        compare(app.filteredTargets.tags2, ["pistol"])
+        compare(app.filteredTargets.tags1, ["issf"])
+        verify(app.filteredTargets.count > 0)
+        for (var i = 0; i < app.filteredTargets.count; ++i) {
+            var t = app.filteredTargets.get(i)
+            verify(t.tags2.indexOf("pistol") >= 0 && t.tags1.indexOf("issf") >= 0, t.name)
+        }
+        // Order of checking, and unchecking removes exactly that tag.
+        var others = app.targetManager.tags1.filter(function(tag) { return tag !== "issf" })
+        verify(others.length > 0)
+        mouseClick(tagButton(step, "tag1", others[0]))
+        compare(app.filteredTargets.tags1, ["issf", others[0]])
+        mouseClick(tagButton(step, "tag1", "issf"))
+        compare(app.filteredTargets.tags1, [others[0]])
+        compare(tagButton(step, "tag1", "issf").checked, false)
+        compare(tagButton(step, "tag1", others[0]).checked, true)
+    }
+
+    function test_cellSlider_data() {
+        return [ { tag: "7", end: 0, value: 7 }, { tag: "30", end: 1, value: 30 } ]
+    }
+
+    function test_cellSlider(data) {
+        var step = openStep()
+        var slider = Steps.findOne(step, "cellSizeSlider")
+        compare(slider.visible, true)
+        var x = data.end === 0 ? -50 : slider.width + 50
+        mousePress(slider, slider.width / 2, slider.height / 2)
+        mouseMove(slider, x, slider.height / 2)
+        mouseRelease(slider, x, slider.height / 2)
+        compare(app.style.targetGridCellWidth, data.value)
+        mouseClick(Steps.findOne(step, "listViewButton"))
+        compare(app.style.targetListAsGrid, false)
+        compare(slider.visible, false)
+        tryVerify(function() { return Steps.findOne(step, "targetListSelector") !== null })
+        mouseClick(Steps.findOne(step, "gridViewButton"))
+        compare(app.style.targetListAsGrid, true)
+        compare(slider.visible, true)
+        app.style.targetGridCellWidth = 10
+    }
+
+    function biathlonSingle() {
+        var all = app.targetManager.allTargets
+        for (var i = 0; i < all.count; ++i) {
+            var t = all.get(i)
+            if (t.printoutUuid !== "" && app.targetManager.findByUuid(t.printoutUuid))
+                return t
+        }
+        return null
+    }
+
+    function test_print_data() {
+        return [
+            { tag: "board of a biathlon single", target: "single", printed: "board" },
+            { tag: "unknown printout uuid", target: "unknown", printed: "own" },
+            { tag: "plain target", target: "plain", printed: "own" }
+        ]
+    }
+
+    function test_print(data) {
+        var target = airRifle
+        var savedUuid = null
+        if (data.target === "single") {
+            target = biathlonSingle()
+            verify(target)
+        }
+        if (data.target === "unknown") {
+            savedUuid = target.printoutUuid
+            target.printoutUuid = "00000000-0000-0000-0000-000000000000"
+        }
+        range.session.targetDescriptor = target
+        var step = openStep()
+        mouseClick(Steps.findOne(step, "printButton"))
+        var popup = step.printTargetPopup
+        verify(popup)
+        tryCompare(popup, "opened", true)
+        compare(popup.parent, testCase)
+        compare(popup.range, range)
+        compare(popup.target, data.printed === "board" ? app.targetManager.findByUuid(target.printoutUuid) : target)
+        compare(popup.printout.targetDescriptor, popup.target)
+        if (savedUuid !== null)
+            target.printoutUuid = savedUuid
+    }
+
+    // One popup per screen, given the then current target; it goes with the screen.
+    function test_popupReused() {
+        var step = openStep()
+        var button = Steps.findOne(step, "printButton")
+        mouseClick(button)
+        var popup = step.printTargetPopup
+        tryCompare(popup, "opened", true)
+        popup.close()
+        tryCompare(popup, "visible", false)
+        var other = app.filteredTargets.get(0) === airRifle ? app.filteredTargets.get(1) : app.filteredTargets.get(0)
+        range.session.targetDescriptor = other
+        mouseClick(button)
+        compare(step.printTargetPopup, popup)
+        compare(popup.target.printoutUuid === "" ? popup.target : other, other)
+        popup.close()
+        var destroyedPopup = false
+        popup.Component.destruction.connect(function() { destroyedPopup = true })
+        step.destroy()
+        tryVerify(function() { return destroyedPopup })
+    }
+}

@@ -33,6 +33,7 @@ template <typename T> T* keep(T* object)
 
 constexpr int kSampleRate = 100;
 constexpr int kSamplesPerShot = 200;
+constexpr int kStillSamples = 50;
 constexpr qint64 kTraceSpacing = 20000;
 
 } // namespace
@@ -75,7 +76,15 @@ QObject* TargetViewFixture::showSession(QObject* range, const QVariantList& seri
         for (const QVariant& point : series.at(s).toList()) {
             Trace* trace = session->appendSegment(m_nextTime);
             m_nextTime += kTraceSpacing;
-            appendSamples(trace, point.toPointF(), kSamplesPerShot);
+            // The aim wanders round the point, then holds still on it for the last half
+            // second, so the shot's breach is the point and its aiming zone has a size.
+            const QPointF p = point.toPointF();
+            for (int i = 0; i < kSamplesPerShot - kStillSamples; ++i) {
+                const QPointF wander = p + QPointF(std::cos(i * 0.3), std::sin(i * 0.3));
+                trace->appendSample(trace->timerStart() + qint64(i) * 1000 / kSampleRate,
+                    Trace::Sample(float(wander.x()), float(wander.y())));
+            }
+            appendSamples(trace, p, kStillSamples);
             trace->update_timerEnter(trace->timerStart() + 40);
             appendShot(trace, s);
             trace->update_readOnly(true);
@@ -93,6 +102,8 @@ QObject* TargetViewFixture::addLiveTrace(QObject* range, QPointF point, int samp
         return nullptr;
     Trace* trace = session->appendSegment(m_nextTime);
     m_nextTime += kTraceSpacing;
+    // the aim is on the target from its first sample
+    trace->update_timerEnter(trace->timerStart());
     appendSamples(trace, point, samples);
     return keep(trace);
 }

@@ -1,0 +1,49 @@
+import QtQuick 2.9
+
+// A range as the target view reads it, with every value writable, for the states that need a
+// sensor (target in view, correction, a running clock) without one.
+QtObject {
+    property var session: null
+    property var selectedShot: null
+    property int secondsSinceFirstShot: 0
+    property string message: ""
+    property bool displayShotlist: true
+    property bool displayTarget: true
+    property bool displayTimeline: true
+    property bool displayPanel: false
+    property var savedTargetZoomLevel
+    property var savedTargetCenter
+    property var distanceChartState: null
+    property var coordinationChartState: null
+    property var timeShiftChartState: null
+    property var speedChartState: null
+
+    property var hardware: QtObject {
+        property bool correctionMode: false
+        property bool correctionAllowed: false
+        property bool targetVisible: false
+        property bool waitingForTargetExit: false
+        property var currentTrace: null
+        property point correctionPoint: Qt.point(0, 0)
+    }
+
+    property var traceSelection: QtObject {
+        property bool replayActive: false
+        property bool replayPaused: false
+        property bool replayAllowed: false
+        property var shots: []
+        property var traces: []
+        property rect bounds: Qt.rect(0, 0, 0, 0)
+        property rect boundsCircle: Qt.rect(0, 0, 0, 0)
+        property point averageAimingPoint: Qt.point(NaN, NaN)
+        property point aimingPoint: Qt.point(0, 0)
+        property string shotPositionString: ""
+        property int startPosition: 0
+        property int endPosition: 100
+        property int position: 0
+
+        function getPositionString(seconds) {
+            return seconds.toFixed(3) + " sec"
+        }
+    }
+}

@@ -148,7 +148,7 @@ public:
     void storeTargetZoom();
 
     // The one write path of a window's session: it stores a session only once it holds a shot,
-    // and reports a failed write; false when nothing was written.
+    // and reports a failed write; true when the stored rows hold what the session holds.
     bool _writeSession(Session* session);
     // The per-shooter and per-target values in the settings: true saves the session's value,
     // false loads the stored one; each answers whether it did.

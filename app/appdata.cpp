@@ -258,7 +258,8 @@ AppData::AppData(QObject* parent)
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-firearm.wav")));
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-bow.wav")));
 
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppData::_cleanup);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &AppData::_cleanup);
     HardwareHost::install(m_hardwareHost);
 }
 

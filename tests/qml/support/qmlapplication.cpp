@@ -38,6 +38,11 @@ QObject* provideQmlApplication()
     Q_UNUSED(registered)
     if (wantsStyleDouble())
         return new AppDouble;
+    // The names and version the program gives itself in main: the settings file and the About
+    // page's version follow them.
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
     // As the program's start does: the data directory exists before the database is opened in it.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DataLocation));
     return new AppData;

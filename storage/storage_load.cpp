@@ -5,6 +5,8 @@
 #include "records/shot.h"
 #include "records/trace.h"
 #include "storage/rowid.h"
+#include "targets/targetdescriptor.h"
+#include "targets/util.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -12,6 +14,25 @@
 
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The database keeps a distance's unit and value only. A distance that the session's target offers
+// comes back as the target's own value, with the distance handed to the sensor, so that it equals
+// the target's distances again (a session shot at the default distance is known as such).
+RealValue offeredDistance(const TargetDescriptor* target, const RealValue& stored)
+{
+    if (!target)
+        return stored;
+    for (const QVariant& entry : target->distances()) {
+        const RealValue offered = entry.value<RealValue>();
+        if (offered.units == stored.units && equal<double>(offered.value, stored.value))
+            return offered;
+    }
+    return stored;
+}
+
+} // namespace
 
 namespace {
 
@@ -159,7 +180,8 @@ Session* Storage::_sessionFromRow(const QSqlQuery& q, qint64 storageId, QHash<qi
     session->set_uuid(q.value(ColUuid).toString());
     session->set_shooter(shooter);
     session->set_targetUuid(q.value(ColTargetUuid).toString());
-    session->set_distance(RealValue(q.value(ColDistance).toDouble(), q.value(ColDistanceUnits).toInt()));
+    session->set_distance(offeredDistance(
+        session->targetDescriptor(), RealValue(q.value(ColDistance).toDouble(), q.value(ColDistanceUnits).toInt())));
     session->set_caliber(RealValue(q.value(ColCaliber).toDouble(), caliberUnits));
     session->update_timer(q.value(ColTimer).toLongLong());
     session->update_summaryShotCount(int(q.value(ColShotCount).toUInt() & 0xFFFF));

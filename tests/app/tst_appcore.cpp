@@ -75,6 +75,7 @@ private slots:
     void targetTagFilters();
     void quitDeletesRangesBeforeStore();
     void traceStyleFollowsStyle();
+    void soundPools();
     void usbProducts_data();
     void usbProducts();
     void networkSensor();
@@ -264,6 +265,29 @@ void TestAppCore::traceStyleFollowsStyle()
     QCOMPARE(traces->traceAfterShot(), app->style()->colors()->traceAfterShot());
     app->style()->colors()->set_traceBeforeShot(QColor(Qt::magenta));
     QCOMPARE(traces->traceBeforeShot(), QColor(Qt::magenta));
+}
+
+void TestAppCore::soundPools()
+{
+    QList<QUrl> made;
+    SoundPlayer::setFactory([&made](const QUrl& source, QObject* parent) {
+        made << source;
+        return new SilentPlayer(parent);
+    });
+    auto app = startApp(false);
+    // The three shot sounds, five players each, before anything plays.
+    QCOMPARE(made.size(), 15);
+    QCOMPARE(made.count(QUrl(QStringLiteral("qrc:/sounds/shot-bow.wav"))), 5);
+    app->playSound(QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")));
+    QCOMPARE(made.size(), 15);
+    const QUrl camera(QStringLiteral("qrc:/sounds/photo-camera-sound.wav"));
+    app->playSound(camera);
+    QCOMPARE(made.count(camera), 5);
+    app->playSound(camera);
+    app->preloadSound(camera);
+    QCOMPARE(made.size(), 20);
+    app.reset();
+    SoundPlayer::setFactory([](const QUrl&, QObject* parent) { return new SilentPlayer(parent); });
 }
 
 void TestAppCore::usbProducts_data()

@@ -28,6 +28,13 @@ KqTestCase {
 
     property var range: null
 
+    // Every write of the session's target, also one that a later write undoes: each stores the
+    // shooter's default target and may replace the distance and calibre.
+    SignalSpy {
+        id: targetWrites
+        signalName: "targetDescriptorChanged"
+    }
+
     function init() {
         app.filteredTargets.tags1 = []
         app.filteredTargets.tags2 = []
@@ -36,6 +43,7 @@ KqTestCase {
             app.newRange()
         range = app.ranges.get(0)
         verify(range.session)
+        targetWrites.target = range.session
     }
 
     function cleanup() {
@@ -98,12 +106,14 @@ KqTestCase {
         app.filteredTargets.tags1 = ["no such tag"]
         compare(app.filteredTargets.count, 0)
         var view = open(data.kind)
+        targetWrites.clear()
         keyClick(Qt.Key_Home)
         keyClick(Qt.Key_End)
         keyClick(Qt.Key_Down)
         wait(0)
         compare(view.currentIndex, -1)
         compare(range.session.targetDescriptor, kept)
+        compare(targetWrites.count, 0)
     }
 
     // A view makes its first row current when the model fills; the session's target stays.
@@ -120,10 +130,32 @@ KqTestCase {
         var row = data.row < 0 ? app.filteredTargets.count - 1 : data.row
         var kept = targetAtRow(row)
         range.session.targetDescriptor = kept
+        targetWrites.clear()
         var view = open(data.kind)
         tryCompare(view, "currentIndex", row)
         wait(50)
         compare(range.session.targetDescriptor, kept)
+        compare(targetWrites.count, 0)
+        compare(view.currentItem.highlighted, true)
+    }
+
+    // A view makes its first row current when its model fills after it was empty.
+    function test_fillingListKeepsTarget_data() {
+        return [ { tag: "grid", kind: "grid" }, { tag: "list", kind: "list" } ]
+    }
+
+    function test_fillingListKeepsTarget(data) {
+        var kept = targetAtRow(4)
+        range.session.targetDescriptor = kept
+        app.filteredTargets.tags1 = ["no such tag"]
+        targetWrites.clear()
+        var view = open(data.kind)
+        compare(view.count, 0)
+        app.filteredTargets.tags1 = []
+        tryCompare(view, "currentIndex", 4)
+        wait(50)
+        compare(range.session.targetDescriptor, kept)
+        compare(targetWrites.count, 0)
         compare(view.currentItem.highlighted, true)
     }
 
@@ -161,10 +193,12 @@ KqTestCase {
         range.session.targetDescriptor = kept
         var view = open(data.kind)
         tryCompare(view, "currentIndex", app.filteredTargets.count - 1)
+        targetWrites.clear()
         app.filteredTargets[pair.group] = [pair.second]
         wait(0)
         wait(50)
         compare(range.session.targetDescriptor, kept)
+        compare(targetWrites.count, 0)
         compare(view.currentIndex, app.filteredTargets.indexOf(kept))
     }
 
@@ -178,12 +212,14 @@ KqTestCase {
         range.session.targetDescriptor = kept
         var view = open(data.kind)
         tryCompare(view, "currentIndex", app.filteredTargets.indexOf(kept))
+        targetWrites.clear()
         app.filteredTargets.tags2 = ["pistol"]
         verify(app.filteredTargets.count > 0)
         compare(app.filteredTargets.indexOf(kept), -1)
         tryCompare(view, "currentIndex", -1)
         wait(50)
         compare(range.session.targetDescriptor, kept)
+        compare(targetWrites.count, 0)
         for (var i = 0; i < view.count; ++i) {
             var item = view.itemAtIndex(i)
             if (item)

@@ -401,4 +401,26 @@ KqTestCase {
         compare(data.sessions[0].checked, true)
         compare(app.storage.checkableSessionCount, 7)
     }
+
+    function test_open() {
+        var data = seed()
+        var screen = openScreen()
+        mouseClick(rows(part(screen, "listSessions"))[3])
+        compare(range.catalogSelectedSession, data.sessions[3])
+        mouseClick(part(screen, "openButton"))
+        compare(range.catalogStep, RangeData.SessionViewStep)
+        Ranges.verifyNoOwnWarnings(testCase)
+    }
+
+    // The current session of a window in practice is listed in blue, and black again once it is not.
+    function test_liveSessionInBlue() {
+        var data = seed()
+        fixture.setLive(data.sessions[2], true)
+        var screen = openScreen()
+        var labels = rows(part(screen, "listSessions")).map(function(row) { return row.contentItem.children[1] })
+        for (var i = 0; i < labels.length; ++i)
+            compare(String(labels[i].color), i === 2 ? "#0000ff" : "#000000")
+        fixture.setLive(data.sessions[2], false)
+        compare(String(labels[2].color), "#000000")
+    }
 }

@@ -223,4 +223,39 @@ KqTestCase {
         mouseClick(findChild(screen, "backButton"))
         compare(range.mode, RangeData.UndefinedMode)
     }
+
+    // The way a user meets the remembered shooter: the last shooter that went on to the target
+    // step is the session's shooter when the next practice starts from the home screen.
+    function test_lastShooterOnNewPractice_data() {
+        return [
+            { tag: "second row", shooter: "bob", row: 1 },
+            { tag: "third row", shooter: "carol", row: 2 }
+        ]
+    }
+
+    function test_lastShooterOnNewPractice(data) {
+        var shooters = addShooters(["bob", "Alice", "carol"])
+        var view = createTemporaryObject(viewComponent, appWindow, { range: range })
+        range.gotoPracticeMode()
+        range.session.shooter = shooters[data.shooter]
+        range.gotoConfigureHardwareStep()
+        range.gotoSelectTargetStep()
+        compare(app.lastShooterName, data.shooter)
+        range.gotoHome()
+        waitForRendering(view)
+        var home = findChild(view, "screenLoader").item
+        mouseClick(findChild(home, "newPracticeButton"))
+        compare(range.mode, RangeData.PracticeMode)
+        compare(range.session.shooter, shooters[data.shooter])
+        var list = findChild(findChild(view, "screenLoader").item, "listShooters")
+        waitForRendering(list)
+        verifySelection(list, data.row, shooters[data.shooter])
+        wait(100)
+        verifySelection(list, data.row, shooters[data.shooter])
+
+        // Continue goes on to the hardware step with that shooter
+        mouseClick(findChild(findChild(view, "screenLoader").item, "continueButton"))
+        compare(range.practiceStep, RangeData.ConfigureHardwareStep)
+        compare(range.session.shooter, shooters[data.shooter])
+    }
 }

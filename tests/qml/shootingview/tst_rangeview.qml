@@ -146,4 +146,30 @@ KqTestCase {
         // nothing declared inside: only Home, at the left
         compare(home.x, 0)
     }
+
+    // Only the two pictures act; their captions are plain labels.
+    function test_homeScreen_data() {
+        return [
+            { tag: "new practice", part: "newPracticeButton", mode: RangeData.PracticeMode,
+              screen: "RangeView_PracticeMode_SelectShooterStep.qml" },
+            { tag: "catalogue", part: "catalogButton", mode: RangeData.CatalogMode,
+              screen: "RangeView_CatalogMode_SelectSessionStep.qml" },
+            { tag: "new practice caption", part: "newPracticeLabel", mode: RangeData.UndefinedMode,
+              screen: "RangeView_UndefinedMode.qml" },
+            { tag: "catalogue caption", part: "catalogLabel", mode: RangeData.UndefinedMode,
+              screen: "RangeView_UndefinedMode.qml" }
+        ]
+    }
+
+    function test_homeScreen(data) {
+        var view = createTemporaryObject(viewComponent, testCase, { range: range })
+        waitForRendering(view)
+        var home = findChild(view, "screenLoader").item
+        compare(findChild(home, "newPracticeLabel").text, "Start new practice")
+        compare(findChild(home, "catalogLabel").text, "Open recent sessions")
+        compare(findChild(home, "newPracticeButton").text, "")
+        mouseClick(findChild(home, data.part))
+        compare(range.mode, data.mode)
+        compare(screenName(view), data.screen)
+    }
 }

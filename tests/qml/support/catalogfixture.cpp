@@ -80,6 +80,12 @@ QObject* CatalogFixture::addUnknownTargetSession(QObject* storage, QObject* shoo
     return session;
 }
 
+void CatalogFixture::setLive(QObject* session, bool live)
+{
+    if (auto* s = qobject_cast<Session*>(session))
+        s->update_live(live);
+}
+
 void CatalogFixture::clear(QObject* storage)
 {
     auto* s = qobject_cast<Storage*>(storage);

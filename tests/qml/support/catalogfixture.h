@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE QObject* addSession(
         QObject* storage, QObject* shooter, int minutes, int shots, const QString& comments = QString());
     Q_INVOKABLE QObject* addUnknownTargetSession(QObject* storage, QObject* shooter, int minutes, int shots);
+    // Marks a session as the current session of a window in practice, as that window does.
+    Q_INVOKABLE void setLive(QObject* session, bool live);
     // Deletes every shooter and session from the storage.
     Q_INVOKABLE void clear(QObject* storage);
     // A file of the folder, created with some bytes, as a URL for the file dialogs' handlers.

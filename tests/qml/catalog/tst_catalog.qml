@@ -378,26 +378,36 @@ KqTestCase {
         compare(data.cleo.sessionCount, 1)
     }
 
-    // Each rebuild of the screen takes its confirmation popup with it.
+    // A reference to a deleted object cannot even be turned into text.
+    function isDeleted(object) {
+        try {
+            String(object)
+            return false
+        } catch (error) {
+            return true
+        }
+    }
+
+    // Each rebuild of the screen takes its confirmation popup with it, also an open one.
     function test_noPopupLeftAfterRebuilds() {
         var data = seed()
         data.sessions[0].checked = true
         var screen = openScreen()
-        var before = appWindow.children.length + appWindow.data.length
+        var popups = []
         for (var i = 0; i < 10; ++i) {
             var button = part(screen, "deleteButton")
             tryCompare(button, "enabled", true)
             mouseClick(button)
             tryCompare(button.popup, "opened", true)
+            popups.push(button.popup)
+            verify(!isDeleted(button.popup))
             range.practiceStep = i % 2 ? RangeData.SelectShooterStep : RangeData.ShootingStep
             screen = currentScreen()
         }
         wait(50)
-        var popups = 0
-        for (i = 0; i < appWindow.data.length; ++i)
-            if (appWindow.data[i].hasOwnProperty("acceptText") && appWindow.data[i].hasOwnProperty("modal"))
-                ++popups
-        compare(popups, 0)
+        for (i = 0; i < popups.length; ++i)
+            verify(isDeleted(popups[i]), "popup " + i + " went with its screen")
+        // nothing was deleted on the way
         compare(data.sessions[0].checked, true)
         compare(app.storage.checkableSessionCount, 7)
     }

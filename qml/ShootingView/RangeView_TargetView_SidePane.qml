@@ -1,13 +1,298 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
 import Kavri 1.0
+import "../shared"
 
-// Stand-in for the side pane until it is built.
-Control {
+// The side panel's content: the session's comments (edited while the session is being shot), a
+// target with all its shots, the F slider and the charts that are not pinned over the main target.
+Pane {
     id: root
 
     property var range
 
-    implicitWidth: app.style.gridUnit * 15
-    implicitHeight: app.style.gridUnit * 10
+    readonly property var session: range ? range.session : null
+    readonly property bool live: session ? session.live : false
+
+    padding: 0
+
+    contentItem: GridLayout {
+        columns: 2
+        rowSpacing: app.style.smallSpacing
+        columnSpacing: app.style.spacing
+
+        TextArea {
+            id: editor
+            objectName: "commentsEditor"
+            visible: root.live
+            placeholderText: qsTr("Comments")
+            textFormat: TextEdit.PlainText
+            wrapMode: TextArea.Wrap
+            implicitWidth: 100
+            text: root.session ? root.session.comments : ""
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.columnSpan: 2
+
+            onTextChanged: {
+                if (root.session && root.session.comments !== text)
+                    root.session.comments = text
+            }
+            onEditingFinished: {
+                if (root.session)
+                    root.session.comments = app.storage.escapedCommentsString(root.session.comments)
+            }
+            Keys.onTabPressed: {
+                var next = nextItemInFocusChain(true)
+                if (next)
+                    next.forceActiveFocus(Qt.TabFocusReason)
+                event.accepted = true
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.width: editor.activeFocus ? 2 : 1
+                border.color: editor.activeFocus ? "#0066ff" : (editor.enabled ? "#bdbebf" : "transparent")
+            }
+        }
+
+        Item {
+            objectName: "commentsView"
+            visible: !root.live && !!root.session && root.session.comments !== ""
+            implicitHeight: labelComments.implicitHeight
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+
+            Label {
+                id: labelComments
+                objectName: "labelComments"
+                text: qsTr("Comments: %1").arg(root.session ? root.session.comments : "")
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+        }
+
+        Target {
+            id: allShotsTarget
+            objectName: "allShotsTarget"
+            descriptor: root.session ? root.session.targetDescriptor : null
+            fillColor: app.style.colors.targetBackground
+            zoomRect: root.session ? root.session.summaryShotsRect : Qt.rect(0, 0, 0, 0)
+            height: app.style.gridUnit * 10
+            clip: true
+            interactive: false
+            Layout.preferredHeight: app.style.gridUnit * 10
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+
+            Repeater {
+                model: root.session ? root.session.shots : null
+
+                SolidBreachWithText {
+                    property var shot: model.qtObject
+
+                    objectName: "shotMarker"
+                    target: allShotsTarget
+                    center: shot ? shot.breach : Qt.point(0, 0)
+                    caliber: root.session ? root.session.caliber.mms : 0
+                    selected: !!root.range && !!root.range.selectedShot && !!shot
+                              && root.range.selectedShot.indexInSession === shot.indexInSession
+                    text: shot ? shot.indexInSession + 1 : ""
+                    opacity: selected ? 1 : 0.8
+                    z: selected ? 1 : 0
+                }
+            }
+
+            Item {
+                id: cross
+                objectName: "averageShotPoint"
+
+                property point asp: root.session ? root.session.stat.averageShotPoint : Qt.point(NaN, NaN)
+                property point center: Qt.point(allShotsTarget.centerPx.x + asp.x * allShotsTarget.targetScale.x,
+                                                allShotsTarget.centerPx.y + asp.y * allShotsTarget.targetScale.y)
+                property real barHeight: app.style.gridUnit * 2
+                property real barThickness: app.style.lineWidth
+                property color barColor: app.style.colors.averagePoint
+
+                z: 2
+                opacity: 1
+                visible: app.QuorixBuild && app.displayAverageShotPoint && !isNaN(asp.x) && !isNaN(asp.y)
+
+                Rectangle {
+                    x: cross.visible ? cross.center.x : 0
+                    y: cross.visible ? cross.center.y - height * 0.5 : 0
+                    width: cross.barThickness
+                    height: cross.barHeight
+                    color: cross.barColor
+                }
+
+                Rectangle {
+                    x: cross.visible ? cross.center.x - width * 0.5 : 0
+                    y: cross.visible ? cross.center.y : 0
+                    width: cross.barHeight
+                    height: cross.barThickness
+                    color: cross.barColor
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "fRow"
+            spacing: app.style.spacing
+            visible: app.enableShotF
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+
+            Label {
+                text: "F"
+            }
+
+            Slider {
+                id: slider
+                objectName: "slider"
+                from: 0
+                to: app.maxShotF
+                stepSize: 1
+                value: root.session ? root.session.F : 0
+                Layout.fillWidth: true
+
+                onValueChanged: {
+                    if (root.session && root.session.F !== value)
+                        root.session.F = value
+                }
+
+                ToolTip {
+                    parent: slider.handle
+                    visible: slider.pressed
+                    text: slider.value
+                }
+            }
+        }
+
+        Label {
+            objectName: "titleDistance"
+            text: qsTr("Distance")
+            visible: app.enableDistance
+            Layout.fillWidth: true
+        }
+        ImageToolButton {
+            objectName: "pinDistance"
+            source: "qrc:/images/ic_attach_file_48px.svg"
+            imageHeight: app.style.gridUnit
+            checkable: true
+            checked: app.pinDistance
+            visible: app.enableDistance
+            onCheckedChanged: app.pinDistance = checked
+        }
+        Component {
+            id: component_distance
+            Chart {
+                state: root.range.distanceChartState
+                implicitHeight: app.style.gridUnit * 10
+            }
+        }
+        Loader {
+            objectName: "chartDistance"
+            sourceComponent: component_distance
+            visible: app.enableDistance && !app.pinDistance
+            active: visible
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+        }
+
+        Label {
+            objectName: "titleCoordination"
+            text: qsTr("Coordination")
+            visible: app.enableCoordination
+            Layout.fillWidth: true
+        }
+        ImageToolButton {
+            objectName: "pinCoordination"
+            source: "qrc:/images/ic_attach_file_48px.svg"
+            imageHeight: app.style.gridUnit
+            checkable: true
+            checked: app.pinCoordination
+            visible: app.enableCoordination
+            onCheckedChanged: app.pinCoordination = checked
+        }
+        Component {
+            id: component_coordination
+            Chart {
+                state: root.range.coordinationChartState
+                implicitHeight: app.style.gridUnit * 10
+            }
+        }
+        Loader {
+            objectName: "chartCoordination"
+            sourceComponent: component_coordination
+            visible: app.enableCoordination && !app.pinCoordination
+            active: visible
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+        }
+
+        Label {
+            objectName: "titleTimeShift"
+            text: qsTr("Time shift")
+            visible: app.enableTimeShift
+            Layout.fillWidth: true
+        }
+        ImageToolButton {
+            objectName: "pinTimeShift"
+            source: "qrc:/images/ic_attach_file_48px.svg"
+            imageHeight: app.style.gridUnit
+            checkable: true
+            checked: app.pinTimeShift
+            visible: app.enableTimeShift
+            onCheckedChanged: app.pinTimeShift = checked
+        }
+        Component {
+            id: component_timeShift
+            Chart {
+                state: root.range.timeShiftChartState
+                implicitHeight: app.style.gridUnit * 10
+            }
+        }
+        Loader {
+            objectName: "chartTimeShift"
+            sourceComponent: component_timeShift
+            visible: app.enableTimeShift && !app.pinTimeShift
+            active: visible
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+        }
+
+        Label {
+            objectName: "titleSpeed"
+            text: qsTr("Average trace speed")
+            visible: app.enableSpeed
+            Layout.fillWidth: true
+        }
+        ImageToolButton {
+            objectName: "pinSpeed"
+            source: "qrc:/images/ic_attach_file_48px.svg"
+            imageHeight: app.style.gridUnit
+            checkable: true
+            checked: app.pinSpeed
+            visible: app.enableSpeed
+            onCheckedChanged: app.pinSpeed = checked
+        }
+        Component {
+            id: component_speed
+            Chart {
+                state: root.range.speedChartState
+                implicitHeight: app.style.gridUnit * 10
+            }
+        }
+        Loader {
+            objectName: "chartSpeed"
+            sourceComponent: component_speed
+            visible: app.enableSpeed && !app.pinSpeed
+            active: visible
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+        }
+    }
 }

@@ -1,13 +1,378 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
 import Kavri 1.0
 
-// Stand-in for the shot list until it is built: it takes its width and the keyboard focus.
-FocusScope {
+// The session's shots by series: per series a title, a small target (while showSeries), the column
+// headers, one row per shot and the series totals; the session's totals at the end. The current row
+// follows the range's selected shot and the keys drive the range's shot navigation and replay.
+ListView {
     id: root
 
     property var range
-    property bool showSeries: true
+    property alias showSeries: shotListModel.showSeries
 
-    implicitWidth: app.style.gridUnit * 12
+    readonly property real cellLeftRightPadding: app.style.smallSpacing
+    readonly property real cellTopBottomPadding: app.style.lineWidth
+    readonly property real shotRowIndexWidth: sizeHintShotRowIndex.width
+    readonly property real shotRowDirectionWidth: app.style.gridUnit
+    readonly property real shotRowResultWidth: sizeHintShotRowResult.width
+    readonly property real shotRowAimingTimeWidth: sizeHintShotRowTime.width
+    readonly property real shotRowHoldWidth: sizeHintShotRowHold.width
+    readonly property real shotRowSpeedWidth: sizeHintShotRowSpeed.width
+    readonly property real shotRowBreachFromAAP: sizeHintShotRowBreachFromAAP.width
+    readonly property real serieTitleRowHeight: sizeHintSerieTitleRow.height
+    readonly property real minTargetSize: app.style.gridUnit * 12
+    readonly property real maxTargetHeight: minTargetSize
+    readonly property real targetHeight: Math.min(width, maxTargetHeight)
+    readonly property real descriptorRowHeight: sizeHintShotDescriptorRow.height
+    readonly property real shotRowHeight: sizeHintShotRow.height
+    readonly property real shotRowCellHeight: sizeHintShotRowCell.height
+    readonly property real summaryRowHeight: sizeHintSummaryRow.height
+    readonly property real summaryRowCellHeight: sizeHintSummaryRowCell.height
+
+    // The thirteen columns in their order. Every row lays out the same cells with the same widths and
+    // switches, so a column's label, values and totals stand in one line.
+    readonly property var columns: [
+        { key: "indexInSession", label: qsTr("#"), toolTip: qsTr("Shot index"),
+          flag: "displayShotListIndex", width: "shotRowIndexWidth", alignment: Text.AlignLeft },
+        { key: "breachDirection", label: qsTr("D"), toolTip: qsTr("Shot orientation relative to center"),
+          flag: "displayShotListDirection", width: "shotRowDirectionWidth", alignment: Text.AlignHCenter },
+        { key: "result", label: qsTr("R"), toolTip: qsTr("Score"),
+          flag: "displayShotListResult", width: "shotRowResultWidth", alignment: Text.AlignRight },
+        { key: "aimingTime", label: qsTr("T"), toolTip: qsTr("Aiming time"),
+          flag: "displayShotListAimingTime", width: "shotRowAimingTimeWidth", alignment: Text.AlignRight },
+        { key: "holdInside6aap", label: qsTr("6a0"),
+          toolTip: qsTr("Ratio of hold inside 6 ring diameter centered on average aimpoint"),
+          flag: "displayShotListHoldInside6aap", width: "shotRowHoldWidth", alignment: Text.AlignRight },
+        { key: "holdInside9aap", label: qsTr("9a0"),
+          toolTip: qsTr("Ratio of hold inside 9 ring diameter centered on average aimpoint"),
+          flag: "displayShotListHoldInside9aap", width: "shotRowHoldWidth", alignment: Text.AlignRight },
+        { key: "holdInside10", label: qsTr("10.0"), toolTip: qsTr("Ratio of hold inside 10 ring"),
+          flag: "displayShotListHoldInside10", width: "shotRowHoldWidth", alignment: Text.AlignRight },
+        { key: "holdInside10p5", label: qsTr("10.5"), toolTip: qsTr("Ratio of hold inside 10.5 ring"),
+          flag: "displayShotListHoldInside10p5", width: "shotRowHoldWidth", alignment: Text.AlignRight },
+        { key: "holdInside10aap", label: qsTr("10a0"),
+          toolTip: qsTr("Ratio of hold inside 10 ring diameter centered on average aimpoint"),
+          flag: "displayShotListHoldInside10aap", width: "shotRowHoldWidth", alignment: Text.AlignRight },
+        { key: "holdInside10p5aap", label: qsTr("10a5"),
+          toolTip: qsTr("Ratio of hold inside 10.5 ring diameter centered on average aimpoint"),
+          flag: "displayShotListHoldInside10p5aap", width: "shotRowHoldWidth", alignment: Text.AlignRight },
+        { key: "speed", label: qsTr("S1"), toolTip: qsTr("Aiming trace speed (control interval) (mm/s)"),
+          flag: "displayShotListTraceSpeed", width: "shotRowSpeedWidth", alignment: Text.AlignRight },
+        { key: "speed250ms", label: qsTr("S2"), toolTip: qsTr("Aiming trace speed (250 ms) (mm/s)"),
+          flag: "displayShotListTraceSpeed250ms", width: "shotRowSpeedWidth", alignment: Text.AlignRight },
+        { key: "distanceBreachFromAAP", label: qsTr("DA"), toolTip: qsTr("Distance between average aimpoint and breach"),
+          flag: "displayShotListBreachFromAAP", width: "shotRowBreachFromAAP", alignment: Text.AlignRight }
+    ]
+
+    property real itemsWidth: {
+        var sum = 2 * cellLeftRightPadding
+        for (var i = 0; i < columns.length; ++i) {
+            if (app[columns[i].flag])
+                sum += root[columns[i].width]
+        }
+        return sum
+    }
+
+    // Safe paths into the range: a list without a range or session has no rows and no selection.
+    QtObject {
+        id: d
+        readonly property var session: root.range ? root.range.session : null
+        readonly property var descriptor: session ? session.targetDescriptor : null
+        readonly property int shotCount: session ? session.shots.count : 0
+        readonly property bool decimals: descriptor && descriptor.scoreCalculator ? descriptor.scoreCalculator.decimals
+                                                                                 : false
+        readonly property int shotsPerSerie: descriptor ? descriptor.defaultShotsPerSerie : 10
+        readonly property var selectedShot: root.range ? root.range.selectedShot : null
+        readonly property var selection: root.range ? root.range.traceSelection : null
+    }
+
+    implicitWidth: Math.max(minTargetSize, itemsWidth)
+    model: shotListModel.objects
+    spacing: 0
+    pixelAligned: true
+    highlightRangeMode: ListView.ApplyRange
+    highlightMoveDuration: -1
+    highlightMoveVelocity: -1
+    displayMarginBeginning: serieTitleRowHeight + targetHeight + descriptorRowHeight + shotRowHeight * d.shotsPerSerie
+    displayMarginEnd: shotRowHeight * d.shotsPerSerie + summaryRowHeight
+
+    currentIndex: {
+        var shot = d.selectedShot
+        if (!shot)
+            return -1
+        var rows = shotListModel.objects
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i]
+            if (row.rowType === SerieListItem.ShotRow && row.object === shot) {
+                positionViewAtCurrentShot()
+                return i
+            }
+        }
+        return -1
+    }
+
+    onHeightChanged: positionViewAtCurrentShot()
+
+    ScrollIndicator.vertical: ScrollIndicator {
+        active: true
+    }
+
+    // Keeps the selected shot's series in view: as much of it as fits, and when it does not fit,
+    // the rows after the shot win over the rows before it; the shot's own row never leaves the top.
+    function positionViewAtCurrentShot() {
+        var shot = d.selectedShot
+        if (!shot || !shot.serie)
+            return
+        var index = shot.indexInSerie
+        var count = shot.serie.shots.count
+        var top = serieTitleRowHeight + descriptorRowHeight + index * shotRowHeight
+        if (showSeries)
+            top += targetHeight
+        var below = summaryRowHeight + shotRowHeight * (count - index - 1)
+        if (!shot.serie.next())
+            below += summaryRowHeight
+        var excess = top + shotRowHeight + below - root.height
+        var begin = top
+        if (excess > 0)
+            begin = top - Math.min(excess, top)
+        preferredHighlightBegin = begin
+        preferredHighlightEnd = Math.max(0, root.height - below)
+    }
+
+    Keys.onPressed: {
+        if (!root.range)
+            return
+        switch (event.key) {
+        case Qt.Key_Up:
+            event.accepted = true
+            root.range.selectPreviousShot()
+            break
+        case Qt.Key_Down:
+            event.accepted = true
+            root.range.selectNextShot()
+            break
+        case Qt.Key_PageUp:
+            event.accepted = true
+            root.range.selectPreviousShotPage()
+            break
+        case Qt.Key_PageDown:
+            event.accepted = true
+            root.range.selectNextShotPage()
+            break
+        case Qt.Key_Home:
+            event.accepted = true
+            root.range.selectFirstShot()
+            break
+        case Qt.Key_End:
+            event.accepted = true
+            root.range.selectLastShot()
+            break
+        case Qt.Key_Return:
+            // left unaccepted: the target view's own handler sees Return as well
+            if (d.selection)
+                d.selection.startReplay()
+            break
+        case Qt.Key_Space:
+            event.accepted = true
+            if (d.selection)
+                d.selection.toggleReplay()
+            break
+        case Qt.Key_Escape:
+            if (d.selection && d.selection.replayActive) {
+                event.accepted = true
+                d.selection.stopReplay()
+            }
+            break
+        }
+    }
+
+    ShotListModel {
+        id: shotListModel
+        session: d.session
+    }
+
+    delegate: Item {
+        id: itemDelegate
+
+        readonly property bool itemSelected: ListView.isCurrentItem
+
+        function rowDelegate(rowType) {
+            if (rowType === SerieListItem.SerieTitleRow)
+                return serieTitleRowDelegate
+            if (rowType === SerieListItem.SerieTargetRow)
+                return serieTargetRowDelegate
+            if (rowType === SerieListItem.ShotDescriptionRow)
+                return shotDescriptorRowDelegate
+            if (rowType === SerieListItem.ShotRow)
+                return shotRowDelegate
+            if (rowType === SerieListItem.SerieSummaryRow)
+                return summaryRowDelegate
+            if (rowType === SerieListItem.SessionSummaryRow)
+                return summaryRowDelegate
+            console.log("error: unknown row type")
+            return null
+        }
+
+        width: root.width
+        height: itemDisplay.height
+
+        Component {
+            id: serieTitleRowDelegate
+            ShotListSerieTitleRow {
+                serie: modelData.object
+                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+            }
+        }
+
+        Component {
+            id: serieTargetRowDelegate
+            ShotListSerieTargetRow {
+                serie: modelData.object
+                range: root.range
+                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+                height: root.targetHeight
+            }
+        }
+
+        Component {
+            id: shotDescriptorRowDelegate
+            ShotListHeaderRow {
+                list: root
+                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+            }
+        }
+
+        Component {
+            id: shotRowDelegate
+            ShotListShotRow {
+                list: root
+                range: root.range
+                shot: modelData.object
+                highlighted: itemDelegate.itemSelected
+                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+            }
+        }
+
+        Component {
+            id: summaryRowDelegate
+            ShotListSummaryRow {
+                list: root
+                range: root.range
+                stat: modelData.object ? modelData.object.stat : null
+                sessionSummary: modelData.rowType === SerieListItem.SessionSummaryRow
+                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+            }
+        }
+
+        Loader {
+            id: itemDisplay
+            sourceComponent: itemDelegate.rowDelegate(modelData.rowType)
+        }
+    }
+
+    // Measured once here and shared by every row, so the rows never measure themselves.
+    Item {
+        id: hints
+        visible: false
+
+        Item {
+            id: sizeHintSerieTitleRow
+            width: sizeHintSerieTitleRowText.width
+            height: sizeHintSerieTitleRowText.height + 2 * app.style.smallSpacing
+
+            Text {
+                id: sizeHintSerieTitleRowText
+                font: app.style.boldFont
+                text: qsTr("Serie %1").arg(999)
+            }
+        }
+
+        Text {
+            id: sizeHintShotRowIndex
+            objectName: "sizeHintShotRowIndex"
+            font: app.style.boldFont
+            text: Math.max(100, 10 * d.shotCount).toFixed(0)
+        }
+
+        Text {
+            id: sizeHintShotRowResult
+            objectName: "sizeHintShotRowResult"
+            font: app.style.boldFont
+            text: (Math.max(10, d.shotCount) * 10.9).toFixed(d.decimals ? 1 : 0)
+        }
+
+        Text {
+            id: sizeHintShotRowTime
+            font: app.style.boldFont
+            text: "999.9"
+        }
+
+        Text {
+            id: sizeHintShotRowHold
+            font: app.style.boldFont
+            text: " 999%"
+        }
+
+        Text {
+            id: sizeHintShotRowSpeed
+            font: app.style.boldFont
+            text: "9999.9"
+        }
+
+        Text {
+            id: sizeHintShotRowBreachFromAAP
+            font: app.style.boldFont
+            text: "999.9"
+        }
+
+        Control {
+            id: sizeHintShotDescriptorRow
+            topPadding: root.cellTopBottomPadding
+            bottomPadding: root.cellTopBottomPadding
+            contentItem: RowLayout {
+                Control {
+                    contentItem: Text {
+                        font: app.style.smallBoldFont
+                        text: "#"
+                    }
+                }
+            }
+        }
+
+        Control {
+            id: sizeHintShotRow
+            topPadding: root.cellTopBottomPadding
+            bottomPadding: root.cellTopBottomPadding
+            contentItem: RowLayout {
+                id: sizeHintShotRowCell
+                Text {
+                    font: app.style.font
+                    text: "999"
+                }
+                Item {
+                    implicitWidth: root.shotRowDirectionWidth
+                    implicitHeight: root.shotRowDirectionWidth
+                }
+            }
+        }
+
+        Control {
+            id: sizeHintSummaryRow
+            topPadding: root.cellTopBottomPadding
+            bottomPadding: root.cellTopBottomPadding
+            contentItem: RowLayout {
+                id: sizeHintSummaryRowCell
+                Text {
+                    font: app.style.boldFont
+                    Layout.preferredWidth: root.shotRowIndexWidth
+                }
+                Item {
+                    implicitWidth: root.shotRowDirectionWidth
+                    implicitHeight: 1
+                }
+            }
+        }
+    }
 }

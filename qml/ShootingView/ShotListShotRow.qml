@@ -1,0 +1,108 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+
+// One shot's values in the shown columns. A click selects the shot for the whole window, a double
+// click selects it and starts, pauses or resumes the replay of its trace.
+ItemDelegate {
+    id: control
+
+    property var list
+    property var range
+    property var shot
+
+    readonly property var descriptor: range && range.session ? range.session.targetDescriptor : null
+    readonly property bool decimals: descriptor && descriptor.scoreCalculator ? descriptor.scoreCalculator.decimals
+                                                                             : false
+    readonly property bool archery: descriptor ? descriptor.archery : false
+
+    function valueText(key) {
+        if (!shot)
+            return ""
+        var value = shot[key]
+        switch (key) {
+        case "indexInSession":
+            return (value + 1).toString()
+        case "result":
+            return value.toFixed(decimals ? 1 : 0)
+        case "aimingTime":
+            return (value / 1000).toFixed(1)
+        case "speed":
+        case "speed250ms":
+            return value.toFixed(archery ? 0 : 1)
+        case "distanceBreachFromAAP":
+            return value.toFixed(1)
+        default:
+            return value + "%"
+        }
+    }
+
+    function valueColor(key) {
+        // only hold percentages turn red, and only at a full hold
+        if (shot && key.indexOf("holdInside") === 0 && shot[key] === 100)
+            return "red"
+        return "black"
+    }
+
+    leftPadding: list.cellLeftRightPadding
+    rightPadding: list.cellLeftRightPadding
+    topPadding: list.cellTopBottomPadding
+    bottomPadding: list.cellTopBottomPadding
+    focusPolicy: Qt.ClickFocus
+
+    onClicked: range.selectedShot = shot
+    onDoubleClicked: {
+        range.selectedShot = shot
+        range.traceSelection.toggleReplay()
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        Repeater {
+            model: control.list.columns
+
+            Item {
+                id: cell
+
+                readonly property real columnWidth: control.list[modelData.width]
+                readonly property bool direction: modelData.key === "breachDirection"
+
+                objectName: "cell_" + modelData.key
+                visible: app[modelData.flag]
+                implicitWidth: columnWidth
+                implicitHeight: control.list.shotRowCellHeight
+                Layout.minimumWidth: columnWidth
+                Layout.fillWidth: true
+
+                Item {
+                    visible: !cell.direction
+                    width: cell.columnWidth
+                    height: cell.height
+                    anchors.centerIn: parent
+
+                    Text {
+                        objectName: "value_" + modelData.key
+                        font: app.style.font
+                        text: cell.direction ? "" : control.valueText(modelData.key)
+                        color: control.valueColor(modelData.key)
+                        horizontalAlignment: modelData.alignment
+                        width: modelData.alignment === Text.AlignLeft ? implicitWidth : cell.columnWidth
+                    }
+                }
+
+                Image {
+                    objectName: cell.direction ? "directionIcon" : ""
+                    visible: cell.direction
+                    source: cell.direction && control.shot
+                            ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
+                    width: control.list.shotRowDirectionWidth
+                    height: control.list.shotRowDirectionWidth
+                    sourceSize.height: control.list.shotRowDirectionWidth
+                    fillMode: Image.PreserveAspectFit
+                    anchors.centerIn: parent
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+
+// Totals and means of a series, or of the whole session (drawn in red), in the shown columns.
+Control {
+    id: control
+
+    property var list
+    property var range
+    property var stat
+    property bool sessionSummary: false
+
+    readonly property var descriptor: range && range.session ? range.session.targetDescriptor : null
+    readonly property bool decimals: descriptor && descriptor.scoreCalculator ? descriptor.scoreCalculator.decimals
+                                                                             : false
+    readonly property bool archery: descriptor ? descriptor.archery : false
+    readonly property color rowColor: sessionSummary ? "red" : "black"
+
+    // The statistic behind each column; "D" has no total.
+    readonly property var statKeys: ({
+        "indexInSession": "resultInt",
+        "result": "result",
+        "aimingTime": "averageAimingTimeMs",
+        "holdInside6aap": "averageHoldInside6aap",
+        "holdInside9aap": "averageHoldInside9aap",
+        "holdInside10": "averageHoldInside10",
+        "holdInside10p5": "averageHoldInside10p5",
+        "holdInside10aap": "averageHoldInside10aap",
+        "holdInside10p5aap": "averageHoldInside10p5aap",
+        "speed": "averageSpeed",
+        "speed250ms": "averageSpeed250ms",
+        "distanceBreachFromAAP": "averageDistanceBreachFromAAP"
+    })
+
+    function valueText(key) {
+        var name = statKeys[key]
+        if (!stat || !name)
+            return ""
+        var value = stat[name]
+        switch (key) {
+        case "indexInSession":
+            return value.toString()
+        case "result":
+            return value.toFixed(decimals ? 1 : 0)
+        case "aimingTime":
+            return (value / 1000).toFixed(1)
+        case "speed":
+        case "speed250ms":
+            return value.toFixed(archery ? 0 : 1)
+        case "distanceBreachFromAAP":
+            return value.toFixed(1)
+        default:
+            return value + "%"
+        }
+    }
+
+    function valueColor(key) {
+        if (stat && key.indexOf("holdInside") === 0 && stat[statKeys[key]] === 100)
+            return "red"
+        return rowColor
+    }
+
+    leftPadding: list.cellLeftRightPadding
+    rightPadding: list.cellLeftRightPadding
+    topPadding: list.cellTopBottomPadding
+    bottomPadding: list.cellTopBottomPadding
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        Repeater {
+            model: control.list.columns
+
+            Item {
+                id: cell
+
+                readonly property real columnWidth: control.list[modelData.width]
+
+                objectName: "cell_" + modelData.key
+                visible: app[modelData.flag]
+                implicitWidth: columnWidth
+                implicitHeight: control.list.summaryRowCellHeight
+                Layout.minimumWidth: columnWidth
+                Layout.fillWidth: true
+
+                Item {
+                    width: cell.columnWidth
+                    height: cell.height
+                    anchors.centerIn: parent
+
+                    Text {
+                        objectName: "value_" + modelData.key
+                        visible: modelData.key !== "breachDirection"
+                        font: app.style.boldFont
+                        text: visible ? control.valueText(modelData.key) : ""
+                        color: control.valueColor(modelData.key)
+                        horizontalAlignment: modelData.alignment
+                        width: cell.columnWidth
+                    }
+                }
+            }
+        }
+    }
+}

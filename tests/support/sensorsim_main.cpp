@@ -66,6 +66,12 @@ int main(int argc, char* argv[])
         const double a = 2 * M_PI * double(ms) / 8000.0;
         path[i].atMs = ms;
         path[i].position = QPointF(cx + 40 * std::cos(a), cy + 40 * std::sin(a));
+        // Half a second after each shot the gun leaves the target for half a second, as a shooter
+        // lowers it before the next aim; the shooting step counts a new shot only after that.
+        if (shotEvery > 0) {
+            const qint64 sinceShot = ms % (qint64(shotEvery) * 1000);
+            path[i].visible = ms < 1000 * shotEvery || sinceShot < 500 || sinceShot >= 1000;
+        }
     }
     sim.setAimPath(path);
     if (shotEvery > 0) {

@@ -80,6 +80,8 @@ private slots:
     void usbProducts();
     void networkSensor();
     void usbSensorReturnsToItsRange();
+    void wirelessPluggedIn_data();
+    void wirelessPluggedIn();
     void usbErrorReports_data();
     void usbErrorReports();
 
@@ -386,6 +388,82 @@ void TestAppCore::usbSensorReturnsToItsRange()
     QCOMPARE(driver->serialNumber(), QString::fromLatin1(wiredsensor::Serial));
     QCOMPARE(range->hardware()->device(), driver);
     QCOMPARE(other->hardware()->device(), nullptr);
+}
+
+void TestAppCore::wirelessPluggedIn_data()
+{
+    QTest::addColumn<bool>("rangeUsesNetwork");
+    QTest::newRow("range on the network link") << true;
+    QTest::newRow("no range remembers it") << false;
+}
+
+void TestAppCore::wirelessPluggedIn()
+{
+    QFETCH(bool, rangeUsesNetwork);
+    const QString conflict = SensorSimulator::awaitFreeDiscoveryPort();
+    if (!conflict.isEmpty())
+        QFAIL(qPrintable(conflict));
+    SensorSimulator sim;
+    QVERIFY(sim.start());
+
+    auto app = startApp();
+    QCOMPARE(app->ranges()->count(), 1);
+    auto* range = qobject_cast<RangeBase*>(app->ranges()->get(0));
+    QSignalSpy discovered(app->ipDeviceMonitor(), &IpDeviceMonitor::deviceDiscovered);
+    app->hardwareHost()->refNetworkSearch();
+    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 10000);
+    app->hardwareHost()->unrefNetworkSearch();
+    QPointer<IpDevice> link = app->ipDeviceMonitor()->devices()->at(0);
+    QPointer<KavriQZBase> network;
+    if (rangeUsesNetwork) {
+        app->connectDevice(range, link.data());
+        network = app->deviceList()->at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(network->initialized(), 10000);
+        QCOMPARE(range->hardware()->device(), network.data());
+    }
+
+    // The same sensor on the USB cable, as the wireless driver's own USB test scripts it.
+    const auto le16 = [](quint16 v) { return ByteVector { quint8(v), quint8(v >> 8) }; };
+    const auto le32 = [le16](quint32 v) { return le16(quint16(v)) + le16(quint16(v >> 16)); };
+    const auto ok = [](const ByteVector& in = {}) {
+        FakeUsbBackend::ControlReply r;
+        r.in = in;
+        return r;
+    };
+    FakeUsbBackend::ControlReply stall;
+    stall.status = UsbStatus::Stall;
+    UsbEndpoint in;
+    in.address = 0x81;
+    in.type = UsbTransferType::Bulk;
+    in.maxPacketSize = 512;
+    m_bus->setEndpoints({ in });
+    const ByteVector info = ByteVector::fromByteArray(sim.identity().serial) + ByteVector(4, 0) + le16(1) + le16(22)
+        + le16(0) + le16(0) + le16(17) + le16(0) + ByteVector { 0, 2 };
+    ByteVector wifi(24, 0);
+    wifi += le32(2) + le32(11) + le32(0) + le32(1) + ByteVector(4, 0);
+    for (const auto& reply : { stall, ok(), ok(info), ok(le32(5)), ok(le16(10) + le16(0)), ok(wifi),
+             ok(ByteVector::fromByteArray("ap-password")), ok(ByteVector { 3 }), ok(le32(0xC0A80401)),
+             ok(le32(30000) + le16(370) + le16(244)), ok(ByteVector { 1, 0, 3, 'a', 'b', 'c' }),
+             ok(ByteVector { 0, 0, 0, 0, 0, 0 }) })
+        m_bus->queueReply(reply);
+    // Initialising over USB may finish, and the link go, within one wait of the test.
+    QPointer<KavriQZBase> usb;
+    connect(app->deviceList(), &QAbstractItemModel::rowsInserted, this, [&app, &usb](const QModelIndex&, int row) {
+        KavriQZBase* driver = app->deviceList()->at(row);
+        if (qobject_cast<UsbDeviceBase*>(driver->device()))
+            usb = driver;
+    });
+    m_bus->plug({ 0x1224, 0x2017, QStringLiteral("1-6") });
+    QTRY_VERIFY(usb);
+    QTRY_VERIFY_WITH_TIMEOUT(usb->initialized(), 10000);
+    QCOMPARE(usb->serialNumber(), QString::fromLatin1(sim.identity().serial.toHex()));
+
+    // The network link is closed and leaves the monitor's list; a range on it goes on over USB.
+    QTRY_VERIFY(!link);
+    QCOMPARE(app->ipDeviceMonitor()->devices()->count(), 0);
+    QTRY_VERIFY(!network);
+    QCOMPARE(app->deviceList()->count(), 1);
+    QCOMPARE(range->hardware()->device(), rangeUsesNetwork ? usb : nullptr);
 }
 
 void TestAppCore::usbErrorReports_data()

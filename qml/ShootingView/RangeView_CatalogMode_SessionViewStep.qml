@@ -12,6 +12,18 @@ Pane {
     property var range
 
     padding: 0
+
+    // The layouts between the pane and the target view are no focus scopes, so the view's own
+    // focus loses to theirs; whatever focus the screen gets goes on to the view.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            Qt.callLater(focusTargetView)
+    }
+
+    function focusTargetView() {
+        if (activeFocus && !mainTarget.activeFocus)
+            mainTarget.forceActiveFocus()
+    }
     focus: true
 
     contentItem: Item {

@@ -30,6 +30,19 @@ ColumnLayout {
         readonly property bool replayActive: selection ? selection.replayActive : false
         readonly property bool targetVisible: hardware ? hardware.targetVisible : false
         readonly property var emptyModel: []
+
+        function focusList() {
+            if (root.activeFocus && list.visible && !list.activeFocus)
+                list.forceActiveFocus()
+        }
+    }
+
+    // The screen's focus lands on this layout, which shares one focus scope with the shot list;
+    // hand it on, so that the list gets its keys and passes the rest up to the handler below.
+    // (Later: a focus change must not be made while the window is still delivering this one.)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            Qt.callLater(d.focusList)
     }
 
     Keys.onPressed: {

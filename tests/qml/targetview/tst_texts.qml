@@ -154,6 +154,8 @@ KqTestCase {
         var view = createView(range)
         compare(findChild(view, "menuBox").visible, data.visible)
         compare(findChild(view, "buttonMenu").checked, data.panel)
+        // the stand-in goes before the view: close the panel, which would read it on its way out
+        range.displayPanel = false
     }
 
     // The zoom box fades in while the pointer is over the target and out when it leaves.

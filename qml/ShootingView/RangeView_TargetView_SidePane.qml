@@ -189,7 +189,7 @@ Pane {
         Component {
             id: component_distance
             Chart {
-                state: root.range.distanceChartState
+                state: root.range ? root.range.distanceChartState : null
                 implicitHeight: app.style.gridUnit * 10
             }
         }
@@ -220,7 +220,7 @@ Pane {
         Component {
             id: component_coordination
             Chart {
-                state: root.range.coordinationChartState
+                state: root.range ? root.range.coordinationChartState : null
                 implicitHeight: app.style.gridUnit * 10
             }
         }
@@ -251,7 +251,7 @@ Pane {
         Component {
             id: component_timeShift
             Chart {
-                state: root.range.timeShiftChartState
+                state: root.range ? root.range.timeShiftChartState : null
                 implicitHeight: app.style.gridUnit * 10
             }
         }
@@ -282,7 +282,7 @@ Pane {
         Component {
             id: component_speed
             Chart {
-                state: root.range.speedChartState
+                state: root.range ? root.range.speedChartState : null
                 implicitHeight: app.style.gridUnit * 10
             }
         }

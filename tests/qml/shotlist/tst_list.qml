@@ -1,0 +1,511 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtTest 1.2
+import Kavri 1.0
+import KavriTest 1.0
+import KavriTest.TargetView 1.0
+import "qrc:/qml/ShootingView"
+import "../targetview/view.js" as View
+
+// The shot list on real sessions: its rows, columns, sizes, current row and scrolling, keys and the
+// series rows.
+KqTestCase {
+    id: testCase
+    name: "ShotList"
+    width: 900
+    height: 900
+    visible: true
+
+    TargetViewFixture {
+        id: fixture
+    }
+
+    readonly property var flags: ["displayShotListIndex", "displayShotListDirection", "displayShotListResult",
+        "displayShotListAimingTime", "displayShotListHoldInside6aap", "displayShotListHoldInside9aap",
+        "displayShotListHoldInside10", "displayShotListHoldInside10p5", "displayShotListHoldInside10aap",
+        "displayShotListHoldInside10p5aap", "displayShotListTraceSpeed", "displayShotListTraceSpeed250ms",
+        "displayShotListBreachFromAAP"]
+
+    // Keys the list leaves unaccepted arrive here, as at the target view's root.
+    FocusScope {
+        id: parentScope
+        width: testCase.width
+        height: testCase.height
+        property int returns: 0
+        property int escapes: 0
+        Keys.onReturnPressed: returns += 1
+        Keys.onEscapePressed: escapes += 1
+    }
+
+    Component {
+        id: listComponent
+        ShotList {
+            width: 400
+            height: 800
+            focus: true
+        }
+    }
+
+    function init() {
+        parentScope.returns = 0
+        parentScope.escapes = 0
+    }
+
+    function cleanup() {
+        var defaults = [true, true, true, true, false, false, true, false, true, false, true, true, true]
+        for (var i = 0; i < flags.length; ++i)
+            app[flags[i]] = defaults[i]
+        app.displayAverageShotPoint = true
+        verifyNoWarnings()
+    }
+
+    function createList(range, properties) {
+        var props = properties || {}
+        props.range = range
+        var list = createTemporaryObject(listComponent, parentScope, props)
+        verify(list)
+        list.forceActiveFocus()
+        waitForRendering(list)
+        return list
+    }
+
+    function rowTypes(list) {
+        var types = []
+        var rows = list.model
+        for (var i = 0; i < rows.length; ++i)
+            types.push(rows[i].rowType)
+        return types
+    }
+
+    // The shown row of a model row: the delegate's loader is its one child item.
+    function rowItem(list, index) {
+        list.positionViewAtIndex(index, ListView.Contain)
+        var item = list.itemAtIndex(index)
+        verify(item, "row " + index + " has a delegate")
+        return item.children[item.children.length - 1].item
+    }
+
+    function firstRowOfType(list, type) {
+        var rows = list.model
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].rowType === type)
+                return i
+        }
+        return -1
+    }
+
+    function test_rows_data() {
+        var p = View.ten
+        var T = SerieListItem.SerieTitleRow, G = SerieListItem.SerieTargetRow, H = SerieListItem.ShotDescriptionRow,
+            S = SerieListItem.ShotRow, U = SerieListItem.SerieSummaryRow, E = SerieListItem.SessionSummaryRow
+        return [
+            { tag: "one series of three", series: [[p, p, p]], showSeries: true, types: [T, G, H, S, S, S, U, E] },
+            { tag: "without series targets", series: [[p, p, p]], showSeries: false, types: [T, H, S, S, S, U, E] },
+            { tag: "two series", series: [[p], [p, p]], showSeries: true,
+              types: [T, G, H, S, U, T, G, H, S, S, U, E] },
+            { tag: "one shot", series: [[p]], showSeries: true, types: [T, G, H, S, U, E] }
+        ]
+    }
+
+    function test_rows(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, data.series)
+        var list = createList(range, { showSeries: data.showSeries })
+        compare(rowTypes(list), data.types)
+        // every row finds its component and has a height
+        for (var i = 0; i < data.types.length; ++i)
+            verify(rowItem(list, i), "row " + i + " is drawn")
+    }
+
+    function test_noSession() {
+        var list = createList(null)
+        compare(list.count, 0)
+        compare(list.currentIndex, -1)
+    }
+
+    function visibleLabels(row) {
+        var labels = []
+        for (var i = 0; i < testCase.flags.length; ++i) {
+            var key = row.parent.parent.ListView.view.columns[i].key
+            var cell = findChild(row, "cell_" + key)
+            if (cell.visible)
+                labels.push(findChild(row, "label_" + key).text)
+        }
+        return labels.join(" ")
+    }
+
+    function test_headerLabels_data() {
+        return [
+            { tag: "default flags", off: [], labels: "# D R T 10.0 10a0 S1 S2 DA" },
+            { tag: "index off", off: ["displayShotListIndex"], labels: "D R T 10.0 10a0 S1 S2 DA" },
+            { tag: "direction and 10a0 off", off: ["displayShotListDirection", "displayShotListHoldInside10aap"],
+              labels: "# R T 10.0 S1 S2 DA" },
+            { tag: "hidden holds on", on: ["displayShotListHoldInside6aap", "displayShotListHoldInside9aap",
+                                          "displayShotListHoldInside10p5", "displayShotListHoldInside10p5aap"],
+              off: [], labels: "# D R T 6a0 9a0 10.0 10.5 10a0 10a5 S1 S2 DA" }
+        ]
+    }
+
+    // A flag switches its column in the header, every shot row and both summary rows alike, and the
+    // list's width requirement follows.
+    function test_headerLabels(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[View.ten, View.ten]])
+        var list = createList(range)
+        var i
+        for (i = 0; i < data.off.length; ++i)
+            app[data.off[i]] = false
+        for (i = 0; data.on && i < data.on.length; ++i)
+            app[data.on[i]] = true
+        var header = rowItem(list, firstRowOfType(list, SerieListItem.ShotDescriptionRow))
+        compare(visibleLabels(header), data.labels)
+        var expectedWidth = 2 * list.cellLeftRightPadding
+        for (i = 0; i < list.columns.length; ++i) {
+            var column = list.columns[i]
+            var shown = app[column.flag]
+            if (shown)
+                expectedWidth += list[column.width]
+            var rows = [firstRowOfType(list, SerieListItem.ShotRow), firstRowOfType(list, SerieListItem.SerieSummaryRow),
+                        firstRowOfType(list, SerieListItem.SessionSummaryRow)]
+            for (var r = 0; r < rows.length; ++r)
+                compare(findChild(rowItem(list, rows[r]), "cell_" + column.key).visible, shown,
+                        column.key + " in row " + rows[r])
+        }
+        fuzzyCompare(list.itemsWidth, expectedWidth, 1e-6)
+        compare(list.implicitWidth, Math.max(app.style.gridUnit * 12, expectedWidth))
+    }
+
+    function rightEdge(item, list) {
+        return item.mapToItem(list, item.width, 0).x
+    }
+
+    // Each label stands over its values and totals: right edges in line, "#" on the left, "D" centred.
+    function test_columnsLineUp() {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[View.ten, View.ten]])
+        var list = createList(range)
+        list.width = 600
+        waitForRendering(list)
+        var header = rowItem(list, firstRowOfType(list, SerieListItem.ShotDescriptionRow))
+        var shot = rowItem(list, firstRowOfType(list, SerieListItem.ShotRow))
+        var serieSummary = rowItem(list, firstRowOfType(list, SerieListItem.SerieSummaryRow))
+        var sessionSummary = rowItem(list, firstRowOfType(list, SerieListItem.SessionSummaryRow))
+        for (var i = 0; i < list.columns.length; ++i) {
+            var key = list.columns[i].key
+            if (!app[list.columns[i].flag])
+                continue
+            var label = findChild(header, "label_" + key)
+            if (key === "breachDirection") {
+                compare(label.horizontalAlignment, Text.AlignHCenter)
+                var icon = findChild(shot, "directionIcon")
+                fuzzyCompare(label.mapToItem(list, label.width / 2, 0).x, icon.mapToItem(list, icon.width / 2, 0).x, 0.5)
+                continue
+            }
+            var texts = [findChild(shot, "value_" + key), findChild(serieSummary, "value_" + key),
+                         findChild(sessionSummary, "value_" + key)]
+            for (var t = 0; t < texts.length; ++t) {
+                compare(texts[t].horizontalAlignment, label.horizontalAlignment, key)
+                if (key === "indexInSession")
+                    fuzzyCompare(texts[t].mapToItem(list, 0, 0).x, label.mapToItem(list, 0, 0).x, 0.5)
+                else
+                    fuzzyCompare(rightEdge(texts[t], list), rightEdge(label, list), 0.5)
+            }
+            compare(label.horizontalAlignment, key === "indexInSession" ? Text.AlignLeft : Text.AlignRight)
+        }
+    }
+
+    function test_toolTip_data() {
+        return [
+            { tag: "#", key: "indexInSession", text: "Shot index" },
+            { tag: "D", key: "breachDirection", text: "Shot orientation relative to center" },
+            { tag: "R", key: "result", text: "Score" },
+            { tag: "T", key: "aimingTime", text: "Aiming time" },
+            { tag: "10.0", key: "holdInside10", text: "Ratio of hold inside 10 ring" },
+            { tag: "10a0", key: "holdInside10aap", text: "Ratio of hold inside 10 ring diameter centered on average aimpoint" },
+            { tag: "S1", key: "speed", text: "Aiming trace speed (control interval) (mm/s)" },
+            { tag: "S2", key: "speed250ms", text: "Aiming trace speed (250 ms) (mm/s)" },
+            { tag: "DA", key: "distanceBreachFromAAP", text: "Distance between average aimpoint and breach" }
+        ]
+    }
+
+    function test_toolTip(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[View.ten]])
+        var list = createList(range)
+        var header = rowItem(list, firstRowOfType(list, SerieListItem.ShotDescriptionRow))
+        var box = findChild(header, "labelBox_" + data.key)
+        compare(box.ToolTip.text, data.text)
+        compare(box.ToolTip.delay, Qt.styleHints.mousePressAndHoldInterval)
+        compare(box.ToolTip.timeout, app.style.tooltipTimeout)
+        mouseMove(box, box.width / 2, box.height / 2)
+        tryCompare(box, "hovered", true)
+        tryVerify(function() { return box.ToolTip.toolTip.visible && box.ToolTip.toolTip.text === data.text })
+        mouseMove(list, list.width / 2, list.height - 2)
+        tryVerify(function() { return !box.ToolTip.toolTip.visible })
+    }
+
+    function seriesOf(count) {
+        var shots = []
+        for (var i = 0; i < count; ++i)
+            shots.push(View.ten)
+        return shots
+    }
+
+    function test_sizeHints_data() {
+        return [
+            { tag: "ten shots, tenths", shots: 10, target: null, index: "100", result: "109.0" },
+            { tag: "one shot, tenths", shots: 1, target: null, index: "100", result: "109.0" },
+            { tag: "57 shots, tenths", shots: 57, target: null, index: "570", result: "621.3" },
+            { tag: "ten shots, whole numbers", shots: 10, target: "plain", index: "100", result: "109" },
+            { tag: "57 shots, whole numbers", shots: 57, target: "plain", index: "570", result: "621" }
+        ]
+    }
+
+    function test_sizeHints(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [seriesOf(data.shots)], data.target === "plain" ? fixture.plainTarget() : null)
+        var list = createList(range)
+        var index = findChild(list, "sizeHintShotRowIndex")
+        var result = findChild(list, "sizeHintShotRowResult")
+        compare(index.text, data.index)
+        compare(result.text, data.result)
+        compare(list.shotRowIndexWidth, index.width)
+        compare(list.shotRowResultWidth, result.width)
+    }
+
+    function test_targetHeight_data() {
+        return [
+            { tag: "narrow list", units: 8, height: 8 },
+            { tag: "wide list", units: 30, height: 12 }
+        ]
+    }
+
+    function test_targetHeight(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[View.ten]])
+        var list = createList(range)
+        list.width = app.style.gridUnit * data.units
+        waitForRendering(list)
+        compare(list.targetHeight, app.style.gridUnit * data.height)
+        var target = rowItem(list, firstRowOfType(list, SerieListItem.SerieTargetRow))
+        compare(target.height, app.style.gridUnit * data.height)
+        compare(target.width, list.width)
+    }
+
+    // The current row follows the selection; a shot the rows do not hold yet gives -1 until the
+    // deferred rebuild.
+    function test_currentRow() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[View.ten, View.ten], [View.ten]])
+        var list = createList(range)
+        range.selectedShot = null
+        compare(list.currentIndex, -1)
+        range.selectedShot = session.shots.get(1)
+        compare(list.currentIndex, 4)
+        verify(rowItem(list, 4).highlighted)
+        range.selectedShot = session.shots.get(2)
+        compare(list.currentIndex, 9)
+        verify(!rowItem(list, 4).highlighted)
+        var trace = fixture.addLiveTrace(range, View.ten, 60)
+        var shot = fixture.appendShot(trace, 1)
+        range.selectedShot = shot
+        compare(list.currentIndex, -1)
+        tryCompare(list, "currentIndex", 10)
+    }
+
+    function test_scrolling_data() {
+        return [
+            { tag: "series that fits, first shot", shots: 3, index: 0, height: 800, showSeries: true },
+            { tag: "series that fits, last shot", shots: 3, index: 2, height: 800, showSeries: true },
+            { tag: "tall series, first shot", shots: 30, index: 0, height: 300, showSeries: false },
+            { tag: "tall series, last shot", shots: 30, index: 29, height: 300, showSeries: false },
+            { tag: "tall series, middle shot", shots: 30, index: 15, height: 300, showSeries: true }
+        ]
+    }
+
+    // The preferred range keeps the whole series in view while it fits; otherwise the rows after the
+    // shot win, and the shot itself never leaves the top edge.
+    function test_scrolling(data) {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [seriesOf(data.shots)])
+        var list = createList(range, { showSeries: data.showSeries })
+        list.height = data.height
+        range.selectedShot = session.shots.get(data.index)
+        var top = list.serieTitleRowHeight + list.descriptorRowHeight + data.index * list.shotRowHeight
+                + (data.showSeries ? list.targetHeight : 0)
+        var below = 2 * list.summaryRowHeight + list.shotRowHeight * (data.shots - data.index - 1)
+        var excess = top + list.shotRowHeight + below - data.height
+        var begin = excess > 0 ? top - Math.min(excess, top) : top
+        fuzzyCompare(list.preferredHighlightBegin, begin, 1e-6)
+        fuzzyCompare(list.preferredHighlightEnd, Math.max(0, data.height - below), 1e-6)
+        verify(list.preferredHighlightBegin >= 0)
+        // the shot's row comes into view
+        var row = firstRowOfType(list, SerieListItem.ShotRow) + data.index
+        tryVerify(function() {
+            var item = list.itemAtIndex(row)
+            return item && item.y - list.contentY >= -0.5 && item.y + item.height - list.contentY <= list.height + 0.5
+        }, 3000, "the selected row is in view")
+        if (data.index === data.shots - 1) {
+            // the last shot's summaries end at the bottom edge
+            var session_summary = list.itemAtIndex(row + 2)
+            tryVerify(function() { return session_summary && session_summary.y + session_summary.height - list.contentY <= list.height + 0.5 })
+        }
+    }
+
+    function test_heightChangeReapplies() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [seriesOf(20)])
+        var list = createList(range, { showSeries: false })
+        range.selectedShot = session.shots.get(19)
+        var below = 2 * list.summaryRowHeight
+        fuzzyCompare(list.preferredHighlightEnd, list.height - below, 1e-6)
+        list.height = 200
+        fuzzyCompare(list.preferredHighlightEnd, 200 - below, 1e-6)
+        var top = list.serieTitleRowHeight + list.descriptorRowHeight + 19 * list.shotRowHeight
+        var excess = top + list.shotRowHeight + below - 200
+        fuzzyCompare(list.preferredHighlightBegin, top - Math.min(excess, top), 1e-6)
+    }
+
+    function test_navigationKeys_data() {
+        // two series of three shots; "from" and "to" are session indices, -1 no selection
+        return [
+            { tag: "Down without selection", key: Qt.Key_Down, from: -1, to: 0 },
+            { tag: "Up without selection", key: Qt.Key_Up, from: -1, to: 0 },
+            { tag: "Page Up without selection", key: Qt.Key_PageUp, from: -1, to: 0 },
+            { tag: "Page Down without selection", key: Qt.Key_PageDown, from: -1, to: 0 },
+            { tag: "Down across series", key: Qt.Key_Down, from: 2, to: 3 },
+            { tag: "Up across series", key: Qt.Key_Up, from: 3, to: 2 },
+            { tag: "Page Down to end of series", key: Qt.Key_PageDown, from: 0, to: 2 },
+            { tag: "Page Down to end of next series", key: Qt.Key_PageDown, from: 2, to: 5 },
+            { tag: "Page Up to start of series", key: Qt.Key_PageUp, from: 5, to: 3 },
+            { tag: "Page Up to start of previous series", key: Qt.Key_PageUp, from: 3, to: 0 },
+            { tag: "Home", key: Qt.Key_Home, from: 4, to: 0 },
+            { tag: "End", key: Qt.Key_End, from: 1, to: 5 }
+        ]
+    }
+
+    function test_navigationKeys(data) {
+        var range = View.freshRange(testCase)
+        var p = View.ten
+        var session = fixture.showSession(range, [[p, p, p], [p, p, p]])
+        var list = createList(range)
+        range.selectedShot = data.from < 0 ? null : session.shots.get(data.from)
+        keyClick(data.key)
+        compare(range.selectedShot, session.shots.get(data.to))
+        compare(list.currentIndex >= 0, true)
+        compare(list.model[list.currentIndex].object, session.shots.get(data.to))
+        compare(parentScope.returns, 0)
+    }
+
+    // Return starts the replay and travels on; Space toggles it; Escape stops it and is taken only then.
+    function test_replayKeys() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[View.ten, View.ten]])
+        var list = createList(range)
+        range.selectedShot = session.shots.get(0)
+        var selection = range.traceSelection
+        keyClick(Qt.Key_Escape)
+        compare(parentScope.escapes, 1)
+        keyClick(Qt.Key_Return)
+        compare(parentScope.returns, 1)
+        verify(selection.replayActive)
+        verify(!selection.replayPaused)
+        keyClick(Qt.Key_Space)
+        verify(selection.replayPaused)
+        keyClick(Qt.Key_Space)
+        verify(!selection.replayPaused)
+        verify(selection.replayActive)
+        keyClick(Qt.Key_Escape)
+        verify(!selection.replayActive)
+        compare(parentScope.escapes, 1)
+    }
+
+    function test_clickAndDoubleClick() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[View.ten, View.ten]])
+        var list = createList(range)
+        range.selectedShot = null
+        var row = rowItem(list, firstRowOfType(list, SerieListItem.ShotRow) + 1)
+        mouseClick(row)
+        compare(range.selectedShot, session.shots.get(1))
+        tryVerify(function() { return row.highlighted })
+        verify(!range.traceSelection.replayActive)
+        mouseDoubleClickSequence(row)
+        verify(range.traceSelection.replayActive)
+        range.traceSelection.stopReplay()
+    }
+
+    function test_serieTitles() {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[View.ten], [View.ten], [View.ten]])
+        var list = createList(range)
+        var titles = []
+        var rows = list.model
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].rowType === SerieListItem.SerieTitleRow) {
+                var item = rowItem(list, i)
+                titles.push(findChild(item, "title").text)
+                compare(item.height, list.serieTitleRowHeight)
+            }
+        }
+        compare(titles, ["Serie 1", "Serie 2", "Serie 3"])
+    }
+
+    function markers(target) {
+        var found = []
+        for (var i = 0; i < target.children.length; ++i) {
+            if (target.children[i].objectName === "shotMarker")
+                found.push(target.children[i])
+        }
+        return found
+    }
+
+    // Each series target shows its own shots on the session's common area; the selected one on top.
+    function test_serieTargets() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[Qt.point(0.2, 0.2), Qt.point(-0.2, 0.1)], [Qt.point(8, -6)]])
+        var list = createList(range)
+        var first = rowItem(list, 1)
+        var second = rowItem(list, 7)
+        // the tight first series is not zoomed in further than the second one
+        fuzzyCompare(first.zoomLevel, second.zoomLevel, 1e-9)
+        fuzzyCompare(first.center.x, second.center.x, 1e-9)
+        fuzzyCompare(first.center.y, second.center.y, 1e-9)
+        verify(first.zoomLevel > 1)
+        compare(first.interactive, false)
+        var a = markers(first), b = markers(second)
+        compare(a.length, 2)
+        compare(b.length, 1)
+        compare(b[0].text, "3")
+        range.selectedShot = session.shots.get(1)
+        verify(a[1].selected)
+        compare(a[1].z, 1)
+        compare(String(a[1].color), String(app.style.colors.activeBreach))
+        verify(!a[0].selected)
+        compare(a[0].z, 0)
+        verify(!b[0].selected)
+        range.selectedShot = session.shots.get(2)
+        verify(!a[1].selected)
+        verify(b[0].selected)
+    }
+
+    function test_averageShotPointCross_data() {
+        return [
+            { tag: "shown", display: true, visible: true },
+            { tag: "switched off", display: false, visible: false }
+        ]
+    }
+
+    function test_averageShotPointCross(data) {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[Qt.point(1, 1), Qt.point(3, 1)]])
+        app.displayAverageShotPoint = data.display
+        var list = createList(range)
+        var target = rowItem(list, 1)
+        var cross = findChild(target, "averageShotPoint")
+        compare(cross.visible, data.visible)
+        var asp = session.series.get(0).stat.averageShotPoint
+        fuzzyCompare(cross.center.x, target.centerPx.x + asp.x * target.targetScale.x, 1e-6)
+        fuzzyCompare(cross.center.y, target.centerPx.y + asp.y * target.targetScale.y, 1e-6)
+    }
+}

@@ -229,6 +229,38 @@ KqTestCase {
             verify(Panel.visibleButtons(row).indexOf(wifi[i]) < 0, wifi[i])
     }
 
+    // Network names arrive from the sensor as UTF-8 bytes and show as text, also beyond ASCII.
+    function test_networkNames_data() {
+        return [
+            { tag: "own network", ap: "QZW-4E5F", ssid: "QZW-4E5F", suffix: " - Connected", bold: [false, false] },
+            { tag: "two-byte names", ap: "Café", ssid: "Cafe", suffix: "", bold: [false, false] },
+            { tag: "three-byte names", ap: "Sensor \u20ac", ssid: "Sensor \u20ac", suffix: " - Connected",
+              bold: [false, false] },
+            { tag: "four-byte profile", ap: "QZW-4E5F", ssid: "Net \ud83d\udce1", suffix: "", bold: [true, false] },
+            { tag: "profile with accent", ap: "QZW-4E5F", ssid: "R\u00e9seau", suffix: "", bold: [false, true] },
+        ]
+    }
+
+    function test_networkNames(data) {
+        var device = sensors.addWireless()
+        setAll(device, { accessPointSSID: data.ap, SSID: data.ssid })
+        sensors.addProfile(device, 1, "Net \ud83d\udce1", true)
+        sensors.addProfile(device, 2, "R\u00e9seau", false)
+        openPanel()
+        var row = rowOf(device)
+        row.configureMode = "ap"
+        compare(Panel.findOne(row, "defaultSsidValue").text, data.ap + data.suffix)
+        row.configureMode = "profiles"
+        var rows = Panel.findAll(Panel.findOne(row, "profilesView"), "profileRow")
+        compare(rows.length, 2)
+        compare(Panel.findOne(rows[0], "profileName").text, "Net \ud83d\udce1")
+        compare(Panel.findOne(rows[1], "profileName").text, "R\u00e9seau")
+        for (var i = 0; i < 2; ++i) {
+            compare(Panel.findOne(rows[i], "profileName").font.bold, data.bold[i], "profile " + i)
+            compare(Panel.findOne(rows[i], "lockImage").visible, i === 0)
+        }
+    }
+
     function test_selection() {
         var first = sensors.addWired()
         var second = sensors.addWireless()

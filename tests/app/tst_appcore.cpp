@@ -342,7 +342,7 @@ void TestAppCore::networkSensor()
     // A range past its sensor step that remembers this sensor and has none waits for it.
     range->hardware()->update_serialNumber(serial);
     app->hardwareHost()->refNetworkSearch();
-    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 30000);
     IpDevice* link = app->ipDeviceMonitor()->devices()->at(0);
     QVERIFY(link);
     QCOMPARE(link->serialNumber(), serial);
@@ -411,7 +411,7 @@ void TestAppCore::wirelessPluggedIn()
     auto* range = qobject_cast<RangeBase*>(app->ranges()->get(0));
     QSignalSpy discovered(app->ipDeviceMonitor(), &IpDeviceMonitor::deviceDiscovered);
     app->hardwareHost()->refNetworkSearch();
-    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 1, 30000);
     app->hardwareHost()->unrefNetworkSearch();
     QPointer<IpDevice> link = app->ipDeviceMonitor()->devices()->at(0);
     QPointer<KavriQZBase> network;

@@ -14,13 +14,15 @@ ListView {
 
     readonly property real cellLeftRightPadding: app.style.smallSpacing
     readonly property real cellTopBottomPadding: app.style.lineWidth
-    readonly property real shotRowIndexWidth: sizeHintShotRowIndex.width
+    // Whole pixels: the rows' layouts round every cell up, and fractional widths would add up to
+    // more than the list's width and push the last column out of the list.
+    readonly property real shotRowIndexWidth: Math.ceil(sizeHintShotRowIndex.width)
     readonly property real shotRowDirectionWidth: app.style.gridUnit
-    readonly property real shotRowResultWidth: sizeHintShotRowResult.width
-    readonly property real shotRowAimingTimeWidth: sizeHintShotRowTime.width
-    readonly property real shotRowHoldWidth: sizeHintShotRowHold.width
-    readonly property real shotRowSpeedWidth: sizeHintShotRowSpeed.width
-    readonly property real shotRowBreachFromAAP: sizeHintShotRowBreachFromAAP.width
+    readonly property real shotRowResultWidth: Math.ceil(sizeHintShotRowResult.width)
+    readonly property real shotRowAimingTimeWidth: Math.ceil(sizeHintShotRowTime.width)
+    readonly property real shotRowHoldWidth: Math.ceil(sizeHintShotRowHold.width)
+    readonly property real shotRowSpeedWidth: Math.ceil(sizeHintShotRowSpeed.width)
+    readonly property real shotRowBreachFromAAP: Math.ceil(sizeHintShotRowBreachFromAAP.width)
     readonly property real serieTitleRowHeight: sizeHintSerieTitleRow.height
     readonly property real minTargetSize: app.style.gridUnit * 12
     readonly property real maxTargetHeight: minTargetSize

@@ -175,6 +175,44 @@ KqTestCase {
         compare(list.implicitWidth, Math.max(app.style.gridUnit * 12, expectedWidth))
     }
 
+    Component {
+        id: viewComponent
+        RangeView_TargetView {
+            width: 1200
+            height: 800
+        }
+    }
+
+    function test_columnsFit_data() {
+        return [
+            { tag: "default columns", on: [] },
+            { tag: "every column", on: ["displayShotListHoldInside6aap", "displayShotListHoldInside9aap",
+                                        "displayShotListHoldInside10p5", "displayShotListHoldInside10p5aap"] },
+            { tag: "57 shots", on: [], shots: 57 }
+        ]
+    }
+
+    // At its own width in the target view every row holds all its shown columns: the last one is not
+    // pushed past the list's edge (and cut by its clip).
+    function test_columnsFit(data) {
+        for (var f = 0; f < data.on.length; ++f)
+            app[data.on[f]] = true
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [seriesOf(data.shots || 2)])
+        var view = createTemporaryObject(viewComponent, testCase, { range: range })
+        waitForRendering(view)
+        var list = findChild(view, "list")
+        fuzzyCompare(list.width, list.implicitWidth, 1)
+        var types = [SerieListItem.ShotDescriptionRow, SerieListItem.ShotRow, SerieListItem.SerieSummaryRow,
+                     SerieListItem.SessionSummaryRow]
+        for (var t = 0; t < types.length; ++t) {
+            var row = rowItem(list, firstRowOfType(list, types[t]))
+            var last = findChild(row, "cell_distanceBreachFromAAP")
+            verify(last.mapToItem(list, last.width, 0).x <= list.width - list.cellLeftRightPadding + 0.5,
+                   "the last column of row type " + types[t] + " ends inside the list")
+        }
+    }
+
     function rightEdge(item, list) {
         return item.mapToItem(list, item.width, 0).x
     }
@@ -269,8 +307,8 @@ KqTestCase {
         var result = findChild(list, "sizeHintShotRowResult")
         compare(index.text, data.index)
         compare(result.text, data.result)
-        compare(list.shotRowIndexWidth, index.width)
-        compare(list.shotRowResultWidth, result.width)
+        compare(list.shotRowIndexWidth, Math.ceil(index.width))
+        compare(list.shotRowResultWidth, Math.ceil(result.width))
     }
 
     function test_targetHeight_data() {

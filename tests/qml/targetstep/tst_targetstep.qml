@@ -3,6 +3,7 @@ import QtTest 1.2
 import KavriTest 1.0
 import KavriTest.Devices 1.0
 import KavriTest.Steps 1.0
+import Kavri 1.0
 import "qrc:/qml/ShootingView"
 import "../hardwarestep/steps.js" as Steps
 
@@ -107,6 +108,35 @@ KqTestCase {
         if (data.breaks === "filteredOut")
             verify(app.filteredTargets.count > 0)
         compare(button.enabled, data.enabled)
+    }
+
+    // In the target step the hardware session judges the target for an attached wired sensor; it
+    // cannot build the sensor's template for an archery face.
+    function test_continueWithHardwareJudgement_data() {
+        return [
+            { tag: "served target", target: "10m Air Rifle Target", refused: false },
+            { tag: "refused target", target: "18m FITA 40cm Target", refused: true }
+        ]
+    }
+
+    function test_continueWithHardwareJudgement(data) {
+        range.gotoHome()
+        range.gotoPracticeMode()
+        range.session.shooter = app.storage.addShooter("Carol")
+        range.gotoConfigureHardwareStep()
+        attachSensor()
+        range.gotoSelectTargetStep()
+        compare(range.practiceStep, RangeData.SelectTargetStep)
+        var target = Steps.targetNamed(app, data.target)
+        verify(target)
+        range.session.targetDescriptor = target
+        var step = openStep()
+        compare(range.hardware.unsupportedTarget, data.refused)
+        compare(range.hardware.device.unsupportedTarget, false)
+        verify(!range.session.distance.isNaN && !range.session.caliber.isNaN)
+        verify(app.filteredTargets.indexOf(target) >= 0)
+        compare(Steps.findOne(step, "continueButton").enabled, !data.refused)
+        range.gotoHome()
     }
 
     function test_noTarget() {

@@ -253,6 +253,16 @@ KqTestCase {
         compare(range.session.targetDescriptor, app.filteredTargets.get(row))
     }
 
+    // A name takes at most 3 lines, and up to 10 on the current cell.
+    function test_nameLines() {
+        range.session.targetDescriptor = targetAtRow(1)
+        var view = open("grid")
+        tryCompare(view, "currentIndex", 1)
+        compare(Steps.findOne(view.itemAtIndex(0), "cellName").maximumLineCount, 3)
+        compare(Steps.findOne(view.itemAtIndex(0), "cellName").elide, Text.ElideRight)
+        compare(Steps.findOne(view.itemAtIndex(1), "cellName").maximumLineCount, 10)
+    }
+
     function test_printoutFace() {
         var single = null
         var all = app.targetManager.allTargets

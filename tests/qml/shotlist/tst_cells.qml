@@ -165,6 +165,50 @@ KqTestCase {
         compare(summary.height, shotList.summaryRowHeight)
     }
 
+    Component {
+        id: serieTargetComponent
+        ShotListSerieTargetRow {
+            width: 200
+            height: 200
+        }
+    }
+
+    Component {
+        id: serieComponent
+        QtObject {
+            property int indexInSession: 0
+            property var session: null
+            property var shots: null
+            property var stat: QtObject {
+                property point averageShotPoint: Qt.point(NaN, NaN)
+            }
+        }
+    }
+
+    function test_averageShotPointWithoutPoint_data() {
+        return [
+            { tag: "no point", point: Qt.point(NaN, NaN), visible: false },
+            { tag: "x not a number", point: Qt.point(NaN, 2), visible: false },
+            { tag: "y not a number", point: Qt.point(2, NaN), visible: false },
+            { tag: "a point", point: Qt.point(1, 2), visible: true }
+        ]
+    }
+
+    // A series without an average shot point shows no cross and gives its bars no place that is
+    // not a number.
+    function test_averageShotPointWithoutPoint(data) {
+        var serie = createTemporaryObject(serieComponent, testCase)
+        serie.stat.averageShotPoint = data.point
+        var row = createTemporaryObject(serieTargetComponent, testCase, { serie: serie, range: standInRange })
+        var cross = findChild(row, "averageShotPoint")
+        compare(cross.visible, data.visible)
+        for (var i = 0; i < cross.children.length; ++i) {
+            verify(isFinite(cross.children[i].x))
+            verify(isFinite(cross.children[i].y))
+            compare(cross.children[i].color, app.style.colors.averagePoint)
+        }
+    }
+
     function test_summaryValue_data() {
         return [
             { tag: "integer total", key: "indexInSession", values: { resultInt: 19 }, text: "19" },

@@ -473,6 +473,29 @@ KqTestCase {
         range.traceSelection.stopReplay()
     }
 
+    // The rows on the program's own shots: numbers run through the session, a shot in the middle of
+    // the ten shows the centre icon, and a one-shot series sums up to that shot's values.
+    function test_realShotRows() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[View.ten], [Qt.point(3, 0)]])
+        var list = createList(range)
+        var first = rowItem(list, 3)
+        var second = rowItem(list, 8)
+        compare(findChild(first, "value_indexInSession").text, "1")
+        compare(findChild(second, "value_indexInSession").text, "2")
+        compare(session.shots.get(0).result, 10.9)
+        compare(findChild(first, "directionIcon").source, "qrc:/images/kavri_shot_position_0_48px.svg")
+        verify(findChild(second, "directionIcon").source !== "qrc:/images/kavri_shot_position_0_48px.svg")
+        var summary = rowItem(list, 9)
+        var shot = session.shots.get(1)
+        compare(findChild(summary, "value_indexInSession").text, Math.floor(shot.result).toString())
+        var keys = ["result", "aimingTime", "holdInside10", "holdInside10aap", "speed", "speed250ms",
+                    "distanceBreachFromAAP"]
+        for (var i = 0; i < keys.length; ++i)
+            compare(findChild(summary, "value_" + keys[i]).text, findChild(second, "value_" + keys[i]).text, keys[i])
+        compare(findChild(summary, "value_breachDirection").text, "")
+    }
+
     function test_serieTitles() {
         var range = View.freshRange(testCase)
         fixture.showSession(range, [[View.ten], [View.ten], [View.ten]])

@@ -450,7 +450,11 @@ ColumnLayout {
                             return app.secondsToString(trace.secondsSinceEnter)
                         if (!root.range || !root.range.selectedShot)
                             return ""
-                        return root.range.selectedShot.result.toFixed(d.decimals ? 1 : 0)
+                        var result = root.range.selectedShot.result
+                        // a face that cannot score the shot has no result to show, not "NaN"
+                        if (isNaN(result))
+                            return ""
+                        return result.toFixed(d.decimals ? 1 : 0)
                     }
 
                     visible: text.length > 0 && !d.correctionMode

@@ -80,6 +80,18 @@ KqTestCase {
         calculator.decimals = true
     }
 
+    // A face that cannot score the shot shows no result rather than "NaN".
+    function test_unscoredResult() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[Qt.point(1, 1)]], fixture.plainTarget())
+        var shot = session.shots.get(0)
+        verify(isNaN(shot.result))
+        range.selectedShot = shot
+        var view = createView(range)
+        compare(findChild(view, "resultText").text, "")
+        verify(!findChild(view, "resultBox").visible)
+    }
+
     // While an aim without a shot runs, the box counts the seconds since it entered the target.
     function test_runningAim() {
         var range = View.freshRange(testCase)

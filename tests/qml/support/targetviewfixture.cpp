@@ -142,6 +142,25 @@ QObject* TargetViewFixture::plainTarget()
     return m_plainTarget;
 }
 
+QObject* TargetViewFixture::elementTarget()
+{
+    if (!m_elementTarget) {
+        m_elementTarget = keep(new TargetDescriptor(this));
+        m_elementTarget->set_world(QRectF(-40, -40, 80, 80));
+        auto* circle = new TargetElement(m_elementTarget);
+        circle->set_type(TargetElement::Ellipse);
+        circle->set_x(-10);
+        circle->set_y(-10);
+        circle->set_width(20);
+        circle->set_height(20);
+        circle->set_penWidth(1);
+        circle->set_resultEnabled(true);
+        circle->set_result(5);
+        m_elementTarget->appendElement(circle);
+    }
+    return m_elementTarget;
+}
+
 void TargetViewFixture::setStep(QObject* range, int mode, int step)
 {
     auto* r = qobject_cast<RangeData*>(range);

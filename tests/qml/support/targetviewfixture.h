@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void finishTrace(QObject* trace);
     // A target that has no ring table and no scoring elements.
     Q_INVOKABLE QObject* plainTarget();
+    // A target without a ring table whose one scoring element, a 20 mm circle round the centre
+    // drawn with a 1 mm pen, scores 5.
+    Q_INVOKABLE QObject* elementTarget();
     Q_INVOKABLE void setStep(QObject* range, int mode, int step);
     // The hardware's correction of `shot` as the sensor starts it, and its abort.
     Q_INVOKABLE void startCorrection(QObject* range, QObject* shot);
@@ -42,6 +45,7 @@ private:
 
     qint64 m_nextTime;
     TargetDescriptor* m_plainTarget = nullptr;
+    TargetDescriptor* m_elementTarget = nullptr;
 };
 
 }

@@ -197,17 +197,30 @@ KqTestCase {
             tryVerify(function() { return Math.abs(t.center.x) < 1e-6 && Math.abs(t.center.y) < 1e-6 }, 1000)
     }
 
-    // A face without a ring table and without scoring elements: a digit fits the whole target.
-    function test_digitWithoutRings() {
+    function test_digitWithoutRings_data() {
+        return [
+            { tag: "no elements", target: "plain", key: Qt.Key_5, zoom: 1 },
+            { tag: "element scoring the digit", target: "element", key: Qt.Key_5, zoom: 80 / 22 },
+            { tag: "no element scoring the digit", target: "element", key: Qt.Key_3, zoom: 1 }
+        ]
+    }
+
+    // A face without a ring table: a digit zooms to the first element scoring it (grown by its pen
+    // width), or else fits the whole target.
+    function test_digitWithoutRings(data) {
         var range = View.freshRange(testCase)
-        fixture.showSession(range, [[View.ten]], fixture.plainTarget())
+        var face = data.target === "plain" ? fixture.plainTarget() : fixture.elementTarget()
+        fixture.showSession(range, [[View.ten]], face)
         range.savedTargetZoomLevel = 2
         range.savedTargetCenter = Qt.point(4, 4)
         var view = createView(range)
         var t = target(view)
         compare(t.zoomLevel, 2)
-        keyClick(Qt.Key_5)
-        tryVerify(function() { return Math.abs(t.zoomLevel - 1) < 1e-6 }, 1000)
+        var accepted = null
+        view.Keys.onPressed.connect(function(event) { accepted = event.accepted })
+        keyClick(data.key)
+        compare(accepted, true)
+        tryVerify(function() { return Math.abs(t.zoomLevel - data.zoom) < 1e-6 }, 1000, "zoom " + t.zoomLevel)
         tryVerify(function() { return Math.abs(t.center.x) < 1e-6 && Math.abs(t.center.y) < 1e-6 }, 1000)
     }
 

@@ -223,7 +223,8 @@ ListView {
         Component {
             id: serieTitleRowDelegate
             ShotListSerieTitleRow {
-                serie: modelData.object
+                // numbered by the series' place in the session, from 1, not by the row
+                text: qsTr("Serie %1").arg(modelData.object ? (modelData.object.indexInSession + 1).toString() : "")
                 width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
             }
         }

@@ -1,10 +1,10 @@
 import QtQuick 2.9
 
-// The title of a series: "Serie" and its number in the session, counted from 1.
+// The title of a series; the list words it, so that it is translated with the list's texts.
 Rectangle {
     id: control
 
-    property var serie
+    property alias text: title.text
 
     color: "white"
     border.color: "lightgrey"
@@ -14,7 +14,6 @@ Rectangle {
     Text {
         id: title
         objectName: "title"
-        text: qsTr("Serie %1").arg(control.serie ? (control.serie.indexInSession + 1).toString() : "")
         font: app.style.boldFont
         y: app.style.smallSpacing
         anchors.horizontalCenter: parent.horizontalCenter

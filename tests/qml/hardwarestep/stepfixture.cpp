@@ -83,6 +83,7 @@ QObject* StepFixture::newAiming(double x, double y)
 
 bool StepFixture::startShootingSensor()
 {
+    SensorSimulator::awaitFreeDiscoveryPort();
     m_simulator = std::make_unique<SensorSimulator>();
     if (!m_simulator->start())
         return false;
@@ -102,6 +103,11 @@ bool StepFixture::startShootingSensor()
     for (qint64 ms = 2000; ms <= 600 * 1000; ms += 2000)
         m_simulator->addShot(ms);
     return true;
+}
+
+QString StepFixture::discoveryPortConflict()
+{
+    return SensorSimulator::discoveryPortConflict(true);
 }
 
 void StepFixture::stopSensor()

@@ -35,7 +35,11 @@ public:
     // A live aiming at (x, y) that sees the target, not shot yet.
     Q_INVOKABLE QObject* newAiming(double x, double y);
 
+    // Waits for another process's simulator to let go of the discovery port first; false when the
+    // simulator cannot bind.
     Q_INVOKABLE bool startShootingSensor();
+    // Why the network search may not see the simulator: another process on UDP 5002; empty if none.
+    Q_INVOKABLE static QString discoveryPortConflict();
     Q_INVOKABLE void stopSensor();
     Q_INVOKABLE QString sensorSerial() const;
 

@@ -68,7 +68,8 @@ KqTestCase {
         var step = screen(view, "RangeView_PracticeMode_ConfigureHardwareStep")
         mouseClick(Steps.findOne(step, "connectionWiFi"))
         var list = Steps.findOne(step, "listDevices")
-        tryVerify(function() { return list.count > 0 }, 20000, "the simulated sensor is found")
+        tryVerify(function() { return list.count > 0 }, 20000,
+                  "the simulated sensor is found " + steps.discoveryPortConflict())
         tryVerify(function() { return list.itemAtIndex(0) !== null })
         compare(Steps.findOne(list.itemAtIndex(0), "rowText").text.indexOf("(s/n: " + steps.sensorSerial() + ")") > 0, true)
         mouseClick(list.itemAtIndex(0))

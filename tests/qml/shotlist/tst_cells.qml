@@ -157,9 +157,21 @@ KqTestCase {
         compare(standInRange.toggles, 2)
     }
 
+    Component {
+        id: headerRowComponent
+        ShotListHeaderRow {
+            list: shotList
+            width: shotList.width
+        }
+    }
+
+    // The header is as tall as a shot row, though the scrolling counts it at its smaller hint.
     function test_rowHeight() {
         var row = shotRow({})
         compare(row.height, shotList.shotRowHeight)
+        var header = createTemporaryObject(headerRowComponent, testCase)
+        compare(header.height, shotList.shotRowHeight)
+        verify(shotList.descriptorRowHeight <= header.height)
         var summary = createTemporaryObject(summaryRowComponent, testCase,
                                             { stat: createTemporaryObject(statComponent, testCase) })
         compare(summary.height, shotList.summaryRowHeight)

@@ -130,7 +130,9 @@ void HardwareData::_calibrationSample(const KavriQZBase::Sample& s, const Derive
     const double dy = center.y() - s.y;
     const double c = std::cos(filtered);
     const double sn = std::sin(filtered);
-    const QPointF point = QPointF(dx * c - dy * sn, dx * sn + dy * c) * m_pixelsPerMm;
+    // Calibration points stay in sensor pixels about the optical centre: the calibration screen
+    // scales them by the sensitive diameter, which the sensor reports in pixels.
+    const QPointF point = QPointF(dx * c - dy * sn, dx * sn + dy * c);
 
     const bool shot = d.spaced && d.trigger;
     if (shot)

@@ -276,11 +276,12 @@ void TestCalibration::aimingsFromTheStream()
     QSignalSpy hwAngle(&hd, &HardwareData::lastPointHwAngleChanged);
     Stream stream(&dev);
 
-    // 10 pixels right of the optical centre is 5 mm left on the target.
+    // 10 pixels right of the optical centre: the aiming point is 10 pixels left of the centre,
+    // in sensor pixels whatever the target scale (the calibration disc is drawn in pixels).
     stream.visibleRun(30, 386, 240);
     CalibrationAiming* a = hd.calibrationCurrentAiming();
     QVERIFY(a);
-    QCOMPARE(a->aimingPoint(), QPointF(-5, 0));
+    QCOMPARE(a->aimingPoint(), QPointF(-10, 0));
     QCOMPARE(a->sampleRate(), 100);
     QCOMPARE(hwAngle.count(), 30); // NaN on every sample
     QVERIFY(std::isnan(hd.lastPointHwAngle()));
@@ -289,7 +290,7 @@ void TestCalibration::aimingsFromTheStream()
     stream.visible(20, 386, 240);
     QCOMPARE(log.take(), QStringList { "calibrationShot" });
     QCOMPARE(hd.calibrationAimings()->count(), 1);
-    QCOMPARE(hd.calibrationAveragePoint(), QPointF(-5, 0));
+    QCOMPARE(hd.calibrationAveragePoint(), QPointF(-10, 0));
     QCOMPARE(hd.calibrationAverageHwPoint(), QPointF(386, 240));
     QCOMPARE(hd.calibrationAverageAngle(), 0.0);
 
@@ -300,7 +301,7 @@ void TestCalibration::aimingsFromTheStream()
     QCOMPARE(log.take(), QStringList { "calibrationShot" });
     QCOMPARE(hd.calibrationAimings()->count(), 2);
     QCOMPARE(hd.calibrationAverageHwPoint(), QPointF(381, 245));
-    QCOMPARE(hd.calibrationAveragePoint(), QPointF(-2.5, -2.5));
+    QCOMPARE(hd.calibrationAveragePoint(), QPointF(-5, -5));
 
     // A third aiming, turned: the three aimings weigh the same.
     for (int i = 0; i < 31; ++i) {

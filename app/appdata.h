@@ -177,7 +177,7 @@ class AppData : public QObject {
             reset_powerSupplyFrequencyMode NOTIFY powerSupplyFrequencyModeChanged)
 
 public:
-    enum Mode { ShootingViewMode, SettingsEditorMode, AboutMode };
+    enum Mode : int { ShootingViewMode, SettingsEditorMode, AboutMode };
     Q_ENUM(Mode)
 
     explicit AppData(QObject* parent = nullptr);

@@ -20,7 +20,7 @@ class EventLogItem : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
-    enum EventLevel { Info, Warning, Error };
+    enum EventLevel : int { Info, Warning, Error };
     Q_ENUM(EventLevel)
 
     explicit EventLogItem(QObject* parent = nullptr);

@@ -103,7 +103,7 @@ class HardwareData : public QObject {
     Q_PROPERTY(double pixelsPerMm READ pixelsPerMm NOTIFY pixelsPerMmChanged)
 
 public:
-    enum State {
+    enum State : int {
         Stoped = 0,
         ConfigureSelectDevice = 1,
         ConfigureTarget = 2,

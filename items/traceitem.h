@@ -26,7 +26,7 @@ class TraceItem : public QQuickItem {
     Q_PROPERTY(bool resampled READ resampled WRITE setResampled NOTIFY resampledChanged)
 
 public:
-    enum Style { Points = 0, Line = 1, ThickLine = 2 };
+    enum Style : int { Points = 0, Line = 1, ThickLine = 2 };
     Q_ENUM(Style)
 
     explicit TraceItem(QQuickItem* parent = nullptr);

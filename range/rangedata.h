@@ -83,9 +83,9 @@ class RangeData : public RangeBase {
             _storingSelectedTargetParametersChanged)
 
 public:
-    enum Mode { UndefinedMode = 0, PracticeMode = 1, CatalogMode = 2 };
+    enum Mode : int { UndefinedMode = 0, PracticeMode = 1, CatalogMode = 2 };
     Q_ENUM(Mode)
-    enum PracticeStep {
+    enum PracticeStep : int {
         SelectShooterStep = 0,
         ConfigureHardwareStep = 1,
         SelectTargetStep = 2,
@@ -93,7 +93,7 @@ public:
         ShootingStep = 4
     };
     Q_ENUM(PracticeStep)
-    enum CatalogStep { SelectSessionStep = 0, SessionViewStep = 1 };
+    enum CatalogStep : int { SelectSessionStep = 0, SessionViewStep = 1 };
     Q_ENUM(CatalogStep)
 
     explicit RangeData(QObject* parent = nullptr);

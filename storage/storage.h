@@ -62,7 +62,7 @@ class Storage : public SessionStore {
     Q_PROPERTY(QString jobStageName READ jobStageName NOTIFY jobStageChanged)
 
 public:
-    enum State {
+    enum State : int {
         closed = 0,
         opened = 1,
         errorFileNotFound = 2,

@@ -1,41 +1,10 @@
 .pragma library
+.import "../imports/KavriTest/find.js" as Find
+// The tree searches every test shares, under the names these tests call them by.
 
-// Every visual descendant of item (depth first) whose objectName is name.
-function findAll(item, name) {
-    var found = []
-    function walk(node) {
-        if (!node || node.children === undefined)
-            return
-        for (var i = 0; i < node.children.length; ++i) {
-            var child = node.children[i]
-            if (child.objectName === name)
-                found.push(child)
-            walk(child)
-        }
-    }
-    walk(item)
-    return found
-}
-
-function findOne(item, name) {
-    var all = findAll(item, name)
-    return all.length > 0 ? all[0] : null
-}
-
-// The first visual descendant with the given text (buttons of popups carry no object names).
-function findText(item, text) {
-    if (!item || item.children === undefined)
-        return null
-    for (var i = 0; i < item.children.length; ++i) {
-        var child = item.children[i]
-        if (child.text === text)
-            return child
-        var inner = findText(child, text)
-        if (inner)
-            return inner
-    }
-    return null
-}
+var findAll = Find.findAll
+var findOne = Find.findOne
+var findText = Find.findText
 
 // Object names of the visible buttons of a row's action row, in their order.
 function visibleButtons(row) {

@@ -5,7 +5,7 @@ import Kavri 1.0
 import KavriTest 1.0
 import KavriTest.Catalog 1.0
 import "qrc:/qml/ShootingView"
-import "ranges.js" as Ranges
+import "../imports/KavriTest/ranges.js" as Ranges
 
 // The catalogue screen on the real storage: counts and row texts, check boxes, the buttons'
 // enabling, import, export and deletion, and the selection kept by the range.

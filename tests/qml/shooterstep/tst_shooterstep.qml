@@ -5,7 +5,7 @@ import Kavri 1.0
 import KavriTest 1.0
 import KavriTest.Catalog 1.0
 import "qrc:/qml/ShootingView"
-import "ranges.js" as Ranges
+import "../imports/KavriTest/ranges.js" as Ranges
 
 // The shooter step: the sorted list, the selection kept in the session (also when the remembered
 // shooter is not the first row), the keys, the empty database and adding a shooter.

@@ -4,7 +4,7 @@ import QtTest 1.2
 import Kavri 1.0
 import KavriTest 1.0
 import "qrc:/qml/ShootingView"
-import "ranges.js" as Ranges
+import "../imports/KavriTest/ranges.js" as Ranges
 
 // A window loads the screen of its range's mode and step, a fresh one at every notification, and
 // its footer's Home leads back to the home screen.

@@ -4,7 +4,7 @@ import QtTest 1.2
 import Kavri 1.0
 import KavriTest 1.0
 import "qrc:/qml/ShootingView"
-import "ranges.js" as Ranges
+import "../imports/KavriTest/ranges.js" as Ranges
 
 // The shooting page: the grid's columns by window count, the window shortcuts and the tabs of the
 // maximized page.

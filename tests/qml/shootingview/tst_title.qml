@@ -5,7 +5,7 @@ import Kavri 1.0
 import KavriTest 1.0
 import KavriTest.Catalog 1.0
 import "qrc:/qml/ShootingView"
-import "ranges.js" as Ranges
+import "../imports/KavriTest/ranges.js" as Ranges
 
 // The window's title bar: the title of every mode and step, the sensor's battery picture, the
 // power-off warning and the window buttons. Where a state needs a sensor or a recorded session,

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Window 2.2
 import QtTest 1.2
 import KavriTest 1.0
-import "prefs.js" as Prefs
+import "../imports/KavriTest/languages.js" as Prefs
 
 // The preferences page edits the application's properties in place: each control follows its
 // property and writes it back, some controls depend on others, and the page corrects stored values

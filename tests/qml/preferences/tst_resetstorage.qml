@@ -3,7 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Window 2.2
 import QtTest 1.2
 import KavriTest 1.0
-import "prefs.js" as Prefs
+import "../imports/KavriTest/languages.js" as Prefs
 
 // "Reset storage" empties the database after a confirmation: never while a storage job runs, and
 // with windows in practice sent home first, so that no screen keeps a deleted session.

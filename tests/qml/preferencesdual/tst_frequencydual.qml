@@ -2,7 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtTest 1.2
 import KavriTest 1.0
-import "prefs.js" as Prefs
+import "../imports/KavriTest/languages.js" as Prefs
 
 // Run with the system locale of a country that uses both mains frequencies (the test's
 // environment sets it): "Auto" cannot tell, and the page says so in red instead of a frequency.

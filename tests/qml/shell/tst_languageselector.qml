@@ -3,7 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Window 2.2
 import QtTest 1.2
 import KavriTest 1.0
-import "shell.js" as Shell
+import "../imports/KavriTest/languages.js" as Shell
 
 // The language selector: its popup shows the longest title whole, and only another language
 // rebuilds the window's header and page.

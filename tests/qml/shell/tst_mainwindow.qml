@@ -3,7 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Window 2.2
 import QtTest 1.2
 import KavriTest 1.0
-import "shell.js" as Shell
+import "../imports/KavriTest/languages.js" as Shell
 
 // The main window: its tabs follow the mode, the shortcuts cycle through the modes, the page of
 // the mode is built once per mode, and a language change builds header and page anew.

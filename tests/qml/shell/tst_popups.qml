@@ -3,7 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Window 2.2
 import QtTest 1.2
 import KavriTest 1.0
-import "shell.js" as Shell
+import "../imports/KavriTest/languages.js" as Shell
 
 // The popups of the main window: the quit confirmation, the progress and the final message of
 // storage jobs, and popups that must not outlive the screen or language that made them.

@@ -4,6 +4,7 @@
 #include "fakeusbbackend.h"
 #include "firmwarescript.h"
 #include "models/eventhook.h"
+#include "wiredsensorscript.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -26,79 +27,11 @@ const char Guid[] = "{6A1C3E2B-0F4D-4C5A-9B8E-7D6F5E4C3B2A}";
 constexpr quint16 LoaderId = 0x1234;
 constexpr int ImageVersion = 41;
 
-void le16(ByteVector& b, quint16 v)
-{
-    b << quint8(v) << quint8(v >> 8);
-}
-
-void le32(ByteVector& b, quint32 v)
-{
-    b << quint8(v) << quint8(v >> 8) << quint8(v >> 16) << quint8(v >> 24);
-}
-
-Reply readReply(const ByteVector& bytes)
-{
-    Reply r;
-    r.in = bytes;
-    return r;
-}
-
-Reply failed()
-{
-    Reply r;
-    r.status = UsbStatus::Stall;
-    return r;
-}
-
-// What the sensor answers during initialisation.
-struct SensorInfo {
-    int hw = 3;
-    int fw = 40;
-    int stubVersion = 7;
-    int protoMajor = 18;
-    int protoMinor = 1;
-    quint32 distance = 10000;
-    int cx = 376;
-    int cy = 240;
-    float focus = 30.0f;
-    int model = 0;
-    int factoryLength = 26;
-    int failAt = -1; // index of the reply (0 = the stop request) that fails
-};
-
-QVector<Reply> initReplies(const SensorInfo& s)
-{
-    QVector<Reply> r;
-    r << Reply();
-    ByteVector v;
-    le32(v, quint32(s.fw) | (quint32(s.hw) << 16));
-    r << readReply(v);
-    v.clear();
-    le32(v, quint32(s.stubVersion));
-    r << readReply(v);
-    r << readReply({ 0, 17, 4, 200, 1, 0, 0, 9 });
-    v.clear();
-    le32(v, quint32(s.protoMajor) | (quint32(s.protoMinor) << 16));
-    r << readReply(v);
-    v.clear();
-    le16(v, quint16(s.factoryLength));
-    r << readReply(v);
-    ByteVector block;
-    le32(block, s.distance);
-    le16(block, quint16(s.cx));
-    le16(block, quint16(s.cy));
-    le32(block, 0);
-    quint32 focusBits;
-    std::memcpy(&focusBits, &s.focus, 4);
-    le32(block, focusBits);
-    block += ByteVector(8, 0);
-    le16(block, quint16(s.model));
-    block.resize(qMax(0, s.factoryLength));
-    r << readReply(block);
-    if (s.failAt >= 0)
-        r[s.failAt] = failed();
-    return r;
-}
+using SensorInfo = wiredsensor::Info;
+using wiredsensor::failed;
+using wiredsensor::initReplies;
+using wiredsensor::le16;
+using wiredsensor::le32;
 
 QString describe(const FakeUsbBackend::ControlCall& c)
 {
@@ -1144,7 +1077,7 @@ QStringList TestKavriQZ::stubReplies(Rig& rig, int hw, quint16 loader, quint16 p
     id += ByteVector { 9, 8, 7, 6, 5, 4, 3, 2 };
     ByteVector version;
     le16(version, 33);
-    rig.queue({ readReply(id), readReply(version) });
+    rig.queue({ wiredsensor::read(id), wiredsensor::read(version) });
     return {};
 }
 

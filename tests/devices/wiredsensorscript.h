@@ -8,7 +8,7 @@
 
 // What a wired sensor answers on the scripted bus while its driver initialises it: the stop
 // request, versions, serial number ("0-17-4-200-1-0-0-9"), protocol and the factory block. The
-// same answers as the wired driver's own tests give.
+// wired driver's own tests and the application's tests script the sensor with the same answers.
 namespace wiredsensor {
 
 using Reply = FakeUsbBackend::ControlReply;
@@ -26,6 +26,8 @@ struct Info {
     int cy = 240;
     float focus = 30.0f;
     int model = 0;
+    int factoryLength = 26;
+    int failAt = -1; // index of the reply (0 = the stop request) that stalls
 };
 
 inline void le16(ByteVector& b, quint16 v)
@@ -45,6 +47,13 @@ inline Reply read(const ByteVector& bytes)
     return r;
 }
 
+inline Reply failed()
+{
+    Reply r;
+    r.status = UsbStatus::Stall;
+    return r;
+}
+
 inline QVector<Reply> initReplies(const Info& s = Info())
 {
     QVector<Reply> r;
@@ -60,7 +69,7 @@ inline QVector<Reply> initReplies(const Info& s = Info())
     le32(v, quint32(s.protoMajor) | (quint32(s.protoMinor) << 16));
     r << read(v);
     v.clear();
-    le16(v, 26);
+    le16(v, quint16(s.factoryLength));
     r << read(v);
     ByteVector block;
     le32(block, s.distance);
@@ -72,8 +81,10 @@ inline QVector<Reply> initReplies(const Info& s = Info())
     le32(block, focusBits);
     block += ByteVector(8, 0);
     le16(block, quint16(s.model));
-    block.resize(26);
+    block.resize(qMax(0, s.factoryLength));
     r << read(block);
+    if (s.failAt >= 0)
+        r[s.failAt] = failed();
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "items/chartitem.h"
+#include "windowframes.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -17,14 +18,7 @@ class TestChartWindow : public QObject {
     ChartCurve* curve = nullptr;
     const QColor blue = QColor(0, 0, 255);
 
-    QImage nextFrame()
-    {
-        QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
-        window->update();
-        if (!frames.wait(5000))
-            return QImage();
-        return window->grabWindow();
-    }
+    QImage nextFrame() { return windowframes::next(window.get()); }
 
     bool isBlue(const QImage& image, int x, int y) const
     {

@@ -1,4 +1,5 @@
 #include "targetfixture.h"
+#include "windowframes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,21 +16,9 @@ class TestTargetWindow : public QObject {
     TargetItem* item = nullptr;
     const QColor fill = QColor(120, 160, 200);
 
-    // Waits for the next frame after whatever was just changed, then grabs it.
-    QImage nextFrame()
-    {
-        QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
-        window->update();
-        if (!frames.wait(5000))
-            return QImage();
-        return window->grabWindow();
-    }
+    QImage nextFrame() { return windowframes::next(window.get()); }
 
-    static bool close(QColor a, QColor b)
-    {
-        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24
-            && std::abs(a.blue() - b.blue()) < 24;
-    }
+    static bool close(QColor a, QColor b) { return windowframes::close(a, b); }
 
     // 28 px (11.2 mm) out on the diagonal: in the black, between two white ring lines.
     static QPoint blackProbe() { return QPoint(150 + 20, 100 + 20); }

@@ -2,6 +2,7 @@
 #include "items/traceitem.h"
 #include "items/tracestyle.h"
 #include "tests/records/recordsfixture.h"
+#include "windowframes.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -22,20 +23,9 @@ class TestTraceWindow : public QObject {
     TraceItem* item = nullptr;
     const QColor ink = QColor(20, 40, 230);
 
-    QImage nextFrame()
-    {
-        QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
-        window->update();
-        if (!frames.wait(5000))
-            return QImage();
-        return window->grabWindow();
-    }
+    QImage nextFrame() { return windowframes::next(window.get()); }
 
-    static bool close(QColor a, QColor b)
-    {
-        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24
-            && std::abs(a.blue() - b.blue()) < 24;
-    }
+    static bool close(QColor a, QColor b) { return windowframes::close(a, b); }
 
 private slots:
     void init()

@@ -1,3 +1,4 @@
+#include "blobstream.h"
 #include "storage/blobs.h"
 
 #include <QColor>
@@ -40,15 +41,7 @@ QByteArray samplesBody(const QByteArray& blob)
     return qUncompress(compressed);
 }
 
-QByteArray streamed(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray body;
-    QDataStream s(&body, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_5_9);
-    s.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    write(s);
-    return body;
-}
+using blobstream::streamed;
 
 QVector<Trace::Sample> ramp(int n, bool angles, bool triggers)
 {

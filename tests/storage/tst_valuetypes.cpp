@@ -1,3 +1,4 @@
+#include "blobstream.h"
 #include "storage/blobs.h"
 
 #include <QBitArray>
@@ -47,15 +48,7 @@
 
 namespace {
 
-QByteArray streamed(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray body;
-    QDataStream s(&body, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_5_9);
-    s.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    write(s);
-    return body;
-}
+using blobstream::streamed;
 
 // A values body with one key holding the value, as the blob writer lays it out.
 QByteArray body(const std::function<void(QDataStream&)>& value)

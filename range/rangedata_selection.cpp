@@ -16,6 +16,17 @@ Shot* lastShot(const Session* session)
     return shots && !shots->isEmpty() ? shots->last() : nullptr;
 }
 
+// The shot one step along the session from the selection (the step is Shot::previous or
+// Shot::next); while nothing is selected, the session's first shot.
+Shot* stepFrom(const Session* session, const Shot* selected, Shot* (Shot::*step)() const)
+{
+    if (!session)
+        return nullptr;
+    if (!selected)
+        return firstShot(session);
+    return (selected->*step)();
+}
+
 } // namespace
 
 void RangeData::selectFirstShot()
@@ -32,25 +43,13 @@ void RangeData::selectLastShot()
 
 void RangeData::selectPreviousShot()
 {
-    if (!m_session)
-        return;
-    if (!m_selectedShot) {
-        selectFirstShot();
-        return;
-    }
-    if (Shot* shot = m_selectedShot->previous())
+    if (Shot* shot = stepFrom(m_session.data(), m_selectedShot.data(), &Shot::previous))
         set_selectedShot(shot);
 }
 
 void RangeData::selectNextShot()
 {
-    if (!m_session)
-        return;
-    if (!m_selectedShot) {
-        selectFirstShot();
-        return;
-    }
-    if (Shot* shot = m_selectedShot->next())
+    if (Shot* shot = stepFrom(m_session.data(), m_selectedShot.data(), &Shot::next))
         set_selectedShot(shot);
 }
 

@@ -16,15 +16,53 @@ Shot* lastShot(const Session* session)
     return shots && !shots->isEmpty() ? shots->last() : nullptr;
 }
 
-// The shot one step along the session from the selection (the step is Shot::previous or
-// Shot::next); while nothing is selected, the session's first shot.
-Shot* stepFrom(const Session* session, const Shot* selected, Shot* (Shot::*step)() const)
+// The first shot of the selection's series, or of the series before when the selection is
+// already the first of its own.
+Shot* pageBack(const Shot* selected)
+{
+    Serie* serie = selected->serie();
+    if (selected->indexInSerie() > 0 && serie && serie->shots() && !serie->shots()->isEmpty())
+        return serie->shots()->first();
+    Serie* previous = serie ? serie->previous() : nullptr;
+    if (!previous || !previous->shots() || previous->shots()->isEmpty())
+        return nullptr;
+    return previous->shots()->first();
+}
+
+// The last shot of the selection's series, or of the series after when the selection is already
+// the last of its own.
+Shot* pageForward(const Shot* selected)
+{
+    Serie* serie = selected->serie();
+    if (!serie || !serie->shots())
+        return nullptr;
+    if (selected->indexInSerie() < serie->shots()->count() - 1)
+        return serie->shots()->last();
+    Serie* next = serie->next();
+    if (!next || !next->shots() || next->shots()->isEmpty())
+        return nullptr;
+    return next->shots()->last();
+}
+
+Shot* previousShot(const Shot* selected)
+{
+    return selected->previous();
+}
+
+Shot* nextShot(const Shot* selected)
+{
+    return selected->next();
+}
+
+// Where a move of the selection lands: one of the steps above from the selected shot, or the
+// session's first shot while nothing is selected; null where there is nowhere to go.
+Shot* moveFrom(const Session* session, const Shot* selected, Shot* (*step)(const Shot*))
 {
     if (!session)
         return nullptr;
     if (!selected)
         return firstShot(session);
-    return (selected->*step)();
+    return step(selected);
 }
 
 } // namespace
@@ -43,57 +81,26 @@ void RangeData::selectLastShot()
 
 void RangeData::selectPreviousShot()
 {
-    if (Shot* shot = stepFrom(m_session.data(), m_selectedShot.data(), &Shot::previous))
+    if (Shot* shot = moveFrom(m_session.data(), m_selectedShot.data(), previousShot))
         set_selectedShot(shot);
 }
 
 void RangeData::selectNextShot()
 {
-    if (Shot* shot = stepFrom(m_session.data(), m_selectedShot.data(), &Shot::next))
+    if (Shot* shot = moveFrom(m_session.data(), m_selectedShot.data(), nextShot))
         set_selectedShot(shot);
 }
 
 void RangeData::selectPreviousShotPage()
 {
-    if (!m_session)
-        return;
-    Shot* selected = m_selectedShot.data();
-    if (!selected) {
-        selectFirstShot();
-        return;
-    }
-    Serie* serie = selected->serie();
-    if (selected->indexInSerie() > 0 && serie && serie->shots() && !serie->shots()->isEmpty()) {
-        set_selectedShot(serie->shots()->first());
-        return;
-    }
-    Serie* previous = serie ? serie->previous() : nullptr;
-    if (!previous || !previous->shots() || previous->shots()->isEmpty())
-        return;
-    set_selectedShot(previous->shots()->first());
+    if (Shot* shot = moveFrom(m_session.data(), m_selectedShot.data(), pageBack))
+        set_selectedShot(shot);
 }
 
 void RangeData::selectNextShotPage()
 {
-    if (!m_session)
-        return;
-    Shot* selected = m_selectedShot.data();
-    if (!selected) {
-        selectFirstShot();
-        return;
-    }
-    Serie* serie = selected->serie();
-    if (!serie || !serie->shots())
-        return;
-    const int count = serie->shots()->count();
-    if (selected->indexInSerie() < count - 1) {
-        set_selectedShot(serie->shots()->last());
-        return;
-    }
-    Serie* next = serie->next();
-    if (!next || !next->shots() || next->shots()->isEmpty())
-        return;
-    set_selectedShot(next->shots()->last());
+    if (Shot* shot = moveFrom(m_session.data(), m_selectedShot.data(), pageForward))
+        set_selectedShot(shot);
 }
 
 void RangeData::startCorrection()

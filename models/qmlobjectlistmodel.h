@@ -69,6 +69,39 @@ protected:
     // Names that QML delegates already give a meaning of their own; a property of one of these
     // names would be shadowed in the delegate, so it never becomes a role.
     static const QSet<QByteArray>& roleNamesBlacklist();
+
+    // What a change through one notify signal of the item class announces.
+    struct NotifyRole {
+        int signalIndex; // method index of the signal in the item class
+        int role;
+        QVector<int> changedRoles; // the role, then Qt::DisplayRole when it is the display property
+        bool isUidRole;
+    };
+
+    // The roles of one item class under one set of constructor arguments. They depend on nothing
+    // else, so they are built once per process and shared by every model of that kind: a storage
+    // of thousands of sessions creates several lists per session, and rebuilding the tables from
+    // the meta-object for each of them was most of the cost of opening it. Never freed.
+    struct RoleTables {
+        QHash<int, QByteArray> roleTable;
+        QHash<int, int> notifyRoles; // notify signal method index -> role
+        QVector<NotifyRole> notifies; // one per key of notifyRoles, in the hash's order
+        QVector<int> notifyOfSignal; // signal method index -> position in notifies, or -1
+        int uidPropertyIndex; // index of the uid property in the item class, -1 when it has none
+
+        const NotifyRole* notifyFor(int signalIndex) const
+        {
+            const int at
+                = signalIndex >= 0 && signalIndex < notifyOfSignal.size() ? notifyOfSignal.at(signalIndex) : -1;
+            return at >= 0 ? &notifies.at(at) : nullptr;
+        }
+    };
+
+    static const RoleTables* roleTablesFor(const QMetaObject& itemClass, const QByteArray& displayRole,
+        const QByteArray& uidRole, const QList<QByteArray>& whitelist);
+
+    // Method index of onItemPropertyChanged(), the receiving end of every item notify connection.
+    static int changeHandlerIndex();
 };
 
 // A list model whose rows are objects of class T (or of subclasses). Every role is one Qt property
@@ -86,27 +119,10 @@ public:
         , m_count(0)
         , m_uidRoleName(uidRole)
         , m_displayRoleName(displayRole)
-        , m_itemMetaObject(T::staticMetaObject)
+        , m_roles(roleTablesFor(T::staticMetaObject, displayRole, uidRole, whitelist))
+        , m_mayRepeat(m_roles->notifies.isEmpty())
+        , m_rowHint(0)
     {
-        static const QByteArray HANDLER = QMetaObject::normalizedSignature("onItemPropertyChanged()");
-        const QMetaObject& own = QQmlObjectListModelBase::staticMetaObject;
-        m_changeHandler = own.method(own.indexOfMethod(HANDLER.constData()));
-        if (!displayRole.isEmpty())
-            m_roleTable.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
-        m_roleTable.insert(baseRole(), QByteArrayLiteral("qtObject"));
-        // The role number always tells the property index, so filtered properties leave gaps.
-        const int propertyCount = m_itemMetaObject.propertyCount();
-        for (int p = 0, role = baseRole() + 1; p < propertyCount; ++p, ++role) {
-            const QMetaProperty property = m_itemMetaObject.property(p);
-            const QByteArray name(property.name());
-            if (roleNamesBlacklist().contains(name))
-                continue;
-            if (!whitelist.isEmpty() && !whitelist.contains(name) && name != displayRole && name != uidRole)
-                continue;
-            m_roleTable.insert(role, name);
-            if (property.hasNotifySignal())
-                m_notifyRoles.insert(property.notifySignalIndex(), role);
-        }
     }
 
     ~QQmlObjectListModel() override = default;
@@ -138,11 +154,12 @@ public:
         return item->setProperty(name.constData(), value);
     }
 
-    QHash<int, QByteArray> roleNames() const override { return m_roleTable; }
+    QHash<int, QByteArray> roleNames() const override { return m_roles->roleTable; }
 
     int roleForName(const QByteArray& name) const override
     {
-        for (auto it = m_roleTable.constBegin(); it != m_roleTable.constEnd(); ++it) {
+        const QHash<int, QByteArray>& roleTable = m_roles->roleTable;
+        for (auto it = roleTable.constBegin(); it != roleTable.constEnd(); ++it) {
             if (it.value() == name)
                 return it.key();
         }
@@ -261,6 +278,7 @@ public:
         beginRemoveRows(noParent(), 0, m_items.size() - 1);
         const QList<QPointer<T>> removed = m_items;
         m_items.clear();
+        forgetRepeats();
         // An item standing in several rows is released once.
         QSet<T*> released;
         for (const QPointer<T>& item : removed) {
@@ -298,10 +316,18 @@ protected:
             return;
         if (!item->parent())
             item->setParent(this);
-        const QMetaObject* itemMeta = item->metaObject();
-        for (auto it = m_notifyRoles.constBegin(); it != m_notifyRoles.constEnd(); ++it) {
-            QObject::connect(item, itemMeta->method(it.key()), this, m_changeHandler,
-                Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection));
+        // Connected by method index: the same connection as through QMetaMethod, without
+        // rebuilding and comparing both signatures on every call. The item's own meta-object may
+        // be a subclass of T; an index taken from T means the same signal there.
+        const int handler = changeHandlerIndex();
+        bool first = true;
+        for (const NotifyRole& notify : m_roles->notifies) {
+            const bool made = bool(QMetaObject::connect(
+                item, notify.signalIndex, this, handler, Qt::AutoConnection | Qt::UniqueConnection));
+            // A connection refused as already there means the item already stands in a row.
+            if (first && !made)
+                m_mayRepeat = true;
+            first = false;
         }
         if (!m_uidRoleName.isEmpty())
             updateUid(item);
@@ -333,20 +359,16 @@ protected:
         T* item = qobject_cast<T*>(sender());
         if (!item)
             return;
-        const int row = m_items.indexOf(QPointer<T>(item));
-        const int role = m_notifyRoles.value(senderSignalIndex(), -1);
-        if (row >= 0 && role >= 0) {
+        const NotifyRole* notify = m_roles->notifyFor(senderSignalIndex());
+        if (!notify)
+            return;
+        const int row = rowOf(item);
+        if (row >= 0) {
             const QModelIndex changed = index(row, 0, noParent());
-            QVector<int> roles { role };
-            if (m_roleTable.value(role) == m_displayRoleName)
-                roles.append(Qt::DisplayRole);
-            emit dataChanged(changed, changed, roles);
+            emit dataChanged(changed, changed, notify->changedRoles);
         }
-        if (!m_uidRoleName.isEmpty()) {
-            const QByteArray& name = m_roleTable.contains(role) ? m_roleTable[role] : emptyBA();
-            if (!name.isEmpty() && name == m_uidRoleName)
-                updateUid(item);
-        }
+        if (notify->isUidRole)
+            updateUid(item);
     }
 
     // Stores the number of rows and announces it when it moved; called once per change, just
@@ -364,19 +386,53 @@ private:
     {
         if (role == Qt::DisplayRole)
             return m_displayRoleName;
-        auto it = m_roleTable.constFind(role);
-        return it != m_roleTable.constEnd() ? it.value() : emptyBA();
+        auto it = m_roles->roleTable.constFind(role);
+        return it != m_roles->roleTable.constEnd() ? it.value() : emptyBA();
     }
 
+    // The first row holding the item. While no item stands in two rows, the only row holding it
+    // is found from the hint (the row found last) or from the end backwards: the item that
+    // changes or leaves is nearly always the last one appended, as the current trace of a live
+    // session is, and a scan from the front made every sample cost the whole list.
     int rowOf(T* item) const
     {
         if (!item)
             return -1;
-        for (int row = 0; row < m_items.size(); ++row) {
-            if (m_items.at(row).data() == item)
+        const int rows = m_items.size();
+        if (m_mayRepeat) {
+            for (int row = 0; row < rows; ++row) {
+                if (m_items.at(row).data() == item)
+                    return row;
+            }
+            return -1;
+        }
+        if (m_rowHint < rows && m_items.at(m_rowHint).data() == item)
+            return m_rowHint;
+        for (int row = rows - 1; row >= 0; --row) {
+            if (m_items.at(row).data() == item) {
+                m_rowHint = row;
                 return row;
+            }
         }
         return -1;
+    }
+
+    // Whether the item still stands in a row; after a removal, only possible once an item has
+    // been entered twice.
+    bool stillListed(T* item) const { return m_mayRepeat && rowOf(item) >= 0; }
+
+    // The list is empty again: no item can stand in two rows any more. Without notify signals
+    // there is no way to tell a repeated entry, so such a list always searches from the front.
+    void forgetRepeats() { m_mayRepeat = m_roles->notifies.isEmpty(); }
+
+    // The item's uid text, read by name as the property system would: through the cached
+    // property index when the item is exactly of class T (a subclass may shadow the property).
+    QString uidOf(T* item) const
+    {
+        const int index = m_roles->uidPropertyIndex;
+        if (index >= 0 && item->metaObject() == &T::staticMetaObject)
+            return T::staticMetaObject.property(index).read(item).toString();
+        return item->property(m_uidRoleName.constData()).toString();
     }
 
     void insertItem(int row, T* item)
@@ -394,8 +450,10 @@ private:
         const QPointer<T> item = m_items.takeAt(row);
         // An item that still stands in another row stays referenced (and owned): releasing it would
         // silently cut that row off its notifications, its uid and, once deleted, its item.
-        if (item && rowOf(item.data()) < 0)
+        if (item && !stillListed(item.data()))
             dereferenceItem(item.data(), true);
+        if (m_items.isEmpty())
+            forgetRepeats();
         updateCounter();
         endRemoveRows();
     }
@@ -405,7 +463,7 @@ private:
         const QString previous = indexedUidOf(item);
         if (!previous.isEmpty())
             unindexUid(previous);
-        const QString text = item->property(m_uidRoleName.constData()).toString();
+        const QString text = uidOf(item);
         if (!text.isEmpty())
             indexUid(text, item);
         if (!previous.isEmpty() && previous != text)
@@ -443,8 +501,7 @@ private:
     void handOverUid(const QString& text, T* leaving)
     {
         for (const QPointer<T>& candidate : qAsConst(m_items)) {
-            if (candidate && candidate.data() != leaving
-                && candidate->property(m_uidRoleName.constData()).toString() == text) {
+            if (candidate && candidate.data() != leaving && uidOf(candidate.data()) == text) {
                 updateUid(candidate.data());
                 return;
             }
@@ -454,10 +511,10 @@ private:
     int m_count;
     QByteArray m_uidRoleName;
     QByteArray m_displayRoleName;
-    QMetaObject m_itemMetaObject;
-    QMetaMethod m_changeHandler;
-    QHash<int, QByteArray> m_roleTable;
-    QHash<int, int> m_notifyRoles;
+    const RoleTables* m_roles;
+    // False only while no item stands in two rows; then a row holding an item is its only row.
+    bool m_mayRepeat;
+    mutable int m_rowHint;
     QList<QPointer<T>> m_items;
     QHash<QString, QPointer<T>> m_uidIndex;
     QHash<const T*, QString> m_uidOfItem;

@@ -221,6 +221,11 @@ public:
         beginInsertRows(noParent(), first, first + list.size() - 1);
         m_items.reserve(first + list.size());
         m_items.append(list);
+        if (!m_uidRoleName.isEmpty()) {
+            // Filling a storage's session list enters thousands of uids at once; grow the index once.
+            m_uidIndex.reserve(m_uidIndex.size() + list.size());
+            m_uidOfItem.reserve(m_uidOfItem.size() + list.size());
+        }
         for (const QPointer<T>& item : list) {
             if (item)
                 referenceItem(item.data());

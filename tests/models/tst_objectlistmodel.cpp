@@ -171,6 +171,8 @@ private slots:
 
     void changes_data();
     void changes();
+    void changedItemFoundAtItsRow_data();
+    void changedItemFoundAtItsRow();
     void refusedInputEmitsNothing_data();
     void refusedInputEmitsNothing();
     void batchAppendWithNullEntries();
@@ -715,6 +717,66 @@ void TestObjectListModel::changes()
     QCOMPARE(recorder.events(), events);
     QCOMPARE(describeRows(model), after);
     QCOMPARE(model.count(), after.size());
+}
+
+// The row of a changing item must follow the list through every change: rows shifted since the
+// item last changed, and an item that entered twice (one by one or in a batch) is announced and
+// found at its first row only.
+void TestObjectListModel::changedItemFoundAtItsRow_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("unchanged list") << "abc" << QStringList() << "b" << 1;
+    QTest::newRow("row shifted by prepend") << "abc" << QStringList { "prepend x" } << "c" << 3;
+    QTest::newRow("row shifted by insert") << "abc" << QStringList { "insert 1 x" } << "b" << 2;
+    QTest::newRow("row shifted by removal") << "abc" << QStringList { "removeRow 0" } << "c" << 1;
+    QTest::newRow("moved item") << "abc" << QStringList { "move 0 2" } << "a" << 2;
+    QTest::newRow("item moved past") << "abc" << QStringList { "move 2 0" } << "b" << 2;
+    QTest::newRow("inserted again before itself") << "ab" << QStringList { "insert 0 b" } << "b" << 0;
+    QTest::newRow("batch repeats a listed item") << "ab" << QStringList { "appendList ca" } << "a" << 0;
+    QTest::newRow("batch holds one item twice") << "a" << QStringList { "appendGuarded xyx" } << "x" << 1;
+    QTest::newRow("typed batch holds one item twice") << "a" << QStringList { "appendList yy" } << "y" << 1;
+    QTest::newRow("first of two copies removed") << "aba" << QStringList { "removeRow 0" } << "a" << 1;
+    QTest::newRow("second of two copies removed") << "aba" << QStringList { "removeRow 2" } << "a" << 0;
+    QTest::newRow("refilled after repeats were cleared")
+        << "aa" << QStringList { "clear", "append b", "append a" } << "a" << 1;
+    QTest::newRow("refilled after repeats were removed")
+        << "aa" << QStringList { "removeRow 0", "removeRow 0", "append b", "append a", "prepend c" } << "a" << 2;
+}
+
+void TestObjectListModel::changedItemFoundAtItsRow()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, operations);
+    QFETCH(QString, changed);
+    QFETCH(int, row);
+
+    QObject owner;
+    QHash<QChar, Item*> pool;
+    for (QChar c : QStringLiteral("abcxyz"))
+        pool.insert(c, new Item(c, &owner));
+    Item* item = pool.value(changed.at(0));
+
+    Model model(nullptr, QByteArray(), QByteArray(), ByteArrays());
+    for (QChar c : before)
+        model.append(pool.value(c));
+    // Changes before the list moves, so that any row remembered from them is out of date; the
+    // last of them is not at the changed item's first row.
+    item->set_value(item->value() + 1);
+    for (QChar c : before)
+        pool.value(c)->set_value(pool.value(c)->value() + 1);
+    Other other;
+    for (const QString& operation : qAsConst(operations))
+        runOperation(model, operation, pool, &other);
+
+    ModelRecorder recorder(&model);
+    item->set_value(item->value() + 1);
+    QCOMPARE(recorder.events(), QStringList { QStringLiteral("changed %1..%1 [259]").arg(row) });
+    QCOMPARE(model.indexOf(item), row);
+    QVERIFY(model.contains(item));
 }
 
 void TestObjectListModel::refusedInputEmitsNothing_data()

@@ -1,5 +1,6 @@
 #include "app/soundplayer.h"
 
+#include <QMultiHash>
 #include <QSet>
 #include <QSoundEffect>
 
@@ -12,9 +13,35 @@ QSet<QSoundEffect*>& liveEffects()
     return effects;
 }
 
+// Effects whose players are gone but which could not be deleted (see ~EffectPlayer), by source.
+// The next player of the same sound takes one of them instead of requesting the sample again, so
+// a program that makes its sound pools more than once keeps at most one pool's worth of effects.
+// Never destroyed: the effects must outlive every static object that could still delete them.
+QMultiHash<QUrl, QSoundEffect*>& parkedEffects()
+{
+    static auto* effects = new QMultiHash<QUrl, QSoundEffect*>;
+    return *effects;
+}
+
+QSoundEffect* takeEffect(const QUrl& source, QObject* parent)
+{
+    QSoundEffect* effect = parkedEffects().take(source);
+    if (effect) {
+        effect->setParent(parent);
+        return effect;
+    }
+    effect = new QSoundEffect(parent);
+    effect->setSource(source);
+    return effect;
+}
+
 bool anyLoading()
 {
     for (QSoundEffect* effect : liveEffects()) {
+        if (effect->status() == QSoundEffect::Loading)
+            return true;
+    }
+    for (QSoundEffect* effect : qAsConst(parkedEffects())) {
         if (effect->status() == QSoundEffect::Loading)
             return true;
     }
@@ -25,23 +52,23 @@ class EffectPlayer : public SoundPlayer {
 public:
     EffectPlayer(const QUrl& source, QObject* parent)
         : SoundPlayer(parent)
-        , m_effect(new QSoundEffect(this))
+        , m_effect(takeEffect(source, this))
     {
         connect(m_effect, &QSoundEffect::statusChanged, this, &SoundPlayer::statusChanged);
-        m_effect->setSource(source);
         liveEffects().insert(m_effect);
     }
     ~EffectPlayer() override
     {
         // Qt's sample cache waits for its loading thread when an effect lets go of its sample,
         // and that thread does not finish while any sample is still loading (without a sound
-        // server some never finish): deleting the effect then hangs the program. At the end of
-        // the program an effect that may still be loading is left alone instead.
+        // server some never finish): deleting the effect then hangs the program. While any
+        // effect may still be loading, this one is parked for the next player of its sound.
         const bool loading = anyLoading();
         liveEffects().remove(m_effect);
         if (loading) {
             m_effect->disconnect(this);
             m_effect->setParent(nullptr);
+            parkedEffects().insert(m_effect->source(), m_effect);
         }
     }
 

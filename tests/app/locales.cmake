@@ -5,5 +5,6 @@ foreach(locale en_CA ja_JP de_DE)
         add_test(NAME ${test}_${locale} COMMAND ${test})
         set_tests_properties(${test}_${locale} PROPERTIES
             ENVIRONMENT "${KQ_TEST_ENV};QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}" TIMEOUT 300)
+        kq_lock_discovery_port_if_app(${test}_${locale})
     endforeach()
 endforeach()

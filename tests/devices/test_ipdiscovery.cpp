@@ -1,9 +1,11 @@
 #include "devices/ipdevice.h"
 #include "support/sensorsimulator.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <cmath>
 #include <functional>
@@ -16,6 +18,10 @@ Q_DECLARE_METATYPE(SimSetup)
 // every test), with the monitor bound to UDP 5002 like the program's.
 class TestIpDiscovery : public QObject {
     Q_OBJECT
+
+    // Loopback datagrams come at once; the bound only matters on a loaded machine or under the
+    // sanitizers, where it must not turn slowness into a failure.
+    static constexpr int WaitMs = 15000;
 
     std::unique_ptr<SensorSimulator> sim;
     std::unique_ptr<IpDeviceMonitor> monitor;
@@ -31,7 +37,7 @@ class TestIpDiscovery : public QObject {
         const int before = sim->searchesReceived();
         monitor->search();
         return QTest::qWaitFor(
-            [&] { return sim->searchesReceived() > before && d->lives() == IpDeviceMonitor::Lives; }, 5000);
+            [&] { return sim->searchesReceived() > before && d->lives() == IpDeviceMonitor::Lives; }, WaitMs);
     }
 
     // One search pass that the simulator does not answer.
@@ -39,14 +45,23 @@ class TestIpDiscovery : public QObject {
     {
         const int before = sim->searchesReceived();
         monitor->search();
-        return QTest::qWaitFor([&] { return sim->searchesReceived() > before; }, 5000);
+        return QTest::qWaitFor([&] { return sim->searchesReceived() > before; }, WaitMs);
     }
 
-    // The one listed device after a search, or null when none came within 5 s.
+    bool listedSerial(const QString& serial) const
+    {
+        for (int i = 0; i < monitor->devices()->count(); ++i) {
+            if (monitor->devices()->at(i)->serialNumber() == serial)
+                return true;
+        }
+        return false;
+    }
+
+    // The one listed device after a search, or null when none came in time.
     IpDevice* discover()
     {
         monitor->search();
-        if (!QTest::qWaitFor([this] { return monitor->devices()->count() == 1; }, 5000))
+        if (!QTest::qWaitFor([this] { return monitor->devices()->count() == 1; }, WaitMs))
             return nullptr;
         return monitor->devices()->at(0);
     }
@@ -258,14 +273,16 @@ private slots:
         QSignalSpy discovered(monitor.get(), &IpDeviceMonitor::deviceDiscovered);
         QVERIFY(silentSearch());
         QCOMPARE(sim->searchesReceived(), 1);
-        if (listed) {
-            QTRY_COMPARE(monitor->devices()->count(), listed);
-        } else {
-            // Give a reply the time to come; nothing may be listed when it does.
-            QTest::qWait(200);
-            QCOMPARE(monitor->devices()->count(), listed);
-        }
-        QCOMPARE(discovered.count(), listed);
+        // The simulator's next datagram is a valid reply of another sensor. It leaves the same
+        // socket after the reply under test, so once the monitor lists it, that reply was handled.
+        sim->setReplySize(34);
+        sim->setAnnouncedAddress(QHostAddress());
+        sim->identity() = SensorSimulator::Identity();
+        sim->identity().serial = QByteArray::fromHex("1122334455667788");
+        sim->announceTo(QHostAddress(QStringLiteral("127.0.0.1")));
+        QTRY_VERIFY_WITH_TIMEOUT(listedSerial(QStringLiteral("1122334455667788")), WaitMs);
+        QCOMPARE(monitor->devices()->count(), listed + 1);
+        QCOMPARE(discovered.count(), listed + 1);
     }
 
     void sameSerialFromAnotherAddress()
@@ -315,7 +332,7 @@ private slots:
         sim->setDiscoveryAnswers(false);
         QSignalSpy connected(d, &IpDevice::connected);
         d->connectToDevice();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(WaitMs));
         for (int i = 0; i < 12; ++i)
             QVERIFY(silentSearch());
         QCOMPARE(monitor->devices()->count(), 1);
@@ -337,7 +354,7 @@ private slots:
         QVERIFY(d);
         QSignalSpy connected(d.data(), &IpDevice::connected);
         d->connectToDevice();
-        QVERIFY(connected.wait(5000));
+        QVERIFY(connected.wait(WaitMs));
         QTRY_VERIFY(sim->clientConnected());
         sim->closeClient();
         QTRY_COMPARE(monitor->devices()->count(), 0);
@@ -356,6 +373,8 @@ private slots:
         monitor->unref();
         QCOMPARE(users.count() + searching.count(), 0);
 
+        QElapsedTimer sinceFirstUser;
+        sinceFirstUser.start();
         monitor->ref();
         QVERIFY(monitor->searching());
         QCOMPARE(searching.count(), 1);
@@ -364,10 +383,20 @@ private slots:
         monitor->ref();
         QCOMPARE(monitor->_users(), 2);
         QCOMPARE(searching.count(), 1);
-        QTest::qWait(300);
-        QCOMPARE(sim->searchesReceived(), 1); // a second user neither searches nor restarts the timer
+        // A search of our own reaches the simulator after anything the second ref() sent; its
+        // answer means the simulator has counted both.
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        probe.writeDatagram(IpDeviceMonitor::searchDatagram(), QHostAddress(QStringLiteral("127.0.0.2")),
+            IpDeviceMonitor::DiscoveryPort);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.hasPendingDatagrams(), WaitMs);
+        // A second user does not search; the timer's first search may have come on a slow machine.
+        if (sinceFirstUser.elapsed() < IpDeviceMonitor::SearchIntervalMs)
+            QCOMPARE(sim->searchesReceived(), 2);
 
-        QTRY_COMPARE_WITH_TIMEOUT(sim->searchesReceived(), 2, 3 * IpDeviceMonitor::SearchIntervalMs);
+        // The timer goes on for the remaining user.
+        const int searchesSoFar = sim->searchesReceived();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->searchesReceived() > searchesSoFar, 5 * IpDeviceMonitor::SearchIntervalMs);
         monitor->unref();
         QVERIFY(monitor->searching());
         monitor->unref();

@@ -283,14 +283,20 @@ public:
         beginRemoveRows(noParent(), 0, m_items.size() - 1);
         const QList<QPointer<T>> removed = m_items;
         m_items.clear();
+        const bool mayRepeat = m_mayRepeat;
         forgetRepeats();
-        // An item standing in several rows is released once.
+        // An item standing in several rows is released once; without repeats every row is
+        // released as it comes.
         QSet<T*> released;
         for (const QPointer<T>& item : removed) {
-            if (item && !released.contains(item.data())) {
+            if (!item)
+                continue;
+            if (mayRepeat) {
+                if (released.contains(item.data()))
+                    continue;
                 released.insert(item.data());
-                dereferenceItem(item.data(), true);
             }
+            dereferenceItem(item.data(), true);
         }
         updateCounter();
         endRemoveRows();

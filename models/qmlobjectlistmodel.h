@@ -276,31 +276,12 @@ public:
             removeRow(idx);
     }
 
-    void clear() override
-    {
-        if (m_items.isEmpty())
-            return;
-        beginRemoveRows(noParent(), 0, m_items.size() - 1);
-        const QList<QPointer<T>> removed = m_items;
-        m_items.clear();
-        const bool mayRepeat = m_mayRepeat;
-        forgetRepeats();
-        // An item standing in several rows is released once; without repeats every row is
-        // released as it comes.
-        QSet<T*> released;
-        for (const QPointer<T>& item : removed) {
-            if (!item)
-                continue;
-            if (mayRepeat) {
-                if (released.contains(item.data()))
-                    continue;
-                released.insert(item.data());
-            }
-            dereferenceItem(item.data(), true);
-        }
-        updateCounter();
-        endRemoveRows();
-    }
+    void clear() override { clearRows(true); }
+
+    // Clears the list and deletes the items it owns at once, once the views know the rows are
+    // gone. For an owner that is being destroyed: each pending deferred delete of thousands of
+    // rows would otherwise be searched for again in the posted events as its item dies.
+    void clearAndDelete() { clearRows(false); }
 
 protected:
     static const QString& emptyStr()
@@ -319,6 +300,37 @@ protected:
     {
         static const QModelIndex root;
         return root;
+    }
+
+    void clearRows(bool deferred)
+    {
+        if (m_items.isEmpty())
+            return;
+        beginRemoveRows(noParent(), 0, m_items.size() - 1);
+        const QList<QPointer<T>> removed = m_items;
+        m_items.clear();
+        const bool mayRepeat = m_mayRepeat;
+        forgetRepeats();
+        // An item standing in several rows is released once; without repeats every row is
+        // released as it comes.
+        QSet<T*> released;
+        QList<T*> owned;
+        for (const QPointer<T>& item : removed) {
+            if (!item)
+                continue;
+            if (mayRepeat) {
+                if (released.contains(item.data()))
+                    continue;
+                released.insert(item.data());
+            }
+            if (deferred)
+                dereferenceItem(item.data(), true);
+            else if (releaseItem(item.data()))
+                owned.append(item.data());
+        }
+        updateCounter();
+        endRemoveRows();
+        qDeleteAll(owned);
     }
 
     void referenceItem(T* item)
@@ -346,8 +358,19 @@ protected:
 
     void dereferenceItem(T* item, bool deferred)
     {
-        if (!item)
+        if (!releaseItem(item))
             return;
+        if (deferred)
+            item->deleteLater();
+        else
+            delete item;
+    }
+
+    // Disconnects the item and gives up its uid; true when the list owns it and must delete it.
+    bool releaseItem(T* item)
+    {
+        if (!item)
+            return false;
         QObject::disconnect(this, nullptr, item, nullptr);
         QObject::disconnect(item, nullptr, this, nullptr);
         if (!m_uidRoleName.isEmpty()) {
@@ -357,12 +380,7 @@ protected:
                 handOverUid(text, item);
             }
         }
-        if (item->parent() == this) {
-            if (deferred)
-                item->deleteLater();
-            else
-                delete item;
-        }
+        return item->parent() == this;
     }
 
     void onItemPropertyChanged() override

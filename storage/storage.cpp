@@ -220,6 +220,6 @@ void Storage::_cleanup()
         if (session && session->isValid() && !session->requiresFetchMore() && session->hasUnsavedData())
             unloadSession(session);
     }
-    m_sessions->clear();
-    m_shooters->clear();
+    m_sessions->clearAndDelete();
+    m_shooters->clearAndDelete();
 }

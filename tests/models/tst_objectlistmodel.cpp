@@ -183,6 +183,7 @@ private slots:
     void destroyingModelDeletesOwnedItemsOnly();
     void itemInTwoRowsSurvivesRemovalOfOne();
     void clearReleasesItemInTwoRowsOnce();
+    void clearAndDeleteDeletesOwnedItemsOnceAfterRemoval();
     void releasedItemIsDisconnected();
 };
 
@@ -999,6 +1000,35 @@ void TestObjectListModel::clearReleasesItemInTwoRowsOnce()
     runDeferredDeletes();
     QVERIFY(!a);
     QCOMPARE(model.count(), 0);
+}
+
+// The owner's teardown: owned items go at once (an item in two rows once), yet only after the
+// views heard that their rows are gone; an item owned elsewhere stays, disconnected.
+void TestObjectListModel::clearAndDeleteDeletesOwnedItemsOnceAfterRemoval()
+{
+    QObject owner;
+    Model model(nullptr, QByteArray(), "uid", ByteArrays());
+    QPointer<Item> a = new Item(QStringLiteral("a"));
+    QPointer<Item> b = new Item(QStringLiteral("b"));
+    QPointer<Item> foreign = new Item(QStringLiteral("f"), &owner);
+    model.append(a.data());
+    model.append(foreign.data());
+    model.append(b.data());
+    model.append(a.data());
+    bool aliveWhenRemoved = false;
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&] { aliveWhenRemoved = a && b; });
+    ModelRecorder recorder(&model);
+
+    model.clearAndDelete();
+    QVERIFY(aliveWhenRemoved);
+    QVERIFY(!a);
+    QVERIFY(!b);
+    QVERIFY(foreign);
+    QCOMPARE(model.count(), 0);
+    QCOMPARE(model.get(QStringLiteral("f")), nullptr);
+    recorder.clear();
+    foreign->set_value(5);
+    QCOMPARE(recorder.events(), QStringList());
 }
 
 void TestObjectListModel::releasedItemIsDisconnected()

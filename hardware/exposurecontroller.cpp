@@ -7,23 +7,16 @@
 #include <cmath>
 #include <cstdlib>
 
-ExposureController::ExposureController(QObject* parent)
-    : QObject(parent)
-{
-}
+namespace {
 
-void ExposureController::reset()
-{
-    kq::update(this, m_waitingChange, false, &ExposureController::waitingChangeChanged);
-}
+struct Levels {
+    qint64 mean;
+    int contrastWidth;
+};
 
-void ExposureController::process(uchar gain, ushort shutter, const QImage& image)
+// The mean level and the contrast width of an image; the low byte of each pixel is its level.
+Levels measure(const QImage& image)
 {
-    if (image.width() == 0 || image.height() == 0)
-        return;
-    if (m_waitingChange && gain == m_desiredGain && shutter == m_desiredShutter)
-        kq::update(this, m_waitingChange, false, &ExposureController::waitingChangeChanged);
-
     std::array<qint64, 256> histogram {};
     qint64 sum = 0;
     const int w = image.width();
@@ -59,13 +52,33 @@ void ExposureController::process(uchar gain, ushort shutter, const QImage& image
             break;
         }
     }
-    const int width = high - low;
+    return Levels { sum / (qint64(w) * h), high - low };
+}
+
+} // namespace
+
+ExposureController::ExposureController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ExposureController::reset()
+{
+    kq::update(this, m_waitingChange, false, &ExposureController::waitingChangeChanged);
+}
+
+void ExposureController::process(uchar gain, ushort shutter, const QImage& image)
+{
+    if (image.width() == 0 || image.height() == 0)
+        return;
+    if (m_waitingChange && gain == m_desiredGain && shutter == m_desiredShutter)
+        kq::update(this, m_waitingChange, false, &ExposureController::waitingChangeChanged);
 
     if (!m_autoMode || m_waitingChange)
         return;
 
     if (--m_countdown <= 0) {
-        const qint64 mean = sum / (qint64(w) * h);
+        const auto [mean, width] = measure(image);
         const int s = shutter;
         int t = s;
         if (mean < m_shutterLowThreshold) {

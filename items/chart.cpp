@@ -16,27 +16,6 @@ ChartCurve::ChartCurve(QObject* parent)
 {
 }
 
-bool ChartCurve::samePoints(const QVector<ChartCurvePoint>& a, const QVector<ChartCurvePoint>& b)
-{
-    if (a.isSharedWith(b))
-        return true;
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a.at(i) != b.at(i))
-            return false;
-    }
-    return true;
-}
-
-void ChartCurve::set_points(QVector<ChartCurvePoint> v)
-{
-    if (samePoints(m_points, v))
-        return;
-    m_points = v;
-    emit pointsChanged(m_points);
-}
-
 ChartState::ChartState(QObject* parent)
     : QObject(parent)
     , m_curves(new QQmlObjectListModel<ChartCurve>(this))

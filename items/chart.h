@@ -140,8 +140,9 @@ public:
     // Fill down to the chart's bottom edge and stroke darker.
     bool fill() const { return m_fill; }
 
-    // Equal when they share data, or have the same length and equal points in order.
-    static bool samePoints(const QVector<ChartCurvePoint>& a, const QVector<ChartCurvePoint>& b);
+    // Equal when they share data, or have the same length and equal points in order: QVector's own
+    // comparison, the one set_points uses.
+    static bool samePoints(const QVector<ChartCurvePoint>& a, const QVector<ChartCurvePoint>& b) { return a == b; }
 
 signals:
     void pointsChanged(QVector<ChartCurvePoint> points);
@@ -150,7 +151,7 @@ signals:
     void fillChanged(bool fill);
 
 public slots:
-    void set_points(QVector<ChartCurvePoint> v);
+    void set_points(QVector<ChartCurvePoint> v) { kq::update(this, m_points, v, &ChartCurve::pointsChanged); }
     void reset_points() { set_points(QVector<ChartCurvePoint>()); }
     void set_style(Qt::PenStyle v) { kq::update(this, m_style, v, &ChartCurve::styleChanged); }
     void reset_style() { set_style(Qt::SolidLine); }

@@ -312,29 +312,21 @@ QPointF TargetItem::pointToMM(QPointF point) const
         (point.y() - 0.5 * height()) / m_targetScale.y() + m_center.y());
 }
 
+void TargetItem::setZero(QPointF& point, void (TargetItem::*changed)(QPointF))
+{
+    if (nearZero(point))
+        return;
+    point = QPointF(0, 0);
+    emit(this->*changed)(point);
+}
+
 void TargetItem::zeroMapping()
 {
-    const QPointF zero(0, 0);
-    if (!nearZero(m_centerPx)) {
-        m_centerPx = zero;
-        emit centerPxChanged(m_centerPx);
-    }
-    if (!nearZero(m_targetScale)) {
-        m_targetScale = zero;
-        emit targetScaleChanged(m_targetScale);
-    }
-    if (!nearZero(m_targetOffset)) {
-        m_targetOffset = zero;
-        emit targetOffsetChanged(m_targetOffset);
-    }
-    if (!nearZero(m_scrollPosition)) {
-        m_scrollPosition = zero;
-        emit scrollPositionChanged(m_scrollPosition);
-    }
-    if (!nearZero(m_scrollRatio)) {
-        m_scrollRatio = zero;
-        emit scrollRatioChanged(m_scrollRatio);
-    }
+    setZero(m_centerPx, &TargetItem::centerPxChanged);
+    setZero(m_targetScale, &TargetItem::targetScaleChanged);
+    setZero(m_targetOffset, &TargetItem::targetOffsetChanged);
+    setZero(m_scrollPosition, &TargetItem::scrollPositionChanged);
+    setZero(m_scrollRatio, &TargetItem::scrollRatioChanged);
 }
 
 void TargetItem::recalcGeometry()
@@ -380,12 +372,10 @@ void TargetItem::recalcGeometry()
     kq::update(this, m_centerPx, QPointF(0.5 * W - cx * sx, 0.5 * H - cy * sy), &TargetItem::centerPxChanged);
     kq::update(this, m_scrollPosition, QPointF((cx - 0.5 * W / sx) / ww + 0.5, (cy - 0.5 * H / sy) / wh + 0.5),
         &TargetItem::scrollPositionChanged);
-    if (sx > 0 && sy > 0) {
+    if (sx > 0 && sy > 0)
         kq::update(this, m_scrollRatio, QPointF((W / sx) / ww, (H / sy) / wh), &TargetItem::scrollRatioChanged);
-    } else if (!nearZero(m_scrollRatio)) {
-        m_scrollRatio = QPointF(0, 0);
-        emit scrollRatioChanged(m_scrollRatio);
-    }
+    else
+        setZero(m_scrollRatio, &TargetItem::scrollRatioChanged);
     kq::update(this, m_mousePosMm, pointToMM(m_mousePos), &TargetItem::mousePosMmChanged);
 }
 

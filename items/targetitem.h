@@ -193,6 +193,8 @@ private:
     void updateVisualFocus();
     void pulse(bool& flag, void (TargetItem::*changed)(bool));
     void setBool(bool& flag, bool on, void (TargetItem::*changed)(bool));
+    // Sets a point of the mapping to (0, 0), announcing it unless it was (about) zero already.
+    void setZero(QPointF& point, void (TargetItem::*changed)(QPointF));
     void setPressedButtons(int buttons);
     void setDragStart(QPoint pos);
     void setMoving(bool on);

@@ -27,6 +27,32 @@ ushort sampleRateOf(const Trace* trace)
     return session ? session->sampleRate() : 0;
 }
 
+// Gives the list one item per value, filled by fill(item, value). A reused list keeps the rows it
+// has, refilled in place, and loses only those past the new end, so the views keep their delegates;
+// the rows it lacks are appended as new items in one batch.
+template <typename Item, typename Value, typename Fill>
+void fillRows(QQmlObjectListModel<Item>* list, const QVector<Value>& values, bool reuse, Fill fill)
+{
+    int kept = 0;
+    if (reuse) {
+        kept = std::min(list->count(), values.size());
+        for (int i = 0; i < kept; ++i)
+            fill(list->at(i), values.at(i));
+        for (int row = list->count() - 1; row >= kept; --row)
+            list->remove(row);
+    }
+    if (kept == values.size())
+        return;
+    QList<Item*> added;
+    added.reserve(values.size() - kept);
+    for (int i = kept; i < values.size(); ++i) {
+        auto* item = new Item;
+        fill(item, values.at(i));
+        added.append(item);
+    }
+    list->append(added);
+}
+
 } // namespace
 
 TraceSelectionItem::TraceSelectionItem(QObject* parent)
@@ -411,7 +437,15 @@ void TraceSelection::_rebuild(bool reuseItems)
             _appendSegment(segments, int(start), int(end), style->trace());
         }
     }
-    _applySegments(trace, penWidth, segments, reuse);
+    fillRows(m_traces, segments, reuse, [&](TraceSelectionItem* item, const Segment& segment) {
+        item->set_trace(trace);
+        item->update_style(TraceItem::Line);
+        item->update_penWidth(penWidth);
+        item->update_color(segment.color);
+        item->update_firstIndex(segment.firstIndex);
+        item->update_maxIndex(segment.maxIndex);
+        item->update_lastIndex(segment.maxIndex);
+    });
 
     QVector<Marker> markers;
     if (QQmlObjectListModel<Shot>* list = trace->shots()) {
@@ -421,7 +455,13 @@ void TraceSelection::_rebuild(bool reuseItems)
                 markers.append(Marker { s, s == m_selection.data(), s->breach() });
         }
     }
-    _applyMarkers(markers, reuse);
+    fillRows(m_shots, markers, reuse, [this](TraceSelectionShotItem* item, const Marker& marker) {
+        if (item->shot() != marker.shot)
+            _connectBreach(item, marker.shot);
+        item->update_selected(marker.selected);
+        item->update_visible(true);
+        item->update_breach(marker.breach);
+    });
     m_builtTrace = trace;
 
     _update_replayAllowed(shot != nullptr);
@@ -436,74 +476,11 @@ void TraceSelection::_appendSegment(QVector<Segment>& out, int from, int to, con
     }
 }
 
-void TraceSelection::_applySegments(Trace* trace, double penWidth, const QVector<Segment>& segments, bool reuse)
-{
-    auto fill = [&](TraceSelectionItem* item, const Segment& s) {
-        item->update_style(TraceItem::Line);
-        item->update_penWidth(penWidth);
-        item->update_color(s.color);
-        item->update_firstIndex(s.firstIndex);
-        item->update_maxIndex(s.maxIndex);
-        item->update_lastIndex(s.maxIndex);
-    };
-    int kept = 0;
-    if (reuse) {
-        kept = std::min(m_traces->count(), segments.size());
-        for (int i = 0; i < kept; ++i) {
-            TraceSelectionItem* item = m_traces->at(i);
-            item->set_trace(trace);
-            fill(item, segments.at(i));
-        }
-        for (int row = m_traces->count() - 1; row >= kept; --row)
-            m_traces->remove(row);
-    }
-    if (kept == segments.size())
-        return;
-    QList<TraceSelectionItem*> added;
-    added.reserve(segments.size() - kept);
-    for (int i = kept; i < segments.size(); ++i) {
-        auto* item = new TraceSelectionItem;
-        item->set_trace(trace);
-        fill(item, segments.at(i));
-        added.append(item);
-    }
-    m_traces->append(added);
-}
-
 void TraceSelection::_connectBreach(TraceSelectionShotItem* marker, Shot* shot)
 {
     marker->set_shot(shot);
     // The marker is the context: the connection ends with the marker, or when set_shot drops the shot.
     connect(shot, &Shot::breachChanged, marker, [marker, shot] { marker->update_breach(shot->breach()); });
-}
-
-void TraceSelection::_applyMarkers(const QVector<Marker>& markers, bool reuse)
-{
-    auto fill = [&](TraceSelectionShotItem* item, const Marker& m) {
-        if (item->shot() != m.shot)
-            _connectBreach(item, m.shot);
-        item->update_selected(m.selected);
-        item->update_visible(true);
-        item->update_breach(m.breach);
-    };
-    int kept = 0;
-    if (reuse) {
-        kept = std::min(m_shots->count(), markers.size());
-        for (int i = 0; i < kept; ++i)
-            fill(m_shots->at(i), markers.at(i));
-        for (int row = m_shots->count() - 1; row >= kept; --row)
-            m_shots->remove(row);
-    }
-    if (kept == markers.size())
-        return;
-    QList<TraceSelectionShotItem*> added;
-    added.reserve(markers.size() - kept);
-    for (int i = kept; i < markers.size(); ++i) {
-        auto* item = new TraceSelectionShotItem;
-        fill(item, markers.at(i));
-        added.append(item);
-    }
-    m_shots->append(added);
 }
 
 void TraceSelection::set_position(int position)

@@ -247,8 +247,6 @@ private:
     void _clearState(bool clearLists);
     void _markStatStale();
     void _appendSegment(QVector<Segment>& out, int from, int to, const QColor& color) const;
-    void _applySegments(Trace* trace, double penWidth, const QVector<Segment>& segments, bool reuse);
-    void _applyMarkers(const QVector<Marker>& markers, bool reuse);
     void _connectBreach(TraceSelectionShotItem* marker, Shot* shot);
     // The display index interval [first, last] of the statistics; false when there is none.
     bool _statInterval(Trace*& trace, int& first, int& last);

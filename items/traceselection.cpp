@@ -576,8 +576,9 @@ void TraceSelection::stopReplay()
     _update_replayPaused(false);
 }
 
-bool TraceSelection::_statInterval(Trace*& trace, int& first, int& last)
+bool TraceSelection::_statInterval(QVector<QPointF>& display, int& first, int& last)
 {
+    Trace* trace = nullptr;
     Shot* shot = nullptr;
     _resolve(trace, shot);
     const qint64 sr = sampleRateOf(trace);
@@ -588,7 +589,8 @@ bool TraceSelection::_statInterval(Trace*& trace, int& first, int& last)
     const qint64 L = qint64(double(rr) * trace->session()->controlInterval1Sec());
     const qint64 a = q * rr / sr;
     const qint64 d = std::max<qint64>(0, a - L);
-    const qint64 n = trace->samplesDisplay().size();
+    display = trace->samplesDisplay();
+    const qint64 n = display.size();
     if (q < 0 || a == d || d >= n)
         return false;
     // The interval may reach past the display points that exist (a live trace whose display lags
@@ -600,15 +602,14 @@ bool TraceSelection::_statInterval(Trace*& trace, int& first, int& last)
 
 void TraceSelection::_recalcStat()
 {
-    Trace* trace = nullptr;
+    QVector<QPointF> display;
     int first = 0;
     int last = -1;
-    if (!_statInterval(trace, first, last)) {
+    if (!_statInterval(display, first, last)) {
         m_averageAimingPoint = QPointF(NaN, NaN);
         m_bounds = QRectF(0, 0, 0, 0);
         return;
     }
-    const QVector<QPointF> display = trace->samplesDisplay();
     double sx = 0, sy = 0;
     double minX = display.at(first).x(), maxX = minX;
     double minY = display.at(first).y(), maxY = minY;
@@ -628,14 +629,13 @@ void TraceSelection::_recalcStat()
 
 void TraceSelection::_recalcStat2()
 {
-    Trace* trace = nullptr;
+    QVector<QPointF> display;
     int first = 0;
     int last = -1;
-    if (!_statInterval(trace, first, last)) {
+    if (!_statInterval(display, first, last)) {
         m_boundsCircle = QRectF(0, 0, 0, 0);
         return;
     }
-    const QVector<QPointF> display = trace->samplesDisplay();
     QPointF center;
     double r = 0;
     minCircleAroundPoints(display.mid(first, last - first + 1), center, r);

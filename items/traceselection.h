@@ -248,8 +248,9 @@ private:
     void _markStatStale();
     void _appendSegment(QVector<Segment>& out, int from, int to, const QColor& color) const;
     void _connectBreach(TraceSelectionShotItem* marker, Shot* shot);
-    // The display index interval [first, last] of the statistics; false when there is none.
-    bool _statInterval(Trace*& trace, int& first, int& last);
+    // The display points and the index interval [first, last] of them that the statistics cover;
+    // false when there is none.
+    bool _statInterval(QVector<QPointF>& display, int& first, int& last);
     void _recalcStat();
     void _recalcStat2();
     void _update_replayActive(bool active);

@@ -391,14 +391,10 @@ void HardwareData::_clearCalibrationAimings()
     m_calibrationAimings->clear();
 }
 
-void HardwareData::_closeInterruptedTrace()
+bool HardwareData::_closeInterruptedTrace()
 {
     _update_waitingForTargetExit(false);
-    Trace* trace = m_currentTrace.data();
-    if (trace && !trace->readOnly()) {
-        trace->update_readOnly(true);
-        emit aimingEnded();
-    }
+    return _closeTrace();
 }
 
 void HardwareData::_onStateJustChanged(State state, State previous)

@@ -328,9 +328,9 @@ private:
     void _saveCalibrationIfStored();
     void _updateScanning();
     void _dropDevice();
-    // Closes a trace that an interruption (leaving Shooting, losing the sensor) leaves open, so
-    // that no later aiming extends it.
-    void _closeInterruptedTrace();
+    // Closes a trace that an interruption (leaving Shooting, losing the sensor, a record without
+    // aiming) leaves open, so that no later aiming extends it; true if one was open.
+    bool _closeInterruptedTrace();
     void _writeOffsetToDevice();
     void _resetCurrentCalibrationAiming();
     void _clearCalibrationAimings();
@@ -369,7 +369,8 @@ private:
     void _shootingSample(const KavriQZBase::Sample& s, const Derived& d);
     void _shootingLostSample(const KavriQZBase::Sample& s, const Derived& d);
     bool _startTrace(qint64 time);
-    void _closeTrace();
+    // Ends the aiming of the open trace; true if one was open.
+    bool _closeTrace();
     bool _shotAllowed(const Derived& d) const;
     void _recordShot(quint32 counter, bool visiblePath, double hwAngle);
     bool _processing() const;

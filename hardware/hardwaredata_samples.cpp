@@ -209,13 +209,14 @@ bool HardwareData::_startTrace(qint64 time)
     return true;
 }
 
-void HardwareData::_closeTrace()
+bool HardwareData::_closeTrace()
 {
     Trace* trace = m_currentTrace.data();
-    if (trace && !trace->readOnly()) {
-        trace->update_readOnly(true);
-        emit aimingEnded();
-    }
+    if (!trace || trace->readOnly())
+        return false;
+    trace->update_readOnly(true);
+    emit aimingEnded();
+    return true;
 }
 
 bool HardwareData::_shotAllowed(const Derived& d) const
@@ -387,13 +388,8 @@ void HardwareData::onNoAiming(const KavriQZBase::NoAiming& record)
         if (m_calibrationCurrentAiming && m_calibrationCurrentAiming->targetVisible())
             m_calibrationCurrentAiming->update_targetVisible(false);
     } else if (m_state == Shooting) {
-        _update_waitingForTargetExit(false);
-        Trace* trace = m_currentTrace.data();
-        if (trace && !trace->readOnly()) {
-            trace->update_readOnly(true);
-            emit aimingEnded();
+        if (_closeInterruptedTrace())
             emit targetExit();
-        }
     }
 
     kq::update(this, m_previousSampleImageFound, false, &HardwareData::previousSampleImageFoundChanged);

@@ -304,10 +304,8 @@ QString AppData::modeName() const
 
 void AppData::set_mode(Mode mode)
 {
-    if (mode == m_mode || !isMode(mode))
-        return;
-    m_mode = mode;
-    emit modeChanged(m_mode);
+    if (isMode(mode))
+        kq::update(this, m_mode, mode, &AppData::modeChanged);
 }
 
 void AppData::reset_mode()

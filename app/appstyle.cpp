@@ -45,11 +45,6 @@ QFont derivedFont(const QFont& base, double pointSize, int weight)
     return font;
 }
 
-template <typename Owner, typename T, typename Signal> void apply(Owner* owner, T& member, const T& value, Signal sig)
-{
-    kq::update(owner, member, value, sig);
-}
-
 } // namespace
 
 AppStyle::Metrics AppStyle::metricsFor(int mHeight, double devicePixelRatio)
@@ -121,13 +116,13 @@ void AppStyle::update_devicePixelRatio(double ratio)
 void AppStyle::updateDisplayMetrics()
 {
     const Metrics m = metricsFor(mHeight(m_font), m_devicePixelRatio);
-    apply(this, m_gridUnit, m.gridUnit, &AppStyle::gridUnitChanged);
-    apply(this, m_lineWidth, m.lineWidth, &AppStyle::lineWidthChanged);
-    apply(this, m_tinySpacing, m.tinySpacing, &AppStyle::tinySpacingChanged);
-    apply(this, m_smallSpacing, m.smallSpacing, &AppStyle::smallSpacingChanged);
-    apply(this, m_spacing, m.spacing, &AppStyle::spacingChanged);
-    apply(this, m_largeSpacing, m.largeSpacing, &AppStyle::largeSpacingChanged);
-    apply(this, m_iconSize, m.iconSize, &AppStyle::iconSizeChanged);
+    kq::update(this, m_gridUnit, m.gridUnit, &AppStyle::gridUnitChanged);
+    kq::update(this, m_lineWidth, m.lineWidth, &AppStyle::lineWidthChanged);
+    kq::update(this, m_tinySpacing, m.tinySpacing, &AppStyle::tinySpacingChanged);
+    kq::update(this, m_smallSpacing, m.smallSpacing, &AppStyle::smallSpacingChanged);
+    kq::update(this, m_spacing, m.spacing, &AppStyle::spacingChanged);
+    kq::update(this, m_largeSpacing, m.largeSpacing, &AppStyle::largeSpacingChanged);
+    kq::update(this, m_iconSize, m.iconSize, &AppStyle::iconSizeChanged);
 }
 
 void AppStyle::resolveSecondaryFonts()
@@ -141,15 +136,15 @@ void AppStyle::resolveSecondaryFonts()
     const double small = base * 0.85;
     const double large = base / 0.85;
     const double huge = large / 0.85;
-    apply(this, m_boldFont, derivedFont(m_font, base, Bold), &AppStyle::boldFontChanged);
-    apply(this, m_tinyFont, derivedFont(m_font, tiny, weight), &AppStyle::tinyFontChanged);
-    apply(this, m_tinyBoldFont, derivedFont(m_font, tiny, Bold), &AppStyle::tinyBoldFontChanged);
-    apply(this, m_smallFont, derivedFont(m_font, small, weight), &AppStyle::smallFontChanged);
-    apply(this, m_smallBoldFont, derivedFont(m_font, small, Bold), &AppStyle::smallBoldFontChanged);
-    apply(this, m_largeFont, derivedFont(m_font, large, weight), &AppStyle::largeFontChanged);
-    apply(this, m_largeBoldFont, derivedFont(m_font, large, Bold), &AppStyle::largeBoldFontChanged);
-    apply(this, m_hugeFont, derivedFont(m_font, huge, weight), &AppStyle::hugeFontChanged);
-    apply(this, m_hugeBoldFont, derivedFont(m_font, huge, Bold), &AppStyle::hugeBoldFontChanged);
+    kq::update(this, m_boldFont, derivedFont(m_font, base, Bold), &AppStyle::boldFontChanged);
+    kq::update(this, m_tinyFont, derivedFont(m_font, tiny, weight), &AppStyle::tinyFontChanged);
+    kq::update(this, m_tinyBoldFont, derivedFont(m_font, tiny, Bold), &AppStyle::tinyBoldFontChanged);
+    kq::update(this, m_smallFont, derivedFont(m_font, small, weight), &AppStyle::smallFontChanged);
+    kq::update(this, m_smallBoldFont, derivedFont(m_font, small, Bold), &AppStyle::smallBoldFontChanged);
+    kq::update(this, m_largeFont, derivedFont(m_font, large, weight), &AppStyle::largeFontChanged);
+    kq::update(this, m_largeBoldFont, derivedFont(m_font, large, Bold), &AppStyle::largeBoldFontChanged);
+    kq::update(this, m_hugeFont, derivedFont(m_font, huge, weight), &AppStyle::hugeFontChanged);
+    kq::update(this, m_hugeBoldFont, derivedFont(m_font, huge, Bold), &AppStyle::hugeBoldFontChanged);
 }
 
 void AppStyle::resetFonts()
@@ -167,8 +162,8 @@ void AppStyle::resetFonts()
                 styles << style;
         }
     }
-    apply(this, m_fontFamilies, families, &AppStyle::fontFamiliesChanged);
-    apply(this, m_possibleFontStyles, styles, &AppStyle::possibleFontStylesChanged);
+    kq::update(this, m_fontFamilies, families, &AppStyle::fontFamiliesChanged);
+    kq::update(this, m_possibleFontStyles, styles, &AppStyle::possibleFontStylesChanged);
 }
 
 QStringList AppStyle::fontStyles(const QString& family) const

@@ -3,6 +3,7 @@
 #include "app/appdata.h"
 #include "models/enumlistmodel.h"
 #include "models/eventhook.h"
+#include "targets/property.h"
 
 #include <QMetaEnum>
 #include <QThread>
@@ -23,10 +24,7 @@ QString EventLogItem::levelName() const
 
 void EventLogItem::update_message(const QString& message)
 {
-    if (message == m_message)
-        return;
-    m_message = message;
-    emit messageChanged(m_message);
+    kq::update(this, m_message, message, &EventLogItem::messageChanged);
 }
 
 QQmlVariantListModel* EventLogItem::enumEventLogItemEventLevel()
@@ -36,10 +34,8 @@ QQmlVariantListModel* EventLogItem::enumEventLogItemEventLevel()
 
 void EventLogItem::set_level(EventLevel level)
 {
-    if (level == m_level || !QMetaEnum::fromType<EventLevel>().valueToKey(level))
-        return;
-    m_level = level;
-    emit levelChanged(m_level);
+    if (QMetaEnum::fromType<EventLevel>().valueToKey(level))
+        kq::update(this, m_level, level, &EventLogItem::levelChanged);
 }
 
 void EventLogItem::reset_level()

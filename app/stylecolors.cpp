@@ -1,6 +1,7 @@
 #include "app/stylecolors.h"
 
 #include "app/settings.h"
+#include "targets/property.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ bool StyleColors::resetStored(QColor& member, const char* name, const char* defa
 
 void StyleColors::set_windowBackground(const QColor& value)
 {
-    if (value == m_windowBackground)
-        return;
-    m_windowBackground = value;
-    emit windowBackgroundChanged(m_windowBackground);
+    kq::update(this, m_windowBackground, value, &StyleColors::windowBackgroundChanged);
 }
 
 void StyleColors::reset_windowBackground()
@@ -68,10 +66,7 @@ void StyleColors::reset_windowBackground()
 
 void StyleColors::set_windowText(const QColor& value)
 {
-    if (value == m_windowText)
-        return;
-    m_windowText = value;
-    emit windowTextChanged(m_windowText);
+    kq::update(this, m_windowText, value, &StyleColors::windowTextChanged);
 }
 
 void StyleColors::reset_windowText()

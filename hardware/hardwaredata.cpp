@@ -94,6 +94,11 @@ QString HardwareData::stateName() const
     return QString::fromLatin1(QMetaEnum::fromType<State>().valueToKey(m_state));
 }
 
+bool HardwareData::_processing() const
+{
+    return m_session && m_device && activeState(m_state);
+}
+
 // ---- setters ------------------------------------------------------------------------------------
 
 void HardwareData::set_state(int state)

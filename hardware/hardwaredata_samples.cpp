@@ -31,11 +31,6 @@ template <typename T> void cutWindow(std::deque<std::pair<qint64, T>>& history, 
 
 } // namespace
 
-bool HardwareData::_processing() const
-{
-    return m_session && m_device && (m_state == Calibration || m_state == CalibrationPreview || m_state == Shooting);
-}
-
 void HardwareData::_pushMicrophone(qint64 time, int level)
 {
     const quint64 serial = ++_microphoneSerial;

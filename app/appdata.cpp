@@ -71,10 +71,8 @@ double readPreference(const QString& key, double defaultValue)
 
 AppData::Mode readMode()
 {
-    const QVariant stored = Settings::value(QStringLiteral("mode"));
-    bool ok = false;
-    const int value = stored.isValid() ? stored.toInt(&ok) : 0;
-    return ok && isMode(value) ? AppData::Mode(value) : AppData::ShootingViewMode;
+    const int value = Settings::intValue(QStringLiteral("mode"), AppData::ShootingViewMode);
+    return isMode(value) ? AppData::Mode(value) : AppData::ShootingViewMode;
 }
 
 QVariant storedForm(bool value)

@@ -28,12 +28,10 @@ QFont readFont()
     return QGuiApplication::font();
 }
 
+// Any stored integer other than 1 is false; nothing stored, or no integer, is true.
 bool readTargetListAsGrid()
 {
-    const QVariant stored = Settings::value(QLatin1String(GridKey));
-    bool ok = false;
-    const int value = stored.isValid() ? stored.toInt(&ok) : 1;
-    return !ok || value == 1;
+    return Settings::intValue(QLatin1String(GridKey), 1) == 1;
 }
 
 QFont derivedFont(const QFont& base, double pointSize, int weight)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -86,14 +87,14 @@ private:
     {
         if (m_left < 4)
             return false;
-        v = (quint32(m_p[0]) << 24) | (quint32(m_p[1]) << 16) | (quint32(m_p[2]) << 8) | quint32(m_p[3]);
+        v = qFromBigEndian<quint32>(m_p);
         return skip(4);
     }
     bool u16(quint16& v)
     {
         if (m_left < 2)
             return false;
-        v = quint16((m_p[0] << 8) | m_p[1]);
+        v = qFromBigEndian<quint16>(m_p);
         return skip(2);
     }
     bool u8(quint8& v)
@@ -223,8 +224,8 @@ private:
             if (ihdr) {
                 if (len != 13)
                     return false;
-                width = (quint32(data[0]) << 24) | (quint32(data[1]) << 16) | (quint32(data[2]) << 8) | data[3];
-                height = (quint32(data[4]) << 24) | (quint32(data[5]) << 16) | (quint32(data[6]) << 8) | data[7];
+                width = qFromBigEndian<quint32>(data);
+                height = qFromBigEndian<quint32>(data + 4);
                 const int channels[] = { 1, 0, 3, 1, 2, 0, 4 };
                 const quint8 colorType = data[9];
                 if (colorType > 6 || channels[colorType] == 0 || width == 0 || height == 0)
@@ -338,18 +339,14 @@ private:
         if (!stringEquals("QPixmapIconEngine", pixmapEngine))
             return false;
         if (!pixmapEngine)
-            return key[0] == 0xFF && key[1] == 0xFF && key[2] == 0xFF && key[3] == 0xFF; // a null icon
+            return qFromBigEndian<quint32>(key) == 0xFFFFFFFF; // a null icon
         quint32 n;
         // pixmap (at least a marker), file name, size, mode, state
         if (!count(n, 4 + 4 + 8 + 4 + 4))
             return false;
         for (quint32 i = 0; i < n; ++i) {
-            quint32 marker;
-            if (m_left < 4)
-                return false;
-            marker = (quint32(m_p[0]) << 24) | (quint32(m_p[1]) << 16) | (quint32(m_p[2]) << 8) | quint32(m_p[3]);
             // An entry without a pixmap names a file the icon would open: not from a session file.
-            if (marker == 0 || !image() || !string() || !skip(8 + 4 + 4))
+            if (m_left < 4 || qFromBigEndian<quint32>(m_p) == 0 || !image() || !string() || !skip(8 + 4 + 4))
                 return false;
         }
         return true;
@@ -614,7 +611,7 @@ QByteArray safeUncompress(const QByteArray& compressed)
     if (compressed.size() <= 4)
         return QByteArray();
     const auto* p = reinterpret_cast<const uchar*>(compressed.constData());
-    const quint32 expected = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    const quint32 expected = qFromBigEndian<quint32>(p);
     const quint64 input = quint64(compressed.size() - 4);
     if (expected == 0 || expected > input * kMaxInflateRatio + 1024
         || expected > quint32(std::numeric_limits<int>::max()))

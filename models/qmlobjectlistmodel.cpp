@@ -48,6 +48,7 @@ const QQmlObjectListModelBase::RoleTables* QQmlObjectListModelBase::roleTablesFo
     tables->roleTable.insert(Qt::UserRole, QByteArrayLiteral("qtObject"));
     // The role number always tells the property index, so filtered properties leave gaps.
     const int propertyCount = itemClass.propertyCount();
+    QHash<int, int> notifyRoles; // notify signal method index -> role; a shared signal tells its last property
     for (int p = 0, role = Qt::UserRole + 1; p < propertyCount; ++p, ++role) {
         const QMetaProperty property = itemClass.property(p);
         const QByteArray name(property.name());
@@ -57,16 +58,15 @@ const QQmlObjectListModelBase::RoleTables* QQmlObjectListModelBase::roleTablesFo
             continue;
         tables->roleTable.insert(role, name);
         if (property.hasNotifySignal())
-            tables->notifyRoles.insert(property.notifySignalIndex(), role);
+            notifyRoles.insert(property.notifySignalIndex(), role);
     }
 
-    for (auto it = tables->notifyRoles.constBegin(); it != tables->notifyRoles.constEnd(); ++it) {
+    for (auto it = notifyRoles.constBegin(); it != notifyRoles.constEnd(); ++it) {
         const int signalIndex = it.key();
         const int role = it.value();
         const QByteArray& name = tables->roleTable[role];
         NotifyRole notify;
         notify.signalIndex = signalIndex;
-        notify.role = role;
         notify.changedRoles.append(role);
         if (name == displayRole)
             notify.changedRoles.append(Qt::DisplayRole);

@@ -73,8 +73,7 @@ protected:
     // What a change through one notify signal of the item class announces.
     struct NotifyRole {
         int signalIndex; // method index of the signal in the item class
-        int role;
-        QVector<int> changedRoles; // the role, then Qt::DisplayRole when it is the display property
+        QVector<int> changedRoles; // the property's role, then Qt::DisplayRole when it is the display property
         bool isUidRole;
     };
 
@@ -84,8 +83,7 @@ protected:
     // the meta-object for each of them was most of the cost of opening it. Never freed.
     struct RoleTables {
         QHash<int, QByteArray> roleTable;
-        QHash<int, int> notifyRoles; // notify signal method index -> role
-        QVector<NotifyRole> notifies; // one per key of notifyRoles, in the hash's order
+        QVector<NotifyRole> notifies; // one per notify signal of the roles' properties
         QVector<int> notifyOfSignal; // signal method index -> position in notifies, or -1
         int uidPropertyIndex; // index of the uid property in the item class, -1 when it has none
 

@@ -23,3 +23,29 @@ function(kq_library name)
         target_link_libraries(${name} INTERFACE ${ARG_LIBS})
     endif()
 endfunction()
+
+# kq_generated_resources(<var> NAME <name> SCRIPT <script.py> [ARGS ...] FILES ... COMMENT <text>):
+# resources that a Python script writes into the build tree at build time. The script, run with
+# ARGS followed by the folder ${CMAKE_BINARY_DIR}/<name> and --qrc, writes FILES and <name>.qrc
+# there; rcc compiles them into a source, which <var> is set to, for the library that embeds them.
+function(kq_generated_resources var)
+    cmake_parse_arguments(ARG "" "NAME;SCRIPT;COMMENT" "ARGS;FILES" ${ARGN})
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(dir ${CMAKE_BINARY_DIR}/${ARG_NAME})
+    list(TRANSFORM ARG_FILES PREPEND ${dir}/ OUTPUT_VARIABLE outputs)
+    add_custom_command(
+        OUTPUT ${dir}/${ARG_NAME}.qrc ${outputs}
+        COMMAND Python3::Interpreter ${ARG_SCRIPT} ${ARG_ARGS} ${dir} --qrc
+        DEPENDS ${ARG_SCRIPT}
+        COMMENT "${ARG_COMMENT}"
+        VERBATIM)
+
+    get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+    add_custom_command(
+        OUTPUT ${dir}/qrc_${ARG_NAME}.cpp
+        COMMAND ${rcc} --name ${ARG_NAME} --output ${dir}/qrc_${ARG_NAME}.cpp ${dir}/${ARG_NAME}.qrc
+        DEPENDS ${dir}/${ARG_NAME}.qrc ${outputs}
+        VERBATIM)
+    set_source_files_properties(${dir}/qrc_${ARG_NAME}.cpp PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
+    set(${var} ${dir}/qrc_${ARG_NAME}.cpp PARENT_SCOPE)
+endfunction()

@@ -5,30 +5,13 @@
 #include "app/powermanager.h"
 #include "models/enumlistmodel.h"
 #include "range/chartbuilders.h"
+#include "range/rangeservices.h"
 #include "records/statshots.h"
-#include "storage/storage.h"
 #include "targets/targetdescriptor.h"
-#include "targets/targetmanager.h"
 
 #include <QMetaEnum>
 
 namespace {
-
-// The application's services; each may be missing (no application object, or a store already
-// released at quit), and every caller copes with that.
-Storage* appStorage()
-{
-    AppData* app = AppData::instance();
-    return app ? app->storage() : nullptr;
-}
-
-TargetManager* appTargetManager()
-{
-    AppData* app = AppData::instance();
-    if (app && app->targetManager())
-        return app->targetManager();
-    return TargetManager::instance();
-}
 
 AppStyle* appStyle()
 {
@@ -78,7 +61,7 @@ RangeData::RangeData(QObject* parent)
     m_catalogSessions = new SessionsProxyModel(this);
 
     AppData* app = AppData::instance();
-    Storage* storage = appStorage();
+    Storage* storage = rangeservices::storage();
     if (storage) {
         m_catalogSessions->setSourceModel(storage->sessions());
         m_catalogSessions->setFilterRole(QQmlObjectListModel<Session>::baseRole());
@@ -94,7 +77,7 @@ RangeData::RangeData(QObject* parent)
     if (storage)
         connect(storage->sortedShooters(), &QQmlObjectListProxyModelBase::countChanged, this,
             &RangeData::_selectFirstShooterWhenNone);
-    if (TargetManager* targets = appTargetManager())
+    if (TargetManager* targets = rangeservices::targetManager())
         connect(
             targets->targets(), &QQmlObjectListProxyModelBase::countChanged, this, &RangeData::_onTargetsCountChanged);
     connect(this, &RangeData::modeChanged, this, &RangeData::_onModeChanged);
@@ -173,7 +156,7 @@ RangeData::~RangeData()
         if (m_mode == PracticeMode && session->live())
             session->update_live(false);
         if (session->summaryShotCount() == 0) {
-            if (Storage* storage = appStorage())
+            if (Storage* storage = rangeservices::storage())
                 storage->sessions()->remove(session);
         }
     }
@@ -464,7 +447,7 @@ void RangeData::gotoHome()
 
 void RangeData::_resetSession()
 {
-    Storage* storage = appStorage();
+    Storage* storage = rangeservices::storage();
     if (!storage)
         return;
     Session* previous = m_session.data();
@@ -473,7 +456,7 @@ void RangeData::_resetSession()
     RealValue distance = previous ? previous->distance() : RealValue();
     RealValue caliber = previous ? previous->caliber() : RealValue();
     if (!target) {
-        TargetManager* targets = appTargetManager();
+        TargetManager* targets = rangeservices::targetManager();
         if (targets && targets->targets()->count() > 0) {
             target = qobject_cast<TargetDescriptor*>(targets->targets()->get(0));
             if (target) {
@@ -576,7 +559,7 @@ void RangeData::_onCatalogSelectedShooterChanged()
 
 void RangeData::_selectFirstShooterWhenNone()
 {
-    Storage* storage = appStorage();
+    Storage* storage = rangeservices::storage();
     if (!storage || m_catalogSelectedShooter || storage->sortedShooters()->isEmpty())
         return;
     set_catalogSelectedShooter(qobject_cast<Shooter*>(storage->sortedShooters()->get(0)));
@@ -585,7 +568,7 @@ void RangeData::_selectFirstShooterWhenNone()
 void RangeData::_onTargetsCountChanged()
 {
     Session* session = m_session.data();
-    TargetManager* targets = appTargetManager();
+    TargetManager* targets = rangeservices::targetManager();
     if (!session || session->targetDescriptor() || !targets || targets->targets()->count() == 0)
         return;
     session->set_targetDescriptor(qobject_cast<TargetDescriptor*>(targets->targets()->get(0)));
@@ -593,7 +576,7 @@ void RangeData::_onTargetsCountChanged()
 
 void RangeData::_updateSelection()
 {
-    Storage* storage = appStorage();
+    Storage* storage = rangeservices::storage();
     if (!storage)
         return;
     const int sessions = storage->checkedSessionCount();

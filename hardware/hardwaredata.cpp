@@ -598,17 +598,11 @@ void HardwareData::updateDeviceState()
         bool solved = false;
         if (target && !unsupported && active) {
             KavriQzSolver solver;
-            solver.ringStyle = target->templateShape;
-            solver.innerHint = target->templateInnerRatio;
-            solver.outerHint = target->templateOuterRatio;
-            solver.blackDiameter = target->blackDiameter();
-            solver.pointTemplate = target->scalableTemplate();
-            solver.trackingRadius = target->defaultTrackingRadiusInMeters();
+            solver.setTarget(*target);
             solver.focus = qz->focus();
             solver.distance = m_session->distance().toMeters();
             solver.calibration = m_state == Calibration || m_state == CalibrationPreview;
             solver.preview = preview;
-            solver.biathlon = target->biathlon();
             solved = solver.solve();
             if (solved) {
                 s.register5 = preview ? 0 : 2;

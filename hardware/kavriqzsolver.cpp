@@ -1,5 +1,7 @@
 #include "hardware/kavriqzsolver.h"
 
+#include "targets/targetdescriptor.h"
+
 #include <cmath>
 
 namespace {
@@ -246,6 +248,17 @@ int KavriQzSolver::_trackingRadiusInPixels() const
     else if (positive(blackDiameter))
         r = std::round(blackDiameter / scale);
     return int(std::min(r, 240.0));
+}
+
+void KavriQzSolver::setTarget(const TargetDescriptor& target)
+{
+    ringStyle = target.templateShape;
+    innerHint = target.templateInnerRatio;
+    outerHint = target.templateOuterRatio;
+    blackDiameter = target.blackDiameter();
+    pointTemplate = target.scalableTemplate();
+    trackingRadius = target.defaultTrackingRadiusInMeters();
+    biathlon = target.biathlon();
 }
 
 bool KavriQzSolver::solve()

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+class TargetDescriptor;
+
 // The sensor target template solver: from a target, the shooting distance and the sensor's focus it
 // computes the scale, the templates for zoom 1, 2 and 4 by which the wired sensor finds the target,
 // and the zoom, window and tracking values. Its point types are held by target descriptors and by
@@ -78,6 +80,9 @@ public:
     bool twoZoom = false;
     int sensitiveDiameter = 0;
 
+    // Takes the inputs a target gives: ring style, template hints, black, point template, tracking
+    // radius and whether it is a biathlon target.
+    void setTarget(const TargetDescriptor& target);
     // False when the target cannot be used with this sensor at this distance.
     bool solve();
     bool buildRoundTemplate(quint8 zoom, QVector<TemplateXyItem>& out, int& innerExtentOut, int& outerExtentOut);

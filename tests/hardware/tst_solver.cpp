@@ -130,12 +130,7 @@ void TestSolver::catalogueAirRifleInShooting()
     TargetDescriptor* t = manager.findByUuid(QStringLiteral("{26044802-5B13-48d6-A5F8-BE777C9BED82}"));
     QVERIFY(t);
     KavriQzSolver s;
-    s.ringStyle = t->templateShape;
-    s.innerHint = t->templateInnerRatio;
-    s.outerHint = t->templateOuterRatio;
-    s.blackDiameter = t->blackDiameter();
-    s.pointTemplate = t->scalableTemplate();
-    s.trackingRadius = t->defaultTrackingRadiusInMeters();
+    s.setTarget(*t);
     s.distance = 10;
     s.focus = 30;
     QVERIFY(s.solve());

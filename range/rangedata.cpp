@@ -495,32 +495,19 @@ void RangeData::_onSessionChanged()
         connect(session, &Session::caliberChanged, this, &RangeData::_onSessionCaliberChanged);
         connect(session, &Session::FChanged, this, &RangeData::_onSessionFChanged);
         // A new span rebuilds the time marks of every chart.
-        connect(session, &Session::controlInterval2SecChanged, this, [this] {
-            _resetDistanceChartState(true);
-            _updateDistanceChartState();
-        });
-        connect(session, &Session::controlInterval2SecChanged, this, [this] {
-            _resetCoordinationChartState(true);
-            _updateCoordinationChartState();
-        });
-        connect(session, &Session::controlInterval2SecChanged, this, [this] {
-            _resetTimeShiftChartState(true);
-            _updateTimeShiftChartState();
-        });
-        connect(session, &Session::controlInterval2SecChanged, this, [this] {
-            _resetSpeedChartState(true);
-            _updateSpeedChartState();
-        });
+        connect(session, &Session::controlInterval2SecChanged, this, [this] { _rebuildAllCharts(true); });
         if (StatShots* stat = session->stat()) {
-            connect(stat, &StatShots::curvesChanged, this, [this] { _updateCoordinationChartState(); });
-            connect(stat, &StatShots::curvesChanged, this, [this] { _updateTimeShiftChartState(); });
-            connect(stat, &StatShots::curvesChanged, this, [this] { _updateSpeedChartState(); });
+            connect(stat, &StatShots::curvesChanged, this, [this] {
+                _updateCoordinationChartState();
+                _updateTimeShiftChartState();
+                _updateSpeedChartState();
+            });
         }
     } else {
         _resetSession();
         gotoHome();
     }
-    QTimer::singleShot(0, this, [this] { _rebuildAllCharts(); });
+    QTimer::singleShot(0, this, [this] { _rebuildAllCharts(false); });
     _updateHardwareState();
 }
 
@@ -693,15 +680,15 @@ void RangeData::_updateSpeedChartState()
         charts::buildSpeed(m_speedChartState.data(), m_session.data(), chartLook(&StyleColors::speedGraph));
 }
 
-void RangeData::_rebuildAllCharts()
+void RangeData::_rebuildAllCharts(bool clearHorizontal)
 {
-    _resetDistanceChartState(false);
+    _resetDistanceChartState(clearHorizontal);
     _updateDistanceChartState();
-    _resetCoordinationChartState(false);
+    _resetCoordinationChartState(clearHorizontal);
     _updateCoordinationChartState();
-    _resetTimeShiftChartState(false);
+    _resetTimeShiftChartState(clearHorizontal);
     _updateTimeShiftChartState();
-    _resetSpeedChartState(false);
+    _resetSpeedChartState(clearHorizontal);
     _updateSpeedChartState();
 }
 

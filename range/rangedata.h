@@ -357,7 +357,8 @@ private:
     void _updateCoordinationChartState();
     void _updateTimeShiftChartState();
     void _updateSpeedChartState();
-    void _rebuildAllCharts();
+    // Resets and rebuilds each chart; a new span before the shot clears the time marks as well.
+    void _rebuildAllCharts(bool clearHorizontal);
     void _updateAllCharts();
 
     int m_mode = UndefinedMode;

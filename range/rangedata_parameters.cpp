@@ -228,7 +228,7 @@ void RangeData::_onSessionTargetDescriptorChanged()
             session->set_caliber(target->defaultCaliber());
     }
     _updateHardwareState();
-    _rebuildAllCharts();
+    _rebuildAllCharts(false);
 }
 
 void RangeData::_onSessionDistanceChanged()

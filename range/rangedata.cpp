@@ -91,10 +91,10 @@ RangeData::RangeData(QObject* parent)
     connect(m_traceSelection.data(), &TraceSelection::replayActiveChanged, this, &RangeData::_onReplayActiveChanged);
     connect(m_hardware.data(), &HardwareData::correctionModeChanged, this, &RangeData::_onCorrectionModeChanged);
     connect(m_hardware.data(), &HardwareData::currentTraceChanged, this, &RangeData::_onCurrentTraceChanged);
-    connect(m_hardware.data(), &HardwareData::shotDetected, this, &RangeData::_onShotSound);
-    connect(m_hardware.data(), &HardwareData::calibrationShot, this, &RangeData::_onShotSound);
-    connect(m_hardware.data(), &HardwareData::calibrationPreviewShot, this, &RangeData::_onCameraShotSound);
-    connect(m_hardware.data(), &HardwareData::calibrationPreviewShotOutside, this, &RangeData::_onShotSound);
+    connect(m_hardware.data(), &HardwareData::shotDetected, this, &RangeData::playShotSound);
+    connect(m_hardware.data(), &HardwareData::calibrationShot, this, &RangeData::playShotSound);
+    connect(m_hardware.data(), &HardwareData::calibrationPreviewShot, this, &RangeData::playCameraShotSound);
+    connect(m_hardware.data(), &HardwareData::calibrationPreviewShotOutside, this, &RangeData::playShotSound);
     connect(m_hardware.data(), &HardwareData::shot, this, &RangeData::_onShot);
     connect(m_hardware.data(), &HardwareData::targetShifted, this, &RangeData::_onTargetShifted);
     connect(m_hardware.data(), &HardwareData::aimingEnded, this, &RangeData::_onAimingEnded);

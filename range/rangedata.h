@@ -309,8 +309,6 @@ private slots:
     void _onReplayActiveChanged();
     void _onCorrectionModeChanged(bool correctionMode);
     void _onCurrentTraceChanged(Trace* trace);
-    void _onShotSound();
-    void _onCameraShotSound();
     void _onShot(Shot* shot);
     void _onTargetShifted(bool left);
     void _onAimingEnded();

@@ -92,16 +92,6 @@ void RangeData::playCameraShotSound()
         app->playSound(QUrl(QStringLiteral("qrc:/sounds/photo-camera-sound.wav")));
 }
 
-void RangeData::_onShotSound()
-{
-    playShotSound();
-}
-
-void RangeData::_onCameraShotSound()
-{
-    playCameraShotSound();
-}
-
 void RangeData::_onShot(Shot* shot)
 {
     // Selecting first clears a pending replay; only then is the new one requested.

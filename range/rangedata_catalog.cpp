@@ -10,9 +10,16 @@ bool holdsShots(const Session* session)
     return session && session->summaryShotCount() != 0;
 }
 
-Session* sessionAt(const SessionsProxyModel* sessions, int row)
+// The nearest listed session with shots before (step -1) or after (step 1) the given one; a
+// session that is not listed has every listed one after it and none before.
+Session* neighbourWithShots(const SessionsProxyModel* sessions, Session* session, int step)
 {
-    return qobject_cast<Session*>(sessions->get(row));
+    for (int row = sessions->indexOf(session) + step; row >= 0 && row < sessions->count(); row += step) {
+        auto* candidate = qobject_cast<Session*>(sessions->get(row));
+        if (holdsShots(candidate))
+            return candidate;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -44,29 +51,16 @@ void RangeData::gotoPreviousSession()
 {
     if (m_mode != CatalogMode || m_catalogStep != SessionViewStep || !m_catalogSelectedSession || !m_catalogSessions)
         return;
-    const int position = m_catalogSessions->indexOf(m_catalogSelectedSession.data());
-    for (int row = position - 1; row >= 0; --row) {
-        Session* session = sessionAt(m_catalogSessions.data(), row);
-        if (holdsShots(session)) {
-            _openSession(session);
-            return;
-        }
-    }
+    if (Session* session = neighbourWithShots(m_catalogSessions.data(), m_catalogSelectedSession.data(), -1))
+        _openSession(session);
 }
 
 void RangeData::gotoNextSession()
 {
     if (m_mode != CatalogMode || m_catalogStep != SessionViewStep || !m_catalogSelectedSession || !m_catalogSessions)
         return;
-    // A session that is not listed has every listed one after it.
-    const int position = m_catalogSessions->indexOf(m_catalogSelectedSession.data());
-    for (int row = position + 1; row < m_catalogSessions->count(); ++row) {
-        Session* session = sessionAt(m_catalogSessions.data(), row);
-        if (holdsShots(session)) {
-            _openSession(session);
-            return;
-        }
-    }
+    if (Session* session = neighbourWithShots(m_catalogSessions.data(), m_catalogSelectedSession.data(), 1))
+        _openSession(session);
 }
 
 void RangeData::_openSession(Session* session)
@@ -94,15 +88,9 @@ void RangeData::_openSession(Session* session)
 
 void RangeData::_updateSessionNeighbours(Session* session)
 {
-    bool previous = false;
-    bool next = false;
-    if (SessionsProxyModel* sessions = m_catalogSessions.data()) {
-        const int position = sessions->indexOf(session);
-        for (int row = position - 1; row >= 0 && !previous; --row)
-            previous = holdsShots(sessionAt(sessions, row));
-        for (int row = position + 1; row < sessions->count() && !next; ++row)
-            next = holdsShots(sessionAt(sessions, row));
-    }
+    const SessionsProxyModel* sessions = m_catalogSessions.data();
+    const bool previous = sessions && neighbourWithShots(sessions, session, -1);
+    const bool next = sessions && neighbourWithShots(sessions, session, 1);
     kq::update(this, m_previousSessionAvailable, previous, &RangeData::previousSessionAvailableChanged);
     kq::update(this, m_nextSessionAvailable, next, &RangeData::nextSessionAvailableChanged);
 }

@@ -1,7 +1,6 @@
-#include "app/appdata.h"
 #include "app/appstyle.h"
 #include "app/powermanager.h"
-#include "range/rangedata.h"
+#include "rangefixture.h"
 #include "records/statshots.h"
 #include "storage/storage.h"
 #include "targets/targetmanager.h"
@@ -16,16 +15,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// Objects that lists removed are deleted later; this deletes them now.
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
 
 // Every test runs on a fresh application object whose data folder and settings are temporary,
 // with its store opened as the program opens it at start.
@@ -68,13 +57,9 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
-        QCoreApplication::setOrganizationName(QStringLiteral("kq-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("range"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("settings")));
+        rangetest::useFolders(m_dir->path(), "range");
         QSettings().clear();
-        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DataLocation)));
+        QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation)).exists());
         m_app = std::make_unique<AppData>();
         QVERIFY(AppData::instance());
         QVERIFY(storage());
@@ -91,7 +76,7 @@ private slots:
         // The store reads a new file into its lists; what an earlier test left there goes first.
         storage()->sessions()->clear();
         storage()->shooters()->clear();
-        flushDeletes();
+        rangetest::flushDeletes();
         QVERIFY(storage()->createConnection(
             m_dir->filePath(QStringLiteral("data/store%1.dat").arg(++m_files)), QStringLiteral("kavri")));
         QCOMPARE(storage()->sessions()->count(), 0);
@@ -99,12 +84,12 @@ private slots:
         m_app->reset_controlInterval2Sec();
     }
 
-    void cleanup() { flushDeletes(); }
+    void cleanup() { rangetest::flushDeletes(); }
 
     void cleanupTestCase()
     {
         m_app.reset();
-        flushDeletes();
+        rangetest::flushDeletes();
     }
 
     // What a new range is: its own objects, a first session in the store at twice the mains
@@ -464,7 +449,7 @@ private slots:
         r->set_mode(RangeData::CatalogMode);
         Session* current = r->session();
         storage()->sessions()->remove(current);
-        flushDeletes();
+        rangetest::flushDeletes();
         QVERIFY(r->session());
         QVERIFY(r->session() != current);
         QVERIFY(storage()->sessions()->contains(r->session()));
@@ -500,7 +485,7 @@ private slots:
         QPointer<Session> guard(session);
         r.reset();
         QCOMPARE(storage()->sessions()->contains(session), kept);
-        flushDeletes();
+        rangetest::flushDeletes();
         QCOMPARE(bool(guard), kept);
         if (kept)
             QVERIFY(!session->live());

@@ -391,7 +391,7 @@ void AppData::update_lastShooterName(const QString& name)
 
 void AppData::checkAttention()
 {
-    if (m_mode == AboutMode && m_diagnosticMode)
+    if (diagnosticsShown())
         update_attentionNeeded(false);
 }
 

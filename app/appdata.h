@@ -263,9 +263,13 @@ public:
     KQ_APPDATA_PREFERENCES(KQ_APPDATA_GETTER)
 #undef KQ_APPDATA_GETTER
 
-    // The event log raises the flag; the application object clears it when the diagnostics panel
-    // comes on screen.
+    // The event log raises the flag unless the diagnostics panel is on screen; the application
+    // object clears it when the panel comes on screen.
     void update_attentionNeeded(bool value);
+    bool diagnosticsShown() const
+    {
+        return m_mode == AboutMode && m_diagnosticMode;
+    }
     // The range controller keeps the shooter last taken on to target selection.
     void update_lastShooterName(const QString& name);
     void updatePowerSupplyFrequency();

@@ -104,7 +104,6 @@ void EventLog::record(EventLogItem::EventLevel level, const QString& message)
     if (level == EventLogItem::Info)
         return;
     AppData* app = AppData::instance();
-    if (!app || (app->mode() == AppData::AboutMode && app->diagnosticMode()))
-        return;
-    app->update_attentionNeeded(true);
+    if (app && !app->diagnosticsShown())
+        app->update_attentionNeeded(true);
 }

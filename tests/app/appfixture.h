@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/soundplayer.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
@@ -28,4 +30,19 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Never plays and is ready at once: without a sound server a real effect may never load.
+class SilentPlayer : public SoundPlayer {
+public:
+    using SoundPlayer::SoundPlayer;
+    Status status() const override { return Ready; }
+    bool isPlaying() const override { return false; }
+    void play() override { }
+
+    // Makes every sound pool of the process out of silent players.
+    static void install()
+    {
+        SoundPlayer::setFactory([](const QUrl&, QObject* parent) { return new SilentPlayer(parent); });
+    }
 };

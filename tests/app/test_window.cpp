@@ -1,7 +1,6 @@
 #include "appfixture.h"
 
 #include "app/appdata.h"
-#include "app/soundplayer.h"
 #include "fakeusbbackend.h"
 
 #include <QQuickWindow>
@@ -11,14 +10,6 @@
 #include <memory>
 
 namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    using SoundPlayer::SoundPlayer;
-    Status status() const override { return Ready; }
-    bool isPlaying() const override { return false; }
-    void play() override { }
-};
 
 const QRect Placement(50, 60, 640, 480);
 
@@ -51,7 +42,7 @@ void TestWindow::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X display (run under xvfb-run, as ./test does)");
-    SoundPlayer::setFactory([](const QUrl&, QObject* parent) { return new SilentPlayer(parent); });
+    SilentPlayer::install();
     UsbBackend::setInstance(&m_bus);
 }
 

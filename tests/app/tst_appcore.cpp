@@ -45,15 +45,6 @@ private:
     HardwareData* m_hardware;
 };
 
-// Never plays and is ready at once: without a sound server a real effect may never load.
-class SilentPlayer : public SoundPlayer {
-public:
-    using SoundPlayer::SoundPlayer;
-    Status status() const override { return Ready; }
-    bool isPlaying() const override { return false; }
-    void play() override { }
-};
-
 QString dataFile()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation)).filePath(QStringLiteral("storage.dat"));
@@ -98,7 +89,7 @@ void TestAppCore::initTestCase()
     QVERIFY(m_settings.isValid());
     QVERIFY(m_data.isValid());
     qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
-    SoundPlayer::setFactory([](const QUrl&, QObject* parent) { return new SilentPlayer(parent); });
+    SilentPlayer::install();
     AppData::setRangeFactory([] { return new StubRange; });
 }
 
@@ -289,7 +280,7 @@ void TestAppCore::soundPools()
     app->preloadSound(camera);
     QCOMPARE(made.size(), 20);
     app.reset();
-    SoundPlayer::setFactory([](const QUrl&, QObject* parent) { return new SilentPlayer(parent); });
+    SilentPlayer::install();
 }
 
 void TestAppCore::usbProducts_data()

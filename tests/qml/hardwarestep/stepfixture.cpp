@@ -1,6 +1,5 @@
 #include "stepfixture.h"
 
-#include "devices/kavriqzbase.h"
 #include "hardware/calibrationaiming.h"
 #include "hardware/hardwaredata.h"
 #include "models/qmlobjectlistmodel.h"
@@ -32,25 +31,6 @@ StepFixture::StepFixture(QObject* parent)
 }
 
 StepFixture::~StepFixture() = default;
-
-bool StepFixture::setDriver(QObject* device, const QString& property, const QVariant& value)
-{
-    auto* driver = qobject_cast<KavriQZBase*>(device);
-    if (!driver)
-        return false;
-    const bool v = value.toBool();
-    if (property == QLatin1String("initialized"))
-        driver->update_initialized(v);
-    else if (property == QLatin1String("firmwareStubUpgradeRequired"))
-        driver->update_firmwareStubUpgradeRequired(v);
-    else if (property == QLatin1String("firmwareWiFiUpgradeRequired"))
-        driver->update_firmwareWiFiUpgradeRequired(v);
-    else if (property == QLatin1String("unsupportedTarget"))
-        driver->update_unsupportedTarget(v);
-    else
-        return false;
-    return true;
-}
 
 void StepFixture::setHeldSerial(QObject* hardware, const QString& serial)
 {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QVariant>
 
 #include <memory>
 
@@ -12,8 +11,6 @@ namespace kq::test {
 
 // What the practice-step tests need beyond the application, as the QML type `StepFixture` of
 // `KavriTest.Steps 1.0`:
-// - driver flags the diagnostics fixture does not set (start-up finished, upgrade flags, the
-//   target refusal of the wireless sensor);
 // - the serial number another window holds;
 // - calibration aimings with chosen shot points, in a list of the hardware session's kind;
 // - a wireless sensor on 127.0.0.2 that aims near its optical centre and shoots every 2 s;
@@ -25,8 +22,6 @@ public:
     explicit StepFixture(QObject* parent = nullptr);
     ~StepFixture() override;
 
-    // False for a name it does not know.
-    Q_INVOKABLE bool setDriver(QObject* device, const QString& property, const QVariant& value);
     Q_INVOKABLE void setHeldSerial(QObject* hardware, const QString& serial);
 
     Q_INVOKABLE QObject* newAimingList();

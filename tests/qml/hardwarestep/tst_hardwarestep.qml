@@ -61,11 +61,9 @@ KqTestCase {
         var d = sensors.addWired()
         verify(sensors.set(d, "name", "KAVRI QZ"))
         verify(sensors.set(d, "serialNumber", "SN1"))
-        verify(steps.setDriver(d, "initialized", true))
-        for (var key in properties) {
-            if (!sensors.set(d, key, properties[key]))
-                verify(steps.setDriver(d, key, properties[key]), key)
-        }
+        verify(sensors.set(d, "initialized", true))
+        for (var key in properties)
+            verify(sensors.set(d, key, properties[key]), key)
         return d
     }
 

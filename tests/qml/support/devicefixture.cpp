@@ -69,6 +69,10 @@ const QHash<QString, Setter>& setters()
         { QStringLiteral("firmwareUpdateVersion"), [](KavriQZBase* d, const QVariant& v) { d->update_firmwareUpdateVersion(v.toInt()); } },
         { QStringLiteral("firmwareWiFiUpdateVersion"), [](KavriQZBase* d, const QVariant& v) { d->update_firmwareWiFiUpdateVersion(v.toInt()); } },
         { QStringLiteral("firmwareUpgradeRequired"), [](KavriQZBase* d, const QVariant& v) { d->update_firmwareUpgradeRequired(v.toBool()); } },
+        { QStringLiteral("firmwareStubUpgradeRequired"), [](KavriQZBase* d, const QVariant& v) { d->update_firmwareStubUpgradeRequired(v.toBool()); } },
+        { QStringLiteral("firmwareWiFiUpgradeRequired"), [](KavriQZBase* d, const QVariant& v) { d->update_firmwareWiFiUpgradeRequired(v.toBool()); } },
+        { QStringLiteral("initialized"), [](KavriQZBase* d, const QVariant& v) { d->update_initialized(v.toBool()); } },
+        { QStringLiteral("unsupportedTarget"), [](KavriQZBase* d, const QVariant& v) { d->update_unsupportedTarget(v.toBool()); } },
         { QStringLiteral("SSID"), [](KavriQZBase* d, const QVariant& v) {
             if (auto* w = qobject_cast<KavriQZW*>(d))
                 w->update_SSID(v.toString().toUtf8());

@@ -2,7 +2,6 @@ import QtQuick 2.9
 import QtTest 1.2
 import KavriTest 1.0
 import KavriTest.Devices 1.0
-import KavriTest.Steps 1.0
 import Kavri 1.0
 import "qrc:/qml/ShootingView"
 import "../hardwarestep/steps.js" as Steps
@@ -21,9 +20,6 @@ KqTestCase {
 
     DeviceFixture {
         id: sensors
-    }
-    StepFixture {
-        id: steps
     }
 
     Component {
@@ -68,7 +64,7 @@ KqTestCase {
     function attachSensor() {
         var d = sensors.addWired()
         sensors.set(d, "serialNumber", "SN-T")
-        steps.setDriver(d, "initialized", true)
+        sensors.set(d, "initialized", true)
         app.connectDevice(range, d)
         compare(range.hardware.device, d)
         return d
@@ -99,7 +95,7 @@ KqTestCase {
         case "target": range.session.targetDescriptor = null; break
         case "distance": range.session.distance = app.newRealValue(NaN, range.session.distance.units); break
         case "caliber": range.session.caliber = app.newRealValue(NaN, range.session.caliber.units); break
-        case "sensorTarget": steps.setDriver(d, "unsupportedTarget", true); break
+        case "sensorTarget": sensors.set(d, "unsupportedTarget", true); break
         case "emptyList": app.filteredTargets.tags1 = ["no such tag"]; break
         case "filteredOut": app.filteredTargets.tags2 = ["pistol"]; break
         }

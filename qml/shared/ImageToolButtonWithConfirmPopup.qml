@@ -18,12 +18,6 @@ ImageToolButton {
 
     signal accepted()
 
-    hoverEnabled: text.length > 0
-    ToolTip.text: text
-    ToolTip.visible: hovered
-    ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
-    ToolTip.timeout: app.style.tooltipTimeout
-
     onClicked: {
         if (!popup)
             popup = popupComponent.createObject(appWindow.contentItem)

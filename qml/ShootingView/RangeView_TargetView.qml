@@ -216,35 +216,11 @@ ColumnLayout {
                 }
             }
 
-            Item {
-                id: averageAimingPoint
+            PointCross {
                 objectName: "averageAimingPoint"
-
-                property point aap: d.selection ? d.selection.averageAimingPoint : Qt.point(NaN, NaN)
-                property point center: Qt.point(mainTarget.centerPx.x + aap.x * mainTarget.targetScale.x,
-                                                mainTarget.centerPx.y + aap.y * mainTarget.targetScale.y)
-                property real barHeight: app.style.gridUnit * 2
-                property real barThickness: app.style.lineWidth
-                property color barColor: app.QuorixBuild ? app.style.colors.averagePoint : "red"
-
-                z: 2
-                opacity: 1.0
-                visible: app.QuorixBuild && app.displayAverageAimingPoint && !isNaN(aap.x) && !isNaN(aap.y)
-
-                Rectangle {
-                    x: averageAimingPoint.center.x
-                    y: averageAimingPoint.center.y - height * 0.5
-                    width: averageAimingPoint.barThickness
-                    height: averageAimingPoint.barHeight
-                    color: averageAimingPoint.barColor
-                }
-                Rectangle {
-                    x: averageAimingPoint.center.x - width * 0.5
-                    y: averageAimingPoint.center.y
-                    width: averageAimingPoint.barHeight
-                    height: averageAimingPoint.barThickness
-                    color: averageAimingPoint.barColor
-                }
+                target: mainTarget
+                at: d.selection ? d.selection.averageAimingPoint : Qt.point(NaN, NaN)
+                shown: app.displayAverageAimingPoint
             }
 
             // The shots' borders again, over the trace: the disc and number lie under it.

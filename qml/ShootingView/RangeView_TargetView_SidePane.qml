@@ -105,36 +105,11 @@ Pane {
                 }
             }
 
-            Item {
-                id: cross
+            PointCross {
                 objectName: "averageShotPoint"
-
-                property point asp: root.session ? root.session.stat.averageShotPoint : Qt.point(NaN, NaN)
-                property point center: Qt.point(allShotsTarget.centerPx.x + asp.x * allShotsTarget.targetScale.x,
-                                                allShotsTarget.centerPx.y + asp.y * allShotsTarget.targetScale.y)
-                property real barHeight: app.style.gridUnit * 2
-                property real barThickness: app.style.lineWidth
-                property color barColor: app.style.colors.averagePoint
-
-                z: 2
-                opacity: 1
-                visible: app.QuorixBuild && app.displayAverageShotPoint && !isNaN(asp.x) && !isNaN(asp.y)
-
-                Rectangle {
-                    x: cross.visible ? cross.center.x : 0
-                    y: cross.visible ? cross.center.y - height * 0.5 : 0
-                    width: cross.barThickness
-                    height: cross.barHeight
-                    color: cross.barColor
-                }
-
-                Rectangle {
-                    x: cross.visible ? cross.center.x - width * 0.5 : 0
-                    y: cross.visible ? cross.center.y : 0
-                    width: cross.barHeight
-                    height: cross.barThickness
-                    color: cross.barColor
-                }
+                target: allShotsTarget
+                at: root.session ? root.session.stat.averageShotPoint : Qt.point(NaN, NaN)
+                shown: app.displayAverageShotPoint
             }
         }
 

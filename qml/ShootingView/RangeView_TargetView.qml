@@ -541,122 +541,45 @@ ColumnLayout {
                         anchors.fill: parent
                         spacing: app.style.spacing
 
-                        Component {
-                            id: component_distance
-                            ColumnLayout {
-                                Item {
-                                    Layout.fillWidth: true
-                                    height: label1.implicitHeight
-                                    Label {
-                                        id: label1
-                                        anchors.centerIn: parent
-                                        text: qsTr("Distance")
-                                    }
-                                }
-                                Chart {
-                                    state: root.range.distanceChartState
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                }
-                            }
-                        }
-                        Component {
-                            id: component_coordination
-                            ColumnLayout {
-                                Item {
-                                    Layout.fillWidth: true
-                                    height: label2.implicitHeight
-                                    Label {
-                                        id: label2
-                                        anchors.centerIn: parent
-                                        text: qsTr("Coordination")
-                                    }
-                                }
-                                Chart {
-                                    state: root.range.coordinationChartState
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                }
-                            }
-                        }
-                        Component {
-                            id: component_timeShift
-                            ColumnLayout {
-                                Item {
-                                    Layout.fillWidth: true
-                                    height: label4.implicitHeight
-                                    Label {
-                                        id: label4
-                                        anchors.centerIn: parent
-                                        text: qsTr("Time shift")
-                                    }
-                                }
-                                Chart {
-                                    state: root.range.timeShiftChartState
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                }
-                            }
-                        }
-                        Component {
-                            id: component_speed
-                            ColumnLayout {
-                                Item {
-                                    Layout.fillWidth: true
-                                    height: label3.implicitHeight
-                                    Label {
-                                        id: label3
-                                        anchors.centerIn: parent
-                                        text: qsTr("Average trace speed")
-                                    }
-                                }
-                                Chart {
-                                    state: root.range.speedChartState
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                }
-                            }
-                        }
+                        // The pinned charts in their order; a cell is built only while it is shown.
+                        Repeater {
+                            model: [
+                                { name: "distance", title: qsTr("Distance"), enabled: "enableDistance",
+                                  pinned: "pinDistance", state: "distanceChartState" },
+                                { name: "coordination", title: qsTr("Coordination"), enabled: "enableCoordination",
+                                  pinned: "pinCoordination", state: "coordinationChartState" },
+                                { name: "timeShift", title: qsTr("Time shift"), enabled: "enableTimeShift",
+                                  pinned: "pinTimeShift", state: "timeShiftChartState" },
+                                { name: "speed", title: qsTr("Average trace speed"), enabled: "enableSpeed",
+                                  pinned: "pinSpeed", state: "speedChartState" }
+                            ]
 
-                        Loader {
-                            objectName: "distanceCell"
-                            sourceComponent: component_distance
-                            visible: app.enableDistance && app.pinDistance
-                            active: visible
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.preferredWidth: 1
-                            Layout.preferredHeight: 1
-                        }
-                        Loader {
-                            objectName: "coordinationCell"
-                            sourceComponent: component_coordination
-                            visible: app.enableCoordination && app.pinCoordination
-                            active: visible
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.preferredWidth: 1
-                            Layout.preferredHeight: 1
-                        }
-                        Loader {
-                            objectName: "timeShiftCell"
-                            sourceComponent: component_timeShift
-                            visible: app.enableTimeShift && app.pinTimeShift
-                            active: visible
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.preferredWidth: 1
-                            Layout.preferredHeight: 1
-                        }
-                        Loader {
-                            objectName: "speedCell"
-                            sourceComponent: component_speed
-                            visible: app.enableSpeed && app.pinSpeed
-                            active: visible
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.preferredWidth: 1
-                            Layout.preferredHeight: 1
+                            Loader {
+                                objectName: modelData.name + "Cell"
+                                visible: app[modelData.enabled] && app[modelData.pinned]
+                                active: visible
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.preferredWidth: 1
+                                Layout.preferredHeight: 1
+
+                                sourceComponent: ColumnLayout {
+                                    Item {
+                                        Layout.fillWidth: true
+                                        height: title.implicitHeight
+                                        Label {
+                                            id: title
+                                            anchors.centerIn: parent
+                                            text: modelData.title
+                                        }
+                                    }
+                                    Chart {
+                                        state: root.range[modelData.state]
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                    }
+                                }
+                            }
                         }
                     }
                 }

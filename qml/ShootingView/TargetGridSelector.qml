@@ -19,7 +19,6 @@ GridView {
         var columns = Math.max(1, Math.floor(width / desiredCellWidth + 0.5))
         return Math.max(minCellSize, width / columns)
     }
-    property int modelRevision: 0
 
     implicitWidth: app.style.gridUnit * 20
     implicitHeight: app.style.gridUnit * 20
@@ -39,44 +38,10 @@ GridView {
         active: true
     }
 
-    function selectedTarget() {
-        return root.range && root.range.session ? root.range.session.targetDescriptor : null
-    }
-
-    // The arguments only make the binding below follow the rows.
-    function rowOfSelection(revision, count) {
-        return model.indexOf(selectedTarget())
-    }
-
-    function chooseCurrent() {
-        if (!root.range || !root.range.session)
-            return
-        var target = model.get(currentIndex)
-        if (target)
-            root.range.session.targetDescriptor = target
-    }
-
-    function choose(index) {
-        if (index < 0 || index >= model.count)
-            return
-        currentIndex = index
-        chooseCurrent()
-    }
-
-    Binding {
-        target: root
-        property: "currentIndex"
-        delayed: true
-        value: root.rowOfSelection(root.modelRevision, root.model.count)
-    }
-
-    Connections {
-        target: root.model
-        function onRowsInserted() { ++root.modelRevision }
-        function onRowsRemoved() { ++root.modelRevision }
-        function onRowsMoved() { ++root.modelRevision }
-        function onModelReset() { ++root.modelRevision }
-        function onLayoutChanged() { ++root.modelRevision }
+    TargetSelection {
+        id: selection
+        view: root
+        range: root.range
     }
 
     Keys.onPressed: {
@@ -84,26 +49,26 @@ GridView {
         switch (event.key) {
         case Qt.Key_Home:
             event.accepted = true
-            choose(0)
+            selection.choose(0)
             return
         case Qt.Key_End:
             event.accepted = true
-            choose(model.count - 1)
+            selection.choose(model.count - 1)
             return
         case Qt.Key_Left:
-            if (before < 0) { choose(0); event.accepted = true; return }
+            if (before < 0) { selection.choose(0); event.accepted = true; return }
             moveCurrentIndexLeft()
             break
         case Qt.Key_Right:
-            if (before < 0) { choose(0); event.accepted = true; return }
+            if (before < 0) { selection.choose(0); event.accepted = true; return }
             moveCurrentIndexRight()
             break
         case Qt.Key_Up:
-            if (before < 0) { choose(0); event.accepted = true; return }
+            if (before < 0) { selection.choose(0); event.accepted = true; return }
             moveCurrentIndexUp()
             break
         case Qt.Key_Down:
-            if (before < 0) { choose(0); event.accepted = true; return }
+            if (before < 0) { selection.choose(0); event.accepted = true; return }
             moveCurrentIndexDown()
             break
         default:
@@ -111,7 +76,7 @@ GridView {
         }
         event.accepted = true
         if (currentIndex !== before)
-            chooseCurrent()
+            selection.chooseCurrent()
     }
 
     delegate: ItemDelegate {
@@ -126,7 +91,7 @@ GridView {
         padding: 0
         highlighted: GridView.isCurrentItem
         focusPolicy: Qt.ClickFocus
-        onClicked: root.choose(index)
+        onClicked: selection.choose(index)
 
         background: Rectangle {
             visible: delegate.down || delegate.highlighted || delegate.visualFocus

@@ -1,0 +1,57 @@
+import QtQuick 2.9
+
+// The selection of a target chooser (TargetListSelector, TargetGridSelector): the session's target.
+// The view only mirrors it, and only a click or a key move by the user changes it. An item view
+// makes a row current by itself when its model fills or re-filters, so a handler on the delegate's
+// highlight would write that row's target over the session's.
+QtObject {
+    id: selection
+
+    // The list or grid view of the filtered targets.
+    property Item view
+    property var range
+    // Raised on every change of the rows, so that the current row follows the session's target
+    // also after a re-filter that keeps the row count.
+    property int modelRevision: 0
+
+    function selectedTarget() {
+        return range && range.session ? range.session.targetDescriptor : null
+    }
+
+    // The arguments only make the binding below follow the rows.
+    function rowOfSelection(revision, count) {
+        return view.model.indexOf(selectedTarget())
+    }
+
+    // Makes the current row's target the session's target (user actions only).
+    function chooseCurrent() {
+        if (!range || !range.session)
+            return
+        var target = view.model.get(view.currentIndex)
+        if (target)
+            range.session.targetDescriptor = target
+    }
+
+    function choose(index) {
+        if (index < 0 || index >= view.model.count)
+            return
+        view.currentIndex = index
+        chooseCurrent()
+    }
+
+    property Binding currentRow: Binding {
+        target: selection.view
+        property: "currentIndex"
+        delayed: true
+        value: selection.rowOfSelection(selection.modelRevision, selection.view.model.count)
+    }
+
+    property Connections rows: Connections {
+        target: selection.view.model
+        function onRowsInserted() { ++selection.modelRevision }
+        function onRowsRemoved() { ++selection.modelRevision }
+        function onRowsMoved() { ++selection.modelRevision }
+        function onModelReset() { ++selection.modelRevision }
+        function onLayoutChanged() { ++selection.modelRevision }
+    }
+}

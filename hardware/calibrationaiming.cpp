@@ -23,17 +23,17 @@ void CalibrationAiming::appendSample(double angle, QPointF hwPoint, QPointF poin
     kq::update(this, m_aimingPoint, point, &CalibrationAiming::aimingPointChanged);
     kq::update(this, m_angle, angle, &CalibrationAiming::angleChanged);
 
+    // The samples are already cut to the kept half second, so the average starts at the oldest.
     const int n = m_samples.size();
-    const int first = std::max(0, n - kept);
     const int last = std::min(n - 1, std::max(0, n - m_sampleRate / 5));
     double sumAngle = 0;
     QPointF sumHw, sumPoint;
-    for (int i = first; i <= last; ++i) {
+    for (int i = 0; i <= last; ++i) {
         sumAngle += m_samples.at(i).angle;
         sumHw += m_samples.at(i).hwPoint;
         sumPoint += m_samples.at(i).point;
     }
-    const int count = last - first + 1;
+    const int count = last + 1;
     kq::update(this, m_averageShotAngle, sumAngle / count, &CalibrationAiming::averageShotAngleChanged);
     kq::update(this, m_averageShotHwPoint, sumHw / count, &CalibrationAiming::averageShotHwPointChanged);
     kq::update(this, m_averageShotPoint, sumPoint / count, &CalibrationAiming::averageShotPointChanged);

@@ -146,128 +146,55 @@ Pane {
             }
         }
 
-        Label {
-            objectName: "titleDistance"
-            text: qsTr("Distance")
-            visible: app.enableDistance
-            Layout.fillWidth: true
-        }
-        ImageToolButton {
-            objectName: "pinDistance"
-            source: "qrc:/images/ic_attach_file_48px.svg"
-            imageHeight: app.style.gridUnit
-            checkable: true
-            checked: app.pinDistance
-            visible: app.enableDistance
-            onCheckedChanged: app.pinDistance = checked
-        }
-        Component {
-            id: component_distance
-            Chart {
-                state: root.range ? root.range.distanceChartState : null
-                implicitHeight: app.style.gridUnit * 10
-            }
-        }
-        Loader {
-            objectName: "chartDistance"
-            sourceComponent: component_distance
-            visible: app.enableDistance && !app.pinDistance
-            active: visible
-            Layout.fillWidth: true
-            Layout.columnSpan: 2
-        }
+        // The charts not pinned over the target, in their order, each under its title and pin.
+        Repeater {
+            model: [
+                { name: "Distance", title: qsTr("Distance"), enabled: "enableDistance", pinned: "pinDistance",
+                  state: "distanceChartState" },
+                { name: "Coordination", title: qsTr("Coordination"), enabled: "enableCoordination",
+                  pinned: "pinCoordination", state: "coordinationChartState" },
+                { name: "TimeShift", title: qsTr("Time shift"), enabled: "enableTimeShift", pinned: "pinTimeShift",
+                  state: "timeShiftChartState" },
+                { name: "Speed", title: qsTr("Average trace speed"), enabled: "enableSpeed", pinned: "pinSpeed",
+                  state: "speedChartState" }
+            ]
 
-        Label {
-            objectName: "titleCoordination"
-            text: qsTr("Coordination")
-            visible: app.enableCoordination
-            Layout.fillWidth: true
-        }
-        ImageToolButton {
-            objectName: "pinCoordination"
-            source: "qrc:/images/ic_attach_file_48px.svg"
-            imageHeight: app.style.gridUnit
-            checkable: true
-            checked: app.pinCoordination
-            visible: app.enableCoordination
-            onCheckedChanged: app.pinCoordination = checked
-        }
-        Component {
-            id: component_coordination
-            Chart {
-                state: root.range ? root.range.coordinationChartState : null
-                implicitHeight: app.style.gridUnit * 10
-            }
-        }
-        Loader {
-            objectName: "chartCoordination"
-            sourceComponent: component_coordination
-            visible: app.enableCoordination && !app.pinCoordination
-            active: visible
-            Layout.fillWidth: true
-            Layout.columnSpan: 2
-        }
+            ColumnLayout {
+                spacing: app.style.smallSpacing
+                visible: app[modelData.enabled]
+                Layout.fillWidth: true
+                Layout.columnSpan: 2
 
-        Label {
-            objectName: "titleTimeShift"
-            text: qsTr("Time shift")
-            visible: app.enableTimeShift
-            Layout.fillWidth: true
-        }
-        ImageToolButton {
-            objectName: "pinTimeShift"
-            source: "qrc:/images/ic_attach_file_48px.svg"
-            imageHeight: app.style.gridUnit
-            checkable: true
-            checked: app.pinTimeShift
-            visible: app.enableTimeShift
-            onCheckedChanged: app.pinTimeShift = checked
-        }
-        Component {
-            id: component_timeShift
-            Chart {
-                state: root.range ? root.range.timeShiftChartState : null
-                implicitHeight: app.style.gridUnit * 10
-            }
-        }
-        Loader {
-            objectName: "chartTimeShift"
-            sourceComponent: component_timeShift
-            visible: app.enableTimeShift && !app.pinTimeShift
-            active: visible
-            Layout.fillWidth: true
-            Layout.columnSpan: 2
-        }
+                RowLayout {
+                    spacing: app.style.spacing
+                    Layout.fillWidth: true
 
-        Label {
-            objectName: "titleSpeed"
-            text: qsTr("Average trace speed")
-            visible: app.enableSpeed
-            Layout.fillWidth: true
-        }
-        ImageToolButton {
-            objectName: "pinSpeed"
-            source: "qrc:/images/ic_attach_file_48px.svg"
-            imageHeight: app.style.gridUnit
-            checkable: true
-            checked: app.pinSpeed
-            visible: app.enableSpeed
-            onCheckedChanged: app.pinSpeed = checked
-        }
-        Component {
-            id: component_speed
-            Chart {
-                state: root.range ? root.range.speedChartState : null
-                implicitHeight: app.style.gridUnit * 10
+                    Label {
+                        objectName: "title" + modelData.name
+                        text: modelData.title
+                        Layout.fillWidth: true
+                    }
+                    ImageToolButton {
+                        objectName: "pin" + modelData.name
+                        source: "qrc:/images/ic_attach_file_48px.svg"
+                        imageHeight: app.style.gridUnit
+                        checkable: true
+                        checked: app[modelData.pinned]
+                        onCheckedChanged: app[modelData.pinned] = checked
+                    }
+                }
+                Loader {
+                    objectName: "chart" + modelData.name
+                    visible: !app[modelData.pinned]
+                    active: visible
+                    Layout.fillWidth: true
+
+                    sourceComponent: Chart {
+                        state: root.range ? root.range[modelData.state] : null
+                        implicitHeight: app.style.gridUnit * 10
+                    }
+                }
             }
-        }
-        Loader {
-            objectName: "chartSpeed"
-            sourceComponent: component_speed
-            visible: app.enableSpeed && !app.pinSpeed
-            active: visible
-            Layout.fillWidth: true
-            Layout.columnSpan: 2
         }
     }
 }

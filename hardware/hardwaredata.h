@@ -372,6 +372,8 @@ private:
     // Ends the aiming of the open trace; true if one was open.
     bool _closeTrace();
     bool _shotAllowed(const Derived& d) const;
+    // Samples a trace keeps before its first shot at this rate: the last B seconds and the shot's.
+    qint64 _keptBeforeShot(int rate) const;
     void _recordShot(quint32 counter, bool visiblePath, double hwAngle);
     bool _processing() const;
 

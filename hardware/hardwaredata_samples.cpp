@@ -285,7 +285,6 @@ void HardwareData::_shootingSample(const KavriQZBase::Sample& s, const Derived& 
     }
 
     const int rate = m_session->sampleRate();
-    const int before = std::max(0, m_host ? m_host->maxSecondsBeforeShot() : 15);
     const int after = std::max(0, m_host ? m_host->maxSecondsAfterShot() : 1);
     const int shots = trace->shots()->count();
     const bool allowed = _shotAllowed(d);
@@ -293,8 +292,8 @@ void HardwareData::_shootingSample(const KavriQZBase::Sample& s, const Derived& 
     // Before the first shot the trace keeps the last B seconds (and at most one more): tested with
     // "at least" rather than "equal", so that a lowered B or a trace longer than the limit is still
     // cut back instead of growing for good.
-    const qint64 keep = qint64(rate) * before + 1;
-    if (shots == 0 && rate > 0 && trace->count() >= qint64(rate) * (before + 1) + 1)
+    const qint64 keep = _keptBeforeShot(rate);
+    if (shots == 0 && rate > 0 && trace->count() >= keep + rate)
         trace->trim(int(trace->count() - keep), 0);
 
     if (d.trigger && allowed) {
@@ -333,6 +332,12 @@ void HardwareData::_shootingLostSample(const KavriQZBase::Sample& s, const Deriv
     emit targetExit();
 }
 
+qint64 HardwareData::_keptBeforeShot(int rate) const
+{
+    const int before = std::max(0, m_host ? m_host->maxSecondsBeforeShot() : 15);
+    return qint64(rate) * before + 1;
+}
+
 void HardwareData::_recordShot(quint32 counter, bool visiblePath, double hwAngle)
 {
     emit shotDetected();
@@ -356,8 +361,7 @@ void HardwareData::_recordShot(quint32 counter, bool visiblePath, double hwAngle
 
     if (visiblePath && trace->shots()->count() == 0) {
         const int rate = session->sampleRate();
-        const int before = std::max(0, m_host ? m_host->maxSecondsBeforeShot() : 15);
-        const qint64 keep = qint64(rate) * before + 1;
+        const qint64 keep = _keptBeforeShot(rate);
         if (rate > 0 && trace->count() > keep)
             trace->trim(int(trace->count() - keep), 0);
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
+import "shotcolumns.js" as ShotColumns
 
 // One shot's values in the shown columns. A click selects the shot for the whole window, a double
 // click selects it and starts, pauses or resumes the replay of its trace.
@@ -19,29 +20,13 @@ ItemDelegate {
     function valueText(key) {
         if (!shot)
             return ""
-        var value = shot[key]
-        switch (key) {
-        case "indexInSession":
-            return (value + 1).toString()
-        case "result":
-            return value.toFixed(decimals ? 1 : 0)
-        case "aimingTime":
-            return (value / 1000).toFixed(1)
-        case "speed":
-        case "speed250ms":
-            return value.toFixed(archery ? 0 : 1)
-        case "distanceBreachFromAAP":
-            return value.toFixed(1)
-        default:
-            return value + "%"
-        }
+        if (key === "indexInSession")
+            return (shot.indexInSession + 1).toString()
+        return ShotColumns.valueText(key, shot[key], decimals, archery)
     }
 
     function valueColor(key) {
-        // only hold percentages turn red, and only at a full hold
-        if (shot && key.indexOf("holdInside") === 0 && shot[key] === 100)
-            return "red"
-        return "black"
+        return shot && ShotColumns.fullHold(key, shot[key]) ? "red" : "black"
     }
 
     leftPadding: list.cellLeftRightPadding

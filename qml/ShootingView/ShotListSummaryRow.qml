@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
+import "shotcolumns.js" as ShotColumns
 
 // Totals and means of a series, or of the whole session (drawn in red), in the shown columns.
 Control {
@@ -37,28 +38,13 @@ Control {
         var name = statKeys[key]
         if (!stat || !name)
             return ""
-        var value = stat[name]
-        switch (key) {
-        case "indexInSession":
-            return value.toString()
-        case "result":
-            return value.toFixed(decimals ? 1 : 0)
-        case "aimingTime":
-            return (value / 1000).toFixed(1)
-        case "speed":
-        case "speed250ms":
-            return value.toFixed(archery ? 0 : 1)
-        case "distanceBreachFromAAP":
-            return value.toFixed(1)
-        default:
-            return value + "%"
-        }
+        if (key === "indexInSession")
+            return stat[name].toString()
+        return ShotColumns.valueText(key, stat[name], decimals, archery)
     }
 
     function valueColor(key) {
-        if (stat && key.indexOf("holdInside") === 0 && stat[statKeys[key]] === 100)
-            return "red"
-        return rowColor
+        return stat && ShotColumns.fullHold(key, stat[statKeys[key]]) ? "red" : rowColor
     }
 
     leftPadding: list.cellLeftRightPadding

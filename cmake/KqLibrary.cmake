@@ -24,6 +24,19 @@ function(kq_library name)
     endif()
 endfunction()
 
+# Compiles <dir>/<name>.qrc, which the build writes, into <dir>/qrc_<name>.cpp and sets `var` to
+# that source. The remaining arguments are the files the .qrc lists.
+function(kq_compile_qrc var name dir)
+    get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+    add_custom_command(
+        OUTPUT ${dir}/qrc_${name}.cpp
+        COMMAND ${rcc} --name ${name} --output ${dir}/qrc_${name}.cpp ${dir}/${name}.qrc
+        DEPENDS ${dir}/${name}.qrc ${ARGN}
+        VERBATIM)
+    set_source_files_properties(${dir}/qrc_${name}.cpp PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
+    set(${var} ${dir}/qrc_${name}.cpp PARENT_SCOPE)
+endfunction()
+
 # kq_generated_resources(<var> NAME <name> SCRIPT <script.py> [ARGS ...] FILES ... COMMENT <text>):
 # resources that a Python script writes into the build tree at build time. The script, run with
 # ARGS followed by the folder ${CMAKE_BINARY_DIR}/<name> and --qrc, writes FILES and <name>.qrc
@@ -40,12 +53,6 @@ function(kq_generated_resources var)
         COMMENT "${ARG_COMMENT}"
         VERBATIM)
 
-    get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
-    add_custom_command(
-        OUTPUT ${dir}/qrc_${ARG_NAME}.cpp
-        COMMAND ${rcc} --name ${ARG_NAME} --output ${dir}/qrc_${ARG_NAME}.cpp ${dir}/${ARG_NAME}.qrc
-        DEPENDS ${dir}/${ARG_NAME}.qrc ${outputs}
-        VERBATIM)
-    set_source_files_properties(${dir}/qrc_${ARG_NAME}.cpp PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-    set(${var} ${dir}/qrc_${ARG_NAME}.cpp PARENT_SCOPE)
+    kq_compile_qrc(${var} ${ARG_NAME} ${dir} ${outputs})
+    set(${var} ${${var}} PARENT_SCOPE)
 endfunction()

@@ -20,12 +20,4 @@ endforeach()
 string(APPEND _kq_qrc "    </qresource>\n</RCC>\n")
 file(GENERATE OUTPUT ${KQ_TRANSLATIONS_DIR}/translations.qrc CONTENT "${_kq_qrc}")
 
-get_target_property(_kq_rcc Qt5::rcc IMPORTED_LOCATION)
-add_custom_command(
-    OUTPUT ${KQ_TRANSLATIONS_DIR}/qrc_translations.cpp
-    COMMAND ${_kq_rcc} --name translations --output ${KQ_TRANSLATIONS_DIR}/qrc_translations.cpp
-            ${KQ_TRANSLATIONS_DIR}/translations.qrc
-    DEPENDS ${KQ_TRANSLATIONS_DIR}/translations.qrc ${_kq_qm_files}
-    VERBATIM)
-set_source_files_properties(${KQ_TRANSLATIONS_DIR}/qrc_translations.cpp PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-set(KQ_TRANSLATION_SOURCES ${KQ_TRANSLATIONS_DIR}/qrc_translations.cpp)
+kq_compile_qrc(KQ_TRANSLATION_SOURCES translations ${KQ_TRANSLATIONS_DIR} ${_kq_qm_files})

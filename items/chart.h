@@ -140,10 +140,6 @@ public:
     // Fill down to the chart's bottom edge and stroke darker.
     bool fill() const { return m_fill; }
 
-    // Equal when they share data, or have the same length and equal points in order: QVector's own
-    // comparison, the one set_points uses.
-    static bool samePoints(const QVector<ChartCurvePoint>& a, const QVector<ChartCurvePoint>& b) { return a == b; }
-
 signals:
     void pointsChanged(QVector<ChartCurvePoint> points);
     void styleChanged(Qt::PenStyle style);

@@ -455,12 +455,12 @@ private slots:
         QSignalSpy told(&state, &ChartState::stateChanged);
         QCOMPARE(charts::buildDistance(&state, open.session.get(), open.shot, look(1)), charts::Outcome::Unchanged);
         QCOMPARE(told.count(), 0);
-        QVERIFY(ChartCurve::samePoints(points(&state), before));
+        QVERIFY(points(&state) == before);
 
         open.trace->update_readOnly(true);
         QCOMPARE(charts::buildDistance(&state, open.session.get(), open.shot, look(1)), charts::Outcome::Built);
         QCOMPARE(told.count(), 1);
-        QVERIFY(!ChartCurve::samePoints(points(&state), before));
+        QVERIFY(points(&state) != before);
     }
 
     void timeShift_data()

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Kavri 1.0
 import "shared"
+import "shared/firmware.js" as Firmware
 
 Pane {
     id: panel
@@ -59,10 +60,6 @@ Pane {
         return out
     }
 
-    function isNumberedStub(version) {
-        return version > 0 && version < 65535
-    }
-
     function statusTextOf(d) {
         if (d.unsupportedHardware)
             return qsTr("The device is not supported by this version of software")
@@ -70,21 +67,18 @@ Pane {
             return qsTr("Service required. Please contact KAVRI tech support")
         if (d.updating)
             return d.updateStatusText
-        if (d.firmwareStubUpdateAvailable || d.firmwareUpdateAvailable || d.firmwareWiFiUpdateAvailable) {
-            var s = isNumberedStub(d.firmwareStubUpdateVersion) ? d.firmwareStubUpdateVersion : d.firmwareStubVersion
-            var w = d.firmwareWiFiUpdateVersion > 0 ? "." + d.firmwareWiFiUpdateVersion : ""
-            return qsTr("Update is available to firmware version %1").arg("" + s + "." + d.firmwareUpdateVersion + w)
-        }
+        if (d.firmwareStubUpdateAvailable || d.firmwareUpdateAvailable || d.firmwareWiFiUpdateAvailable)
+            return qsTr("Update is available to firmware version %1").arg(Firmware.updateVersionText(d))
         return qsTr("Firmware is up to date")
     }
 
     function wiredVersionText(d) {
-        var stub = isNumberedStub(d.firmwareStubVersion) ? d.firmwareStubVersion + "." : "0."
+        var stub = Firmware.isNumberedStub(d.firmwareStubVersion) ? d.firmwareStubVersion + "." : "0."
         return stub + d.firmwareVersion + (d.firmwareMinorVersion !== 0 ? "." + d.firmwareMinorVersion : "")
     }
 
     function wirelessVersionText(d) {
-        var stub = isNumberedStub(d.firmwareStubVersion) ? "" + d.firmwareStubVersion : "0"
+        var stub = Firmware.isNumberedStub(d.firmwareStubVersion) ? "" + d.firmwareStubVersion : "0"
         return stub + "." + d.firmwareVersion + "." + d.firmwareWiFiVersion
                 + (d.firmwareMinorVersion !== 0 ? " (" + d.firmwareMinorVersion + ")" : "")
     }

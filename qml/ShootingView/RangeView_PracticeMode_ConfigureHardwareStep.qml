@@ -3,6 +3,7 @@ import QtQuick.Controls 2.1
 import QtQuick.Layouts 1.3
 import Kavri 1.0
 import "../shared"
+import "../shared/firmware.js" as Firmware
 
 // The practice's sensor: the sensors reachable over USB or found on the network, with their state;
 // the chosen one is attached to this window on "Continue".
@@ -35,15 +36,6 @@ Pane {
         return false
     }
 
-    function versionText(d) {
-        var stub = d.firmwareStubUpdateVersion > 0 && d.firmwareStubUpdateVersion < 65535 ? d.firmwareStubUpdateVersion
-                                                                                          : d.firmwareStubVersion
-        var text = stub + "." + d.firmwareUpdateVersion
-        if (d.firmwareWiFiUpdateVersion > 0)
-            text += "." + d.firmwareWiFiUpdateVersion
-        return text
-    }
-
     // The first problem of a sensor driver that applies, empty when there is none.
     function statusText(d) {
         if (d.unsupportedHardware)
@@ -57,7 +49,7 @@ Pane {
         if (isDeviceInUse(d))
             return qsTr("This device is already used in another window")
         if (d.firmwareStubUpdateAvailable || d.firmwareUpdateAvailable)
-            return qsTr("Update is available to firmware version %1").arg(versionText(d))
+            return qsTr("Update is available to firmware version %1").arg(Firmware.updateVersionText(d))
         return ""
     }
 

@@ -646,6 +646,21 @@
     </message>
 </context>
 <context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RangeView_Footer</name>
     <message>
         <source>Home</source>
@@ -805,6 +820,103 @@
     </message>
     <message>
         <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average trace speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView_SidePane</name>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average trace speed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1162,6 +1274,117 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>ShotList</name>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6a0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9a0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of hold inside 10 ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of hold inside 10.5 ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10a0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10a5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (250 ms) (mm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between average aimpoint and breach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serie %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowMessageAndQuit</name>
     <message>
         <source>Quit</source>
@@ -1254,24 +1477,6 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>The session from %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TargetPrintout</name>
-    <message>
-        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TraceSelection</name>
-    <message>
-        <source>%1 sec</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,302 +5,302 @@
     <name>AboutMode</name>
     <message>
         <source>There is no recording to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen inspelning att spara.</translation>
     </message>
     <message>
         <source>%1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 version %2</translation>
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Support och uppdateringar finns på &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik</translation>
     </message>
     <message>
         <source>Close Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng diagnostik</translation>
     </message>
     <message>
         <source>Copyright © 2012-%1 KAVRI Electronics. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2012-%1 KAVRI Electronics. Alla rättigheter förbehållna.</translation>
     </message>
 </context>
 <context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till skytt</translation>
     </message>
     <message>
         <source>Name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnet finns redan</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
-        <translation type="unfinished"></translation>
+        <translation>De befintliga träningsfilerna har ett nyare format. Installera om den senaste versionen av programmet.</translation>
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att öppna träningsfilerna.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten stöds inte av den här programversionen</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service krävs. Kontakta KAVRI:s tekniska support</translation>
     </message>
     <message>
         <source>The device driver for the KAVRI device is not installed or outdated. Please download and install the latest driver from &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drivrutinen för KAVRI-enheten är inte installerad eller är inaktuell. Ladda ner och installera den senaste drivrutinen från &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
-        <translation type="unfinished"></translation>
+        <translation>Otillräcklig behörighet för USB-enheten</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens firmware är inaktuell. Uppdatera till den senaste versionen</translation>
     </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>The network diagnostics recording could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningen av nätverksdiagnostiken kunde inte sparas i %1: %2</translation>
     </message>
     <message>
         <source>Writing the network diagnostics recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva inspelningen av nätverksdiagnostiken: %1</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten stöds inte av den här programversionen</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service krävs. Kontakta KAVRI:s tekniska support</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering till firmwareversion %1 finns</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware är uppdaterad</translation>
     </message>
     <message>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutna enheter</translation>
     </message>
     <message>
         <source>No devices connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga enheter anslutna</translation>
     </message>
     <message>
         <source>Update status</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsstatus</translation>
     </message>
     <message>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsmodell</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hårdvaruversion</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adress</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsinställningar</translation>
     </message>
     <message>
         <source>Wi-Fi Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-profiler</translation>
     </message>
     <message>
         <source>Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-läge</translation>
     </message>
     <message>
         <source>Default SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-SSID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adress</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Delete the Wi-Fi profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort Wi-Fi-profilen &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>New Wi-Fi Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny Wi-Fi-profil</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Device Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens Wi-Fi-läge</translation>
     </message>
     <message>
         <source>Enable Wi-Fi connection via local router (make sure to add corresponding Wi-Fi profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera Wi-Fi-anslutning via lokal router (se till att lägga till motsvarande Wi-Fi-profil)</translation>
     </message>
     <message>
         <source>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera direkt Wi-Fi-anslutning till det trådlösa nätverket &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logg</translation>
     </message>
 </context>
 <context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnitt</translation>
     </message>
     <message>
         <source>Font style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning</translation>
     </message>
     <message>
         <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Flygande bäckasiner söka hwila på mjuka tuvor</translation>
     </message>
 </context>
 <context>
     <name>HardwareData</name>
     <message>
         <source>The stored calibration of %1 on this sensor and target cannot be used and was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den sparade kalibreringen för %1 med den här sensorn och tavlan kan inte användas och ignorerades.</translation>
     </message>
 </context>
 <context>
     <name>IpDevice</name>
     <message>
         <source>data frame of %1 bytes without a packet type</source>
-        <translation type="unfinished"></translation>
+        <translation>dataram på %1 byte utan pakettyp</translation>
     </message>
     <message>
         <source>packet of type %1 with %2 of %3 header bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>paket av typ %1 med %2 av %3 byte i huvudet</translation>
     </message>
     <message>
         <source>power event of %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>strömhändelse med %1 av %2 byte</translation>
     </message>
     <message>
         <source>The network sensor %1 sent a malformed packet (%2); it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverkssensorn %1 skickade ett felaktigt paket (%2); det ignorerades.</translation>
     </message>
     <message numerus="yes">
         <source>%n more malformed packet(s) were ignored before it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ytterligare %n felaktigt paket ignorerades före det.</numerusform>
+            <numerusform>Ytterligare %n felaktiga paket ignorerades före det.</numerusform>
         </translation>
     </message>
 </context>
@@ -308,961 +308,963 @@
     <name>KavriQZ</name>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsbegäran 0x%1 kunde inte skickas till sensorn</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorn avvisade inställningsbegäran 0x%1</translation>
     </message>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdateringen misslyckades</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar firmwareuppdateringen</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Raderar flashminnet</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver firmware till enheten</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar firmware</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar om enheten</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen firmware skrevs: programmet innehåller bara en platshållare i stället för sensorns firmwareavbild</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries no firmware image for this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen firmware skrevs: programmet innehåller ingen firmwareavbild för den här sensorn</translation>
     </message>
     <message>
         <source>the firmware image is larger than the sensor&apos;s memory</source>
-        <translation type="unfinished"></translation>
+        <translation>firmwareavbilden är större än sensorns minne</translation>
     </message>
     <message>
         <source>request 0x%1 could not be sent to the sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>begäran 0x%1 kunde inte skickas till sensorn</translation>
     </message>
     <message>
         <source>the sensor refused request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>sensorn avvisade begäran 0x%1</translation>
     </message>
     <message>
         <source>the sensor accepted no bytes at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sensorn tog inte emot några byte vid offset %1</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdateringen misslyckades: %1</translation>
     </message>
 </context>
 <context>
     <name>KavriQZBase</name>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen firmwareavbild för den här sensorn är inbyggd i programmet</translation>
     </message>
 </context>
 <context>
     <name>KavriQZW</name>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdateringen misslyckades</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar firmwareuppdateringen</translation>
     </message>
     <message>
         <source>Preparing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder firmwareuppdateringen</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver firmware till enheten</translation>
     </message>
     <message>
         <source>Finishing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutför firmwareuppdateringen</translation>
     </message>
     <message>
         <source>Preparing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder uppdateringen av stubbfirmware</translation>
     </message>
     <message>
         <source>Writing the stub firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver stubbfirmware till enheten</translation>
     </message>
     <message>
         <source>Finishing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutför uppdateringen av stubbfirmware</translation>
     </message>
     <message>
         <source>Preparing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder firmwareuppdateringen av WiFi-modulen</translation>
     </message>
     <message>
         <source>Writing the WiFi module firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver WiFi-modulens firmware till enheten</translation>
     </message>
     <message>
         <source>Finishing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutför firmwareuppdateringen av WiFi-modulen</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar om enheten</translation>
     </message>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsbegäran 0x%1 kunde inte skickas till sensorn</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorn avvisade inställningsbegäran 0x%1</translation>
     </message>
     <message>
         <source>The sensor could not store the Wi-Fi profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorn kunde inte spara Wi-Fi-profilen &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Raderar flashminnet</translation>
     </message>
     <message>
         <source>Validating the stub firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar stubbfirmware</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar firmware</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareuppdateringen misslyckades: %1</translation>
     </message>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen firmwareavbild för den här sensorn är inbyggd i programmet</translation>
     </message>
     <message>
         <source>The built-in firmware image is a placeholder and cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Den inbyggda firmwareavbilden är en platshållare och kan inte skrivas</translation>
     </message>
     <message>
         <source>the firmware image went away</source>
-        <translation type="unfinished"></translation>
+        <translation>firmwareavbilden försvann</translation>
     </message>
     <message>
         <source>The built-in firmware image has no valid start block</source>
-        <translation type="unfinished"></translation>
+        <translation>Den inbyggda firmwareavbilden saknar giltigt startblock</translation>
     </message>
     <message>
         <source>The built-in firmware image has no sections to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Den inbyggda firmwareavbilden saknar sektioner att skriva</translation>
     </message>
     <message>
         <source>The sensor&apos;s update stub reports a transfer size too small to write the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorns uppdateringsstubb anger en för liten överföringsstorlek för att firmware ska kunna skrivas</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du avsluta programmet?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observera</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna helskärmsläget</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa fönstret i helskärm</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Skytte</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort...</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerar %1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterar till %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
     <message>
         <source>To be placed at %1m from shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Placeras %1 m från skytten</translation>
     </message>
     <message>
         <source>Print target - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut tavla - %1</translation>
     </message>
     <message>
         <source>Simulated distance to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulerat skjutavstånd</translation>
     </message>
     <message>
         <source>Real distance to the printed target in meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkligt avstånd till den utskrivna tavlan i meter</translation>
     </message>
     <message>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut rubrik</translation>
     </message>
     <message>
         <source>Print border</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ram</translation>
     </message>
     <message>
         <source>Print score rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ringar</translation>
     </message>
     <message>
         <source>Print score marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ringsiffror</translation>
     </message>
     <message>
         <source>Print KAVRI logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut KAVRI-logotyp</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlan stöds inte</translation>
     </message>
     <message numerus="yes">
         <source>%n shot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n skott</numerusform>
+            <numerusform>%n skott</numerusform>
         </translation>
     </message>
     <message>
         <source>Shooters</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyttar</translation>
     </message>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga objekt</translation>
     </message>
     <message>
         <source>Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Träningspass</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ta bort de markerade objekten permanent?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Select file(s) to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj filer att importera från</translation>
     </message>
     <message>
         <source>Kavri files (*.%1 *.kavri)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavri-filer (*.%1 *.kavri)</translation>
     </message>
     <message>
         <source>Kavri files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavri-filer (*.%1)</translation>
     </message>
     <message>
         <source>Select file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj fil att exportera till</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Previous session</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående pass</translation>
     </message>
     <message>
         <source>Next session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa pass</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Footer</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikta på tavlan för att se den optiska sensorns synfält. Skjut ett skott och rikta sedan vapnet bort från tavlan för att se förhandsvisningsbilden.</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Synfält</translation>
     </message>
     <message>
         <source>Preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisningsläge</translation>
     </message>
     <message>
         <source>Shot sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottkänslighet</translation>
     </message>
     <message>
         <source>Max sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. känslighet</translation>
     </message>
     <message>
         <source>Min sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. känslighet</translation>
     </message>
     <message>
         <source>Ultra sensitive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra känsligt läge</translation>
     </message>
     <message>
         <source>Filter foreign shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrera bort andras skott</translation>
     </message>
     <message>
         <source>Back to Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka till skytte</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Clear target</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa tavlan</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten stöds inte av den här programversionen</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service krävs. Kontakta KAVRI:s tekniska support</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens firmware är inaktuell. Uppdatera till den senaste versionen</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten används redan i ett annat fönster</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering till firmwareversion %1 finns</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (s/n: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (s/n: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut sensorn via:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga enheter</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectShooterStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <source>No shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skytt</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectTargetStep</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd</translation>
     </message>
     <message>
         <source>Caliber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnät</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Print target</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut tavla</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ShootingStep</name>
     <message>
         <source>Stop practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta träningen</translation>
     </message>
     <message>
         <source>Make correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigera</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt pass</translation>
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du starta om passet?</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView</name>
     <message>
         <source>Start replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Resume replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt uppspelningen</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa uppspelningen</translation>
     </message>
     <message>
         <source>Stop replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa uppspelningen</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordination</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsförskjutning</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spårets medelhastighet</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView_SidePane</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarer</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarer: %1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordination</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsförskjutning</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spårets medelhastighet</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Title</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Select shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj skytt</translation>
     </message>
     <message>
         <source>Configure hardware | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera hårdvara | %1</translation>
     </message>
     <message>
         <source>Select target | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj tavla | %1</translation>
     </message>
     <message>
         <source>Calibration | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Träning | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Träning | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Catalog | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Sensor will shutdown due to inactivity in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorn stängs av om %1 s på grund av inaktivitet</translation>
     </message>
     <message>
         <source>New window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt fönster</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna helskärmsläget</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa fönstret i helskärm</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
     <message>
         <source>Start new practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta ny träning</translation>
     </message>
     <message>
         <source>Open recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna senaste passen</translation>
     </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnitt</translation>
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp riktspåret automatiskt efter skottet</translation>
     </message>
     <message>
         <source>Play shot sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela skottljud</translation>
     </message>
     <message>
         <source>Ask for confirmation when closing the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Be om bekräftelse när programmet stängs</translation>
     </message>
     <message>
         <source>Power supply frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätfrekvens</translation>
     </message>
     <message>
         <source>Some types of lamps may cause excessive flickering.
 To improve sensor performance please select the power frequency corresponding to your region.
 You need to restart practice session(s) to apply the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissa typer av lampor kan orsaka kraftigt flimmer.
+Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
+Ändringen gäller först när träningspassen har startats om.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiskt identifierad nätfrekvens för %1 är %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Både 50 och 60 Hz nätfrekvens används i %1. Välj rätt frekvens manuellt.</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Skytte</translation>
     </message>
     <message>
         <source>How many seconds of the aiming trace to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal sekunder av riktspåret som spelas in</translation>
     </message>
     <message>
         <source>before the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>före skottet</translation>
     </message>
     <message>
         <source>after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>efter skottet</translation>
     </message>
     <message>
         <source>Limit display of aiming trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Begränsa visningen av riktspåret</translation>
     </message>
     <message>
         <source>Calculations interval before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkningsintervall före skottet</translation>
     </message>
     <message>
         <source>traces</source>
-        <translation type="unfinished"></translation>
+        <translation>spår</translation>
     </message>
     <message>
         <source>charts</source>
-        <translation type="unfinished"></translation>
+        <translation>diagram</translation>
     </message>
     <message>
         <source>Enable auto replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk uppspelning</translation>
     </message>
     <message>
         <source>Auto replay delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördröjning före uppspelning</translation>
     </message>
     <message>
         <source>Aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktområde</translation>
     </message>
     <message>
         <source>Display average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelriktpunkt</translation>
     </message>
     <message>
         <source>Display average shot coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelträffpunkt</translation>
     </message>
     <message>
         <source>Display aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa riktområde</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektangel</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkel</translation>
     </message>
     <message>
         <source>Shot list</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottlista</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottnummer</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottets riktning från mitten</translation>
     </message>
     <message>
         <source>Shot score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottets poäng</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktningstid</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 6-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 9-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10-ringen</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10,5-ringen</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10,5-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>Aiming trace speed (calculations interval for traces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktspårets hastighet (beräkningsintervall för spår)</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktspårets hastighet (250 ms)</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd mellan medelriktpunkt och träff</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger</translation>
     </message>
     <message>
         <source>Target background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlans bakgrund</translation>
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavla &apos;Vit&apos;</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavla &apos;Svart&apos;</translation>
     </message>
     <message>
         <source>Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Träff</translation>
     </message>
     <message>
         <source>Shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Träffens kant</translation>
     </message>
     <message>
         <source>Selected shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald träff</translation>
     </message>
     <message>
         <source>Selected shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald träffs kant</translation>
     </message>
     <message>
         <source>Aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktpunkt</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spår</translation>
     </message>
     <message>
         <source>Trace 1 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spår 1 s före skottet</translation>
     </message>
     <message>
         <source>Trace 0.3 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spår 0,3 s före skottet</translation>
     </message>
     <message>
         <source>Follow through trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spår vid uppföljning</translation>
     </message>
     <message>
         <source>Average point</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelpunkt</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordination</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsförskjutning</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spårets medelhastighet</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Reset storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa all data</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ta bort all data permanent?</translation>
     </message>
     <message>
         <source>Windows in practice will return to their home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönster med pågående träning återgår till startsidan.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
 </context>
@@ -1270,214 +1272,214 @@ You need to restart practice session(s) to apply the change.</source>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönster %1</translation>
     </message>
 </context>
 <context>
     <name>ShotList</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottnummer</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Skottets riktning från mitten</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktningstid</translation>
     </message>
     <message>
         <source>6a0</source>
-        <translation type="unfinished"></translation>
+        <translation>6a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 6-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>9a0</source>
-        <translation type="unfinished"></translation>
+        <translation>9a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 9-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>10.0</source>
-        <translation type="unfinished"></translation>
+        <translation>10,0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10-ringen</translation>
     </message>
     <message>
         <source>10.5</source>
-        <translation type="unfinished"></translation>
+        <translation>10,5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10,5-ringen</translation>
     </message>
     <message>
         <source>10a0</source>
-        <translation type="unfinished"></translation>
+        <translation>10a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>10a5</source>
-        <translation type="unfinished"></translation>
+        <translation>10a5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av hålltiden inom 10,5-ringens diameter kring medelriktpunkten</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>H1</translation>
     </message>
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktspårets hastighet (beräkningsintervall) (mm/s)</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktspårets hastighet (250 ms) (mm/s)</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd mellan medelriktpunkt och träff</translation>
     </message>
     <message>
         <source>Serie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie %1</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageAndQuit</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passet för %1 kunde inte sparas; det förblir öppet.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passet för %1 från %2 är öppet i ett skyttefönster och togs inte bort.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort passet för %1 från %2.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passet för %1 från %2 kan inte tas bort medan ett lagringsjobb använder det.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skytten %1 har ett pass öppet i ett skyttefönster och togs inte bort.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort skytten %1.</translation>
     </message>
     <message>
         <source>Shooter %1 cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skytten %1 kan inte tas bort medan ett lagringsjobb pågår.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kan inte tömmas medan ett lagringsjobb pågår.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a shooting window is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kan inte tömmas medan ett skyttefönster är öppet.</translation>
     </message>
     <message>
         <source>Unable to empty the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att tömma databasen.</translation>
     </message>
     <message>
         <source>The selection cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringen kan inte tas bort medan ett lagringsjobb pågår.</translation>
     </message>
     <message>
         <source>The sessions cannot be exported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen kan inte exporteras medan ett lagringsjobb pågår.</translation>
     </message>
     <message>
         <source>File %1 cannot be imported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan inte importeras medan ett lagringsjobb pågår.</translation>
     </message>
     <message>
         <source>Error reading from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid läsning från %1.</translation>
     </message>
     <message>
         <source>File %1 is not a valid KAVRI document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 är inte ett giltigt KAVRI-dokument.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installera om den senaste versionen av programmet för att komma åt sparade pass i ett nyare format.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Det gick inte att importera %n fil.</numerusform>
+            <numerusform>Det gick inte att importera %n filer.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att exportera till filen %1.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Det gick inte att ta bort %n objekt.</numerusform>
+            <numerusform>Det gick inte att ta bort %n objekt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The session from %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passet från %1 kunde inte lagras.</translation>
     </message>
 </context>
 </TS>

@@ -5,303 +5,303 @@
     <name>AboutMode</name>
     <message>
         <source>There is no recording to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádný záznam k uložení.</translation>
     </message>
     <message>
         <source>%1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verze %2</translation>
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora a aktualizace na &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>Close Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít diagnostiku</translation>
     </message>
     <message>
         <source>Copyright © 2012-%1 KAVRI Electronics. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2012-%1 KAVRI Electronics. Všechna práva vyhrazena.</translation>
     </message>
 </context>
 <context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat střelce</translation>
     </message>
     <message>
         <source>Name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno již existuje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stávající tréninkové soubory jsou v novějším formátu. Nainstalujte prosím nejnovější verzi programu.</translation>
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při otevírání tréninkových souborů.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není touto verzí programu podporováno</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nutný servis. Obraťte se prosím na technickou podporu KAVRI</translation>
     </message>
     <message>
         <source>The device driver for the KAVRI device is not installed or outdated. Please download and install the latest driver from &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač zařízení KAVRI není nainstalován nebo je zastaralý. Stáhněte a nainstalujte prosím nejnovější ovladač z &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatečná oprávnění pro zařízení USB</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware zařízení je zastaralý. Aktualizujte jej prosím na nejnovější verzi</translation>
     </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>The network diagnostics recording could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam diagnostiky sítě nelze uložit do %1: %2</translation>
     </message>
     <message>
         <source>Writing the network diagnostics recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis záznamu diagnostiky sítě selhal: %1</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není touto verzí programu podporováno</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nutný servis. Obraťte se prosím na technickou podporu KAVRI</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici aktualizace firmwaru na verzi %1</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware je aktuální</translation>
     </message>
     <message>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojená zařízení</translation>
     </message>
     <message>
         <source>No devices connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Není připojeno žádné zařízení</translation>
     </message>
     <message>
         <source>Update status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav aktualizace</translation>
     </message>
     <message>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model zařízení</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobní číslo</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze hardwaru</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa MAC</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zařízení</translation>
     </message>
     <message>
         <source>Wi-Fi Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily Wi-Fi</translation>
     </message>
     <message>
         <source>Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim Wi-Fi</translation>
     </message>
     <message>
         <source>Default SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí SSID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa IP</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Delete the Wi-Fi profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit profil Wi-Fi „%1“?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>New Wi-Fi Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový profil Wi-Fi</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Device Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim Wi-Fi zařízení</translation>
     </message>
     <message>
         <source>Enable Wi-Fi connection via local router (make sure to add corresponding Wi-Fi profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit připojení Wi-Fi přes místní směrovač (nezapomeňte přidat odpovídající profil Wi-Fi)</translation>
     </message>
     <message>
         <source>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit přímé připojení Wi-Fi k bezdrátové síti „%1“</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
 </context>
 <context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Písmo</translation>
     </message>
     <message>
         <source>Font style</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez písma</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš žluťoučký kůň úpěl ďábelské ódy</translation>
     </message>
 </context>
 <context>
     <name>HardwareData</name>
     <message>
         <source>The stored calibration of %1 on this sensor and target cannot be used and was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženou kalibraci střelce %1 pro tento senzor a terč nelze použít, a proto byla ignorována.</translation>
     </message>
 </context>
 <context>
     <name>IpDevice</name>
     <message>
         <source>data frame of %1 bytes without a packet type</source>
-        <translation type="unfinished"></translation>
+        <translation>datový rámec o velikosti %1 B bez typu paketu</translation>
     </message>
     <message>
         <source>packet of type %1 with %2 of %3 header bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>paket typu %1 s hlavičkou %2 z %3 B</translation>
     </message>
     <message>
         <source>power event of %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>událost napájení o velikosti %1 z %2 B</translation>
     </message>
     <message>
         <source>The network sensor %1 sent a malformed packet (%2); it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťový senzor %1 odeslal chybný paket (%2); paket byl ignorován.</translation>
     </message>
     <message numerus="yes">
         <source>%n more malformed packet(s) were ignored before it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Před ním byl ignorován ještě %n další chybný paket.</numerusform>
+            <numerusform>Před ním byly ignorovány ještě %n další chybné pakety.</numerusform>
+            <numerusform>Před ním bylo ignorováno ještě %n dalších chybných paketů.</numerusform>
         </translation>
     </message>
 </context>
@@ -309,963 +309,965 @@
     <name>KavriQZ</name>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzoru nelze odeslat požadavek na nastavení 0x%1</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor odmítl požadavek na nastavení 0x%1</translation>
     </message>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru selhala</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahajuje se aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Maže se paměť flash</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje se firmware do zařízení</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřuje se firmware</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartuje se zařízení</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nebyl zapsán: program obsahuje místo obrazu firmwaru senzoru pouze zástupná data</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries no firmware image for this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nebyl zapsán: program neobsahuje obraz firmwaru pro tento senzor</translation>
     </message>
     <message>
         <source>the firmware image is larger than the sensor&apos;s memory</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz firmwaru je větší než paměť senzoru</translation>
     </message>
     <message>
         <source>request 0x%1 could not be sent to the sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>požadavek 0x%1 nelze senzoru odeslat</translation>
     </message>
     <message>
         <source>the sensor refused request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>senzor odmítl požadavek 0x%1</translation>
     </message>
     <message>
         <source>the sensor accepted no bytes at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>senzor nepřijal na pozici %1 žádné bajty</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru selhala: %1</translation>
     </message>
 </context>
 <context>
     <name>KavriQZBase</name>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program neobsahuje vestavěný obraz firmwaru pro tento senzor</translation>
     </message>
 </context>
 <context>
     <name>KavriQZW</name>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru selhala</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahajuje se aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Preparing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravuje se aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje se firmware do zařízení</translation>
     </message>
     <message>
         <source>Finishing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončuje se aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Preparing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravuje se aktualizace pomocného firmwaru</translation>
     </message>
     <message>
         <source>Writing the stub firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje se pomocný firmware do zařízení</translation>
     </message>
     <message>
         <source>Finishing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončuje se aktualizace pomocného firmwaru</translation>
     </message>
     <message>
         <source>Preparing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravuje se aktualizace firmwaru modulu Wi-Fi</translation>
     </message>
     <message>
         <source>Writing the WiFi module firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje se firmware modulu Wi-Fi do zařízení</translation>
     </message>
     <message>
         <source>Finishing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončuje se aktualizace firmwaru modulu Wi-Fi</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartuje se zařízení</translation>
     </message>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzoru nelze odeslat požadavek na nastavení 0x%1</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor odmítl požadavek na nastavení 0x%1</translation>
     </message>
     <message>
         <source>The sensor could not store the Wi-Fi profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor nemohl uložit profil Wi-Fi „%1“</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Maže se paměť flash</translation>
     </message>
     <message>
         <source>Validating the stub firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřuje se pomocný firmware</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřuje se firmware</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru selhala: %1</translation>
     </message>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program neobsahuje vestavěný obraz firmwaru pro tento senzor</translation>
     </message>
     <message>
         <source>The built-in firmware image is a placeholder and cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestavěný obraz firmwaru obsahuje pouze zástupná data a nelze jej zapsat</translation>
     </message>
     <message>
         <source>the firmware image went away</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz firmwaru již není k dispozici</translation>
     </message>
     <message>
         <source>The built-in firmware image has no valid start block</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestavěný obraz firmwaru nemá platný počáteční blok</translation>
     </message>
     <message>
         <source>The built-in firmware image has no sections to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestavěný obraz firmwaru neobsahuje žádné sekce k zápisu</translation>
     </message>
     <message>
         <source>The sensor&apos;s update stub reports a transfer size too small to write the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocný aktualizační firmware senzoru hlásí příliš malou velikost přenosu pro zápis firmwaru</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit aplikaci?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vyžadována vaše pozornost</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit režim celé obrazovky</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okno na celou obrazovku</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Střelba</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraňování...</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuje se %1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportuje se do %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
     <message>
         <source>To be placed at %1m from shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístit %1 m od střelce</translation>
     </message>
     <message>
         <source>Print target - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk terče - %1</translation>
     </message>
     <message>
         <source>Simulated distance to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovaná vzdálenost k terči</translation>
     </message>
     <message>
         <source>Real distance to the printed target in meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Skutečná vzdálenost k vytištěnému terči v metrech</translation>
     </message>
     <message>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout název</translation>
     </message>
     <message>
         <source>Print border</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout okraj</translation>
     </message>
     <message>
         <source>Print score rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout kruhy</translation>
     </message>
     <message>
         <source>Print score marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout čísla kruhů</translation>
     </message>
     <message>
         <source>Print KAVRI logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout logo KAVRI</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný terč</translation>
     </message>
     <message numerus="yes">
         <source>%n shot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n výstřel</numerusform>
+            <numerusform>%n výstřely</numerusform>
+            <numerusform>%n výstřelů</numerusform>
         </translation>
     </message>
     <message>
         <source>Shooters</source>
-        <translation type="unfinished"></translation>
+        <translation>Střelci</translation>
     </message>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné položky</translation>
     </message>
     <message>
         <source>Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tréninky</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete vybrané položky trvale odstranit?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Select file(s) to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubory k importu</translation>
     </message>
     <message>
         <source>Kavri files (*.%1 *.kavri)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Kavri (*.%1 *.kavri)</translation>
     </message>
     <message>
         <source>Kavri files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Kavri (*.%1)</translation>
     </message>
     <message>
         <source>Select file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor pro export</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Previous session</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí relace</translation>
     </message>
     <message>
         <source>Next session</source>
-        <translation type="unfinished"></translation>
+        <translation>Další relace</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Footer</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domů</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamiřte na terč a uvidíte zorné pole optického senzoru. Vystřelte a potom zbraň odvraťte z terče, zobrazí se náhled.</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim náhledu</translation>
     </message>
     <message>
         <source>Shot sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Citlivost na výstřel</translation>
     </message>
     <message>
         <source>Max sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. citlivost</translation>
     </message>
     <message>
         <source>Min sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. citlivost</translation>
     </message>
     <message>
         <source>Ultra sensitive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultracitlivý režim</translation>
     </message>
     <message>
         <source>Filter foreign shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrovat cizí výstřely</translation>
     </message>
     <message>
         <source>Back to Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět ke střelbě</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Clear target</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyčistit terč</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není touto verzí programu podporováno</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nutný servis. Obraťte se prosím na technickou podporu KAVRI</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware zařízení je zastaralý. Aktualizujte jej prosím na nejnovější verzi</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení se již používá v jiném okně</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici aktualizace firmwaru na verzi %1</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (v. č.: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (v. č.: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit senzor přes:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná zařízení</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectShooterStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>No shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný střelec</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectTargetStep</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Caliber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ráže</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení mřížky</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení seznamu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Print target</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout terč</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ShootingStep</name>
     <message>
         <source>Stop practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit trénink</translation>
     </message>
     <message>
         <source>Make correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést korekci</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová relace</translation>
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete relaci začít znovu?</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView</name>
     <message>
         <source>Start replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit přehrávání</translation>
     </message>
     <message>
         <source>Resume replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat v přehrávání</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit přehrávání</translation>
     </message>
     <message>
         <source>Stop replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit přehrávání</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinace</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový posun</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrná rychlost stopy</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobit velikost</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView_SidePane</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky: %1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinace</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový posun</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrná rychlost stopy</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Title</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domů</translation>
     </message>
     <message>
         <source>Select shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr střelce</translation>
     </message>
     <message>
         <source>Configure hardware | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zařízení | %1</translation>
     </message>
     <message>
         <source>Select target | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr terče | %1</translation>
     </message>
     <message>
         <source>Calibration | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trénink | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trénink | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Catalog | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Sensor will shutdown due to inactivity in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor se z důvodu nečinnosti vypne za %1 s</translation>
     </message>
     <message>
         <source>New window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové okno</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit režim celé obrazovky</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okno na celou obrazovku</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
     <message>
         <source>Start new practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit nový trénink</translation>
     </message>
     <message>
         <source>Open recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nedávné relace</translation>
     </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Písmo</translation>
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Po výstřelu automaticky přehrát stopu míření</translation>
     </message>
     <message>
         <source>Play shot sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát zvuk výstřelu</translation>
     </message>
     <message>
         <source>Ask for confirmation when closing the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Před ukončením programu žádat potvrzení</translation>
     </message>
     <message>
         <source>Power supply frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence elektrické sítě</translation>
     </message>
     <message>
         <source>Some types of lamps may cause excessive flickering.
 To improve sensor performance please select the power frequency corresponding to your region.
 You need to restart practice session(s) to apply the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé typy osvětlení mohou způsobovat výrazné blikání.
+Pro lepší funkci senzoru vyberte frekvenci elektrické sítě, která platí ve vaší oblasti.
+Změna se projeví až po opětovném spuštění tréninkových relací.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky zjištěná frekvence elektrické sítě (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>V oblasti %1 se používají obě frekvence elektrické sítě, 50 i 60 Hz. Vyberte prosím správnou frekvenci ručně.</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Střelba</translation>
     </message>
     <message>
         <source>How many seconds of the aiming trace to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik sekund stopy míření zaznamenat</translation>
     </message>
     <message>
         <source>before the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>před výstřelem</translation>
     </message>
     <message>
         <source>after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>po výstřelu</translation>
     </message>
     <message>
         <source>Limit display of aiming trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezit zobrazení stopy míření</translation>
     </message>
     <message>
         <source>Calculations interval before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval výpočtů před výstřelem</translation>
     </message>
     <message>
         <source>traces</source>
-        <translation type="unfinished"></translation>
+        <translation>stopy</translation>
     </message>
     <message>
         <source>charts</source>
-        <translation type="unfinished"></translation>
+        <translation>grafy</translation>
     </message>
     <message>
         <source>Enable auto replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout automatické přehrávání</translation>
     </message>
     <message>
         <source>Auto replay delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodleva automatického přehrávání</translation>
     </message>
     <message>
         <source>Aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna míření</translation>
     </message>
     <message>
         <source>Display average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit střední bod míření</translation>
     </message>
     <message>
         <source>Display average shot coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit střední bod zásahů</translation>
     </message>
     <message>
         <source>Display aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zónu míření</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdélník</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kružnice</translation>
     </message>
     <message>
         <source>Shot list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam výstřelů</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí výstřelu</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr zásahu vzhledem ke středu</translation>
     </message>
     <message>
         <source>Shot score</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota zásahu</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas míření</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 6 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 9 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10,5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10,5 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>Aiming trace speed (calculations interval for traces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost stopy míření (interval výpočtů pro stopy)</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost stopy míření (250 ms)</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost mezi středním bodem míření a zásahem</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvy</translation>
     </message>
     <message>
         <source>Target background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadí terče</translation>
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bílá plocha terče</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Černá plocha terče</translation>
     </message>
     <message>
         <source>Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásah</translation>
     </message>
     <message>
         <source>Shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys zásahu</translation>
     </message>
     <message>
         <source>Selected shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný zásah</translation>
     </message>
     <message>
         <source>Selected shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys vybraného zásahu</translation>
     </message>
     <message>
         <source>Aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod míření</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopa</translation>
     </message>
     <message>
         <source>Trace 1 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopa 1 s před výstřelem</translation>
     </message>
     <message>
         <source>Trace 0.3 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopa 0,3 s před výstřelem</translation>
     </message>
     <message>
         <source>Follow through trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopa po výstřelu</translation>
     </message>
     <message>
         <source>Average point</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední bod</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinace</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový posun</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrná rychlost stopy</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Reset storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat úložiště</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete trvale odstranit všechna data?</translation>
     </message>
     <message>
         <source>Windows in practice will return to their home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna s probíhajícím tréninkem se vrátí na úvodní obrazovku.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>
@@ -1273,216 +1275,216 @@ You need to restart practice session(s) to apply the change.</source>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno %1</translation>
     </message>
 </context>
 <context>
     <name>ShotList</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí výstřelu</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr zásahu vzhledem ke středu</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>Č</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas míření</translation>
     </message>
     <message>
         <source>6a0</source>
-        <translation type="unfinished"></translation>
+        <translation>6a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 6 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>9a0</source>
-        <translation type="unfinished"></translation>
+        <translation>9a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 9 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>10.0</source>
-        <translation type="unfinished"></translation>
+        <translation>10.0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10</translation>
     </message>
     <message>
         <source>10.5</source>
-        <translation type="unfinished"></translation>
+        <translation>10.5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10,5</translation>
     </message>
     <message>
         <source>10a0</source>
-        <translation type="unfinished"></translation>
+        <translation>10a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>10a5</source>
-        <translation type="unfinished"></translation>
+        <translation>10a5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl držení v kruhu 10,5 se středem ve středním bodu míření</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>R1</translation>
     </message>
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost stopy míření (interval výpočtů pro stopy) (mm/s)</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>R2</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost stopy míření (250 ms) (mm/s)</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>VZ</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost mezi středním bodem míření a zásahem</translation>
     </message>
     <message>
         <source>Serie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Série %1</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageAndQuit</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci střelce %1 nelze uložit; zůstává otevřená.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace střelce %1 z %2 je otevřená v okně střelby, a proto nebyla odstraněna.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci střelce %1 z %2 nelze odstranit.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci střelce %1 z %2 nelze odstranit, dokud ji používá úloha úložiště.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Střelec %1 má relaci otevřenou v okně střelby, a proto nebyl odstraněn.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Střelce %1 nelze odstranit.</translation>
     </message>
     <message>
         <source>Shooter %1 cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Střelce %1 nelze odstranit, dokud běží úloha úložiště.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nelze vyprázdnit, dokud běží úloha úložiště.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a shooting window is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nelze vyprázdnit, dokud je otevřené okno střelby.</translation>
     </message>
     <message>
         <source>Unable to empty the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nelze vyprázdnit.</translation>
     </message>
     <message>
         <source>The selection cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané položky nelze odstranit, dokud běží úloha úložiště.</translation>
     </message>
     <message>
         <source>The sessions cannot be exported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace nelze exportovat, dokud běží úloha úložiště.</translation>
     </message>
     <message>
         <source>File %1 cannot be imported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze importovat, dokud běží úloha úložiště.</translation>
     </message>
     <message>
         <source>Error reading from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při čtení z %1.</translation>
     </message>
     <message>
         <source>File %1 is not a valid KAVRI document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 není platný dokument KAVRI.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro přístup k uloženým relacím v novějším formátu nainstalujte prosím nejnovější verzi programu.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nepodařilo se importovat %n soubor.</numerusform>
+            <numerusform>Nepodařilo se importovat %n soubory.</numerusform>
+            <numerusform>Nepodařilo se importovat %n souborů.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export do souboru %1 se nezdařil.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nepodařilo se odstranit %n položku.</numerusform>
+            <numerusform>Nepodařilo se odstranit %n položky.</numerusform>
+            <numerusform>Nepodařilo se odstranit %n položek.</numerusform>
         </translation>
     </message>
     <message>
         <source>The session from %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci ze souboru %1 nelze uložit.</translation>
     </message>
 </context>
 </TS>

@@ -5,302 +5,302 @@
     <name>AboutMode</name>
     <message>
         <source>There is no recording to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finnes ikke noe opptak å lagre.</translation>
     </message>
     <message>
         <source>%1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versjon %2</translation>
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Støtte og oppdateringer: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostikk</translation>
     </message>
     <message>
         <source>Close Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk diagnostikk</translation>
     </message>
     <message>
         <source>Copyright © 2012-%1 KAVRI Electronics. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2012-%1 KAVRI Electronics. Alle rettigheter forbeholdt.</translation>
     </message>
 </context>
 <context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til skytter</translation>
     </message>
     <message>
         <source>Name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet finnes allerede</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eksisterende treningsfilene har et nyere format. Installer den nyeste programvaren på nytt.</translation>
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved åpning av treningsfilene.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten støttes ikke av denne programvareversjonen</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service kreves. Kontakt KAVRIs tekniske støtte</translation>
     </message>
     <message>
         <source>The device driver for the KAVRI device is not installed or outdated. Please download and install the latest driver from &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driveren for KAVRI-enheten er ikke installert eller er utdatert. Last ned og installer den nyeste driveren fra &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
-        <translation type="unfinished"></translation>
+        <translation>Manglende tillatelse for USB-enheten</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvaren på enheten er utdatert. Oppdater til nyeste versjon</translation>
     </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>The network diagnostics recording could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptaket av nettverksdiagnostikken kunne ikke lagres i %1: %2</translation>
     </message>
     <message>
         <source>Writing the network diagnostics recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriving av opptaket av nettverksdiagnostikken mislyktes: %1</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten støttes ikke av denne programvareversjonen</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service kreves. Kontakt KAVRIs tekniske støtte</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatering til fastvareversjon %1 er tilgjengelig</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvaren er oppdatert</translation>
     </message>
     <message>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblede enheter</translation>
     </message>
     <message>
         <source>No devices connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen enheter er tilkoblet</translation>
     </message>
     <message>
         <source>Update status</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdateringsstatus</translation>
     </message>
     <message>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsmodell</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinvareversjon</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvareversjon</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adresse</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsinnstillinger</translation>
     </message>
     <message>
         <source>Wi-Fi Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-profiler</translation>
     </message>
     <message>
         <source>Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-modus</translation>
     </message>
     <message>
         <source>Default SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-SSID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passord</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adresse</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Delete the Wi-Fi profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du slette Wi-Fi-profilen «%1»?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>New Wi-Fi Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny Wi-Fi-profil</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Device Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens Wi-Fi-modus</translation>
     </message>
     <message>
         <source>Enable Wi-Fi connection via local router (make sure to add corresponding Wi-Fi profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Wi-Fi-tilkobling via lokal ruter (husk å legge til tilsvarende Wi-Fi-profil)</translation>
     </message>
     <message>
         <source>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver direkte Wi-Fi-tilkobling til det trådløse nettverket «%1»</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logg</translation>
     </message>
 </context>
 <context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrift</translation>
     </message>
     <message>
         <source>Font style</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriftstil</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Vår sære Zulu fra badeøya spilte jo whist og quickstep i min taxi</translation>
     </message>
 </context>
 <context>
     <name>HardwareData</name>
     <message>
         <source>The stored calibration of %1 on this sensor and target cannot be used and was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lagrede kalibreringen for %1 på denne sensoren og skiven kan ikke brukes og ble ignorert.</translation>
     </message>
 </context>
 <context>
     <name>IpDevice</name>
     <message>
         <source>data frame of %1 bytes without a packet type</source>
-        <translation type="unfinished"></translation>
+        <translation>dataramme på %1 byte uten pakketype</translation>
     </message>
     <message>
         <source>packet of type %1 with %2 of %3 header bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>pakke av type %1 med %2 av %3 byte i hodet</translation>
     </message>
     <message>
         <source>power event of %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>strømhendelse på %1 av %2 byte</translation>
     </message>
     <message>
         <source>The network sensor %1 sent a malformed packet (%2); it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettverkssensoren %1 sendte en ugyldig pakke (%2); den ble ignorert.</translation>
     </message>
     <message numerus="yes">
         <source>%n more malformed packet(s) were ignored before it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Før den ble ytterligere %n ugyldig pakke ignorert.</numerusform>
+            <numerusform>Før den ble ytterligere %n ugyldige pakker ignorert.</numerusform>
         </translation>
     </message>
 </context>
@@ -308,961 +308,963 @@
     <name>KavriQZ</name>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillingsforespørsel 0x%1 kunne ikke sendes til sensoren</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren avviste innstillingsforespørsel 0x%1</translation>
     </message>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvareoppdateringen mislyktes</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter fastvareoppdateringen</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter flash-minnet</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver fastvaren til enheten</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Validerer fastvaren</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter enheten på nytt</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fastvare ble skrevet: programmet inneholder bare en plassholder i stedet for sensorens fastvarebilde</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries no firmware image for this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fastvare ble skrevet: programmet inneholder ikke noe fastvarebilde for denne sensoren</translation>
     </message>
     <message>
         <source>the firmware image is larger than the sensor&apos;s memory</source>
-        <translation type="unfinished"></translation>
+        <translation>fastvarebildet er større enn sensorens minne</translation>
     </message>
     <message>
         <source>request 0x%1 could not be sent to the sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>forespørsel 0x%1 kunne ikke sendes til sensoren</translation>
     </message>
     <message>
         <source>the sensor refused request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>sensoren avviste forespørsel 0x%1</translation>
     </message>
     <message>
         <source>the sensor accepted no bytes at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sensoren tok ikke imot noen byte ved forskyvning %1</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvareoppdateringen mislyktes: %1</translation>
     </message>
 </context>
 <context>
     <name>KavriQZBase</name>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet har ikke noe innebygd fastvarebilde for denne sensoren</translation>
     </message>
 </context>
 <context>
     <name>KavriQZW</name>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvareoppdateringen mislyktes</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter fastvareoppdateringen</translation>
     </message>
     <message>
         <source>Preparing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbereder fastvareoppdateringen</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver fastvaren til enheten</translation>
     </message>
     <message>
         <source>Finishing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullfører fastvareoppdateringen</translation>
     </message>
     <message>
         <source>Preparing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbereder oppdateringen av hjelpefastvaren</translation>
     </message>
     <message>
         <source>Writing the stub firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver hjelpefastvaren til enheten</translation>
     </message>
     <message>
         <source>Finishing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullfører oppdateringen av hjelpefastvaren</translation>
     </message>
     <message>
         <source>Preparing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbereder oppdateringen av fastvaren til Wi-Fi-modulen</translation>
     </message>
     <message>
         <source>Writing the WiFi module firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver fastvaren til Wi-Fi-modulen til enheten</translation>
     </message>
     <message>
         <source>Finishing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullfører oppdateringen av fastvaren til Wi-Fi-modulen</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter enheten på nytt</translation>
     </message>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillingsforespørsel 0x%1 kunne ikke sendes til sensoren</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren avviste innstillingsforespørsel 0x%1</translation>
     </message>
     <message>
         <source>The sensor could not store the Wi-Fi profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren kunne ikke lagre Wi-Fi-profilen «%1»</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter flash-minnet</translation>
     </message>
     <message>
         <source>Validating the stub firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Validerer hjelpefastvaren</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Validerer fastvaren</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvareoppdateringen mislyktes: %1</translation>
     </message>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet har ikke noe innebygd fastvarebilde for denne sensoren</translation>
     </message>
     <message>
         <source>The built-in firmware image is a placeholder and cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Det innebygde fastvarebildet er en plassholder og kan ikke skrives</translation>
     </message>
     <message>
         <source>the firmware image went away</source>
-        <translation type="unfinished"></translation>
+        <translation>fastvarebildet er ikke lenger tilgjengelig</translation>
     </message>
     <message>
         <source>The built-in firmware image has no valid start block</source>
-        <translation type="unfinished"></translation>
+        <translation>Det innebygde fastvarebildet har ingen gyldig startblokk</translation>
     </message>
     <message>
         <source>The built-in firmware image has no sections to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Det innebygde fastvarebildet har ingen seksjoner å skrive</translation>
     </message>
     <message>
         <source>The sensor&apos;s update stub reports a transfer size too small to write the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorens hjelpefastvare for oppdatering oppgir en overføringsstørrelse som er for liten til å skrive fastvaren</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil avslutte programmet?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Din oppmerksomhet trengs</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå ut av fullskjermmodus</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis vinduet i fullskjerm</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyting</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter...</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerer %1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporterer til %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
     <message>
         <source>To be placed at %1m from shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasseres %1 m fra skytteren</translation>
     </message>
     <message>
         <source>Print target - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut skive - %1</translation>
     </message>
     <message>
         <source>Simulated distance to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulert avstand til skiven</translation>
     </message>
     <message>
         <source>Real distance to the printed target in meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk avstand til den utskrevne skiven i meter</translation>
     </message>
     <message>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut tittel</translation>
     </message>
     <message>
         <source>Print border</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ramme</translation>
     </message>
     <message>
         <source>Print score rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ringer</translation>
     </message>
     <message>
         <source>Print score marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ringtall</translation>
     </message>
     <message>
         <source>Print KAVRI logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut KAVRI-logo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiven støttes ikke</translation>
     </message>
     <message numerus="yes">
         <source>%n shot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n skudd</numerusform>
+            <numerusform>%n skudd</numerusform>
         </translation>
     </message>
     <message>
         <source>Shooters</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyttere</translation>
     </message>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen elementer</translation>
     </message>
     <message>
         <source>Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Treninger</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette de valgte elementene permanent?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>Select file(s) to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg filer å importere fra</translation>
     </message>
     <message>
         <source>Kavri files (*.%1 *.kavri)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavri-filer (*.%1 *.kavri)</translation>
     </message>
     <message>
         <source>Kavri files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavri-filer (*.%1)</translation>
     </message>
     <message>
         <source>Select file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg fil å eksportere til</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Previous session</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige økt</translation>
     </message>
     <message>
         <source>Next session</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste økt</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Footer</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjem</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikt mot skiven for å se synsfeltet til den optiske sensoren. Avfyr et skudd, og før deretter våpenet bort fra skiven for å se forhåndsvisningen.</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>Preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisningsmodus</translation>
     </message>
     <message>
         <source>Shot sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuddfølsomhet</translation>
     </message>
     <message>
         <source>Max sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. følsomhet</translation>
     </message>
     <message>
         <source>Min sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. følsomhet</translation>
     </message>
     <message>
         <source>Ultra sensitive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrafølsom modus</translation>
     </message>
     <message>
         <source>Filter foreign shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer andres skudd</translation>
     </message>
     <message>
         <source>Back to Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake til skyting</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Clear target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm skiven</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsett</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten støttes ikke av denne programvareversjonen</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service kreves. Kontakt KAVRIs tekniske støtte</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastvaren på enheten er utdatert. Oppdater til nyeste versjon</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne enheten brukes allerede i et annet vindu</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatering til fastvareversjon %1 er tilgjengelig</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (serienr.: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (serienr.: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble til sensoren via:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsett</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen enheter</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectShooterStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsett</translation>
     </message>
     <message>
         <source>No shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skytter</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectTargetStep</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstand</translation>
     </message>
     <message>
         <source>Caliber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutenettvisning</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Listevisning</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake</translation>
     </message>
     <message>
         <source>Print target</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut skive</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsett</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ShootingStep</name>
     <message>
         <source>Stop practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt treningen</translation>
     </message>
     <message>
         <source>Make correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korriger</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny økt</translation>
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil starte økten på nytt?</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView</name>
     <message>
         <source>Start replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Start avspilling</translation>
     </message>
     <message>
         <source>Resume replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsett avspilling</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett avspilling på pause</translation>
     </message>
     <message>
         <source>Stop replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp avspilling</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstand</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinasjon</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsforskyvning</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittlig sporhastighet</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ut</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom inn</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView_SidePane</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarer</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarer: %1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstand</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinasjon</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsforskyvning</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittlig sporhastighet</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Title</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjem</translation>
     </message>
     <message>
         <source>Select shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg skytter</translation>
     </message>
     <message>
         <source>Configure hardware | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer maskinvare | %1</translation>
     </message>
     <message>
         <source>Select target | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg skive | %1</translation>
     </message>
     <message>
         <source>Calibration | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trening | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trening | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Catalog | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Sensor will shutdown due to inactivity in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren slår seg av om %1 s på grunn av inaktivitet</translation>
     </message>
     <message>
         <source>New window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt vindu</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå ut av fullskjermmodus</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis vinduet i fullskjerm</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
     <message>
         <source>Start new practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Start ny trening</translation>
     </message>
     <message>
         <source>Open recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne nylige økter</translation>
     </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrift</translation>
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av siktesporet automatisk etter skuddet</translation>
     </message>
     <message>
         <source>Play shot sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av skuddlyd</translation>
     </message>
     <message>
         <source>Ask for confirmation when closing the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Be om bekreftelse når programmet lukkes</translation>
     </message>
     <message>
         <source>Power supply frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettfrekvens</translation>
     </message>
     <message>
         <source>Some types of lamps may cause excessive flickering.
 To improve sensor performance please select the power frequency corresponding to your region.
 You need to restart practice session(s) to apply the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelte typer lamper kan gi kraftig flimring.
+Velg nettfrekvensen som gjelder i din region, for at sensoren skal fungere bedre.
+Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk registrert nettfrekvens for %1 er %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Både 50 og 60 Hz nettfrekvens brukes i %1. Velg riktig frekvens manuelt.</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyting</translation>
     </message>
     <message>
         <source>How many seconds of the aiming trace to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange sekunder av siktesporet som skal registreres</translation>
     </message>
     <message>
         <source>before the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>før skuddet</translation>
     </message>
     <message>
         <source>after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>etter skuddet</translation>
     </message>
     <message>
         <source>Limit display of aiming trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrens visningen av siktesporet</translation>
     </message>
     <message>
         <source>Calculations interval before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregningsintervall før skuddet</translation>
     </message>
     <message>
         <source>traces</source>
-        <translation type="unfinished"></translation>
+        <translation>spor</translation>
     </message>
     <message>
         <source>charts</source>
-        <translation type="unfinished"></translation>
+        <translation>diagrammer</translation>
     </message>
     <message>
         <source>Enable auto replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver automatisk avspilling</translation>
     </message>
     <message>
         <source>Auto replay delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Forsinkelse for automatisk avspilling</translation>
     </message>
     <message>
         <source>Aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktesone</translation>
     </message>
     <message>
         <source>Display average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>Display average shot coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gjennomsnittlig treffpunkt</translation>
     </message>
     <message>
         <source>Display aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis siktesone</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektangel</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirkel</translation>
     </message>
     <message>
         <source>Shot list</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuddliste</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuddnummer</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffets retning i forhold til sentrum</translation>
     </message>
     <message>
         <source>Shot score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuddets poengverdi</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktetid</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 6-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 9-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10-ringen</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10,5-ringen</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10,5-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>Aiming trace speed (calculations interval for traces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktesporets hastighet (beregningsintervall for spor)</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktesporets hastighet (250 ms)</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstand mellom gjennomsnittlig siktepunkt og treff</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farger</translation>
     </message>
     <message>
         <source>Target background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skivebakgrunn</translation>
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Skivens hvite felt</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Skivens svarte speil</translation>
     </message>
     <message>
         <source>Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Treff</translation>
     </message>
     <message>
         <source>Shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Kant på treff</translation>
     </message>
     <message>
         <source>Selected shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt treff</translation>
     </message>
     <message>
         <source>Selected shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Kant på valgt treff</translation>
     </message>
     <message>
         <source>Aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktepunkt</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spor</translation>
     </message>
     <message>
         <source>Trace 1 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spor 1 s før skuddet</translation>
     </message>
     <message>
         <source>Trace 0.3 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spor 0,3 s før skuddet</translation>
     </message>
     <message>
         <source>Follow through trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spor etter skuddet</translation>
     </message>
     <message>
         <source>Average point</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittspunkt</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstand</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinasjon</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsforskyvning</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittlig sporhastighet</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Reset storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm datalageret</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette alle data permanent?</translation>
     </message>
     <message>
         <source>Windows in practice will return to their home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinduer med pågående trening går tilbake til startskjermen.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
 </context>
@@ -1270,214 +1272,214 @@ You need to restart practice session(s) to apply the change.</source>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindu %1</translation>
     </message>
 </context>
 <context>
     <name>ShotList</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuddnummer</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffets retning i forhold til sentrum</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Poeng</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktetid</translation>
     </message>
     <message>
         <source>6a0</source>
-        <translation type="unfinished"></translation>
+        <translation>6a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 6-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>9a0</source>
-        <translation type="unfinished"></translation>
+        <translation>9a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 9-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>10.0</source>
-        <translation type="unfinished"></translation>
+        <translation>10.0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10-ringen</translation>
     </message>
     <message>
         <source>10.5</source>
-        <translation type="unfinished"></translation>
+        <translation>10.5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10,5-ringen</translation>
     </message>
     <message>
         <source>10a0</source>
-        <translation type="unfinished"></translation>
+        <translation>10a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>10a5</source>
-        <translation type="unfinished"></translation>
+        <translation>10a5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av holdet innenfor 10,5-ringens diameter sentrert på gjennomsnittlig siktepunkt</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>H1</translation>
     </message>
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktesporets hastighet (beregningsintervall for spor) (mm/s)</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siktesporets hastighet (250 ms) (mm/s)</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>AT</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstand mellom gjennomsnittlig siktepunkt og treff</translation>
     </message>
     <message>
         <source>Serie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie %1</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageAndQuit</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Økten til %1 kunne ikke lagres; den forblir åpen.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Økten til %1 fra %2 er åpen i et skytevindu og ble ikke slettet.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke slette økten til %1 fra %2.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Økten til %1 fra %2 kan ikke slettes mens en lagringsjobb bruker den.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skytteren %1 har en økt åpen i et skytevindu og ble ikke slettet.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke slette skytteren %1.</translation>
     </message>
     <message>
         <source>Shooter %1 cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skytteren %1 kan ikke slettes mens en lagringsjobb kjører.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kan ikke tømmes mens en lagringsjobb kjører.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a shooting window is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kan ikke tømmes mens et skytevindu er åpent.</translation>
     </message>
     <message>
         <source>Unable to empty the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke tømme databasen.</translation>
     </message>
     <message>
         <source>The selection cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utvalget kan ikke slettes mens en lagringsjobb kjører.</translation>
     </message>
     <message>
         <source>The sessions cannot be exported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Øktene kan ikke eksporteres mens en lagringsjobb kjører.</translation>
     </message>
     <message>
         <source>File %1 cannot be imported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan ikke importeres mens en lagringsjobb kjører.</translation>
     </message>
     <message>
         <source>Error reading from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved lesing fra %1.</translation>
     </message>
     <message>
         <source>File %1 is not a valid KAVRI document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er ikke et gyldig KAVRI-dokument.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer den nyeste programvaren på nytt for å få tilgang til lagrede økter i et nyere format.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kan ikke importere %n fil.</numerusform>
+            <numerusform>Kan ikke importere %n filer.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke eksportere til filen %1.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kan ikke slette %n element.</numerusform>
+            <numerusform>Kan ikke slette %n elementer.</numerusform>
         </translation>
     </message>
     <message>
         <source>The session from %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Økten fra filen %1 kunne ikke lagres.</translation>
     </message>
 </context>
 </TS>

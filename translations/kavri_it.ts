@@ -5,302 +5,302 @@
     <name>AboutMode</name>
     <message>
         <source>There is no recording to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcuna registrazione da salvare.</translation>
     </message>
     <message>
         <source>%1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versione %2</translation>
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza e aggiornamenti: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Close Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi diagnostica</translation>
     </message>
     <message>
         <source>Copyright © 2012-%1 KAVRI Electronics. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2012-%1 KAVRI Electronics. Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tiratore</translation>
     </message>
     <message>
         <source>Name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome esiste già</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file di allenamento esistenti sono in un formato più recente. Reinstallare la versione più recente del software.</translation>
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura dei file di allenamento.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è supportato da questa versione del software</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza necessaria. Contattare il supporto tecnico KAVRI</translation>
     </message>
     <message>
         <source>The device driver for the KAVRI device is not installed or outdated. Please download and install the latest driver from &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il driver del dispositivo KAVRI non è installato o non è aggiornato. Scaricare e installare il driver più recente da &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazioni insufficienti per il dispositivo USB</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware del dispositivo non è aggiornato. Aggiornarlo all&apos;ultima versione</translation>
     </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>The network diagnostics recording could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la registrazione della diagnostica di rete in %1: %2</translation>
     </message>
     <message>
         <source>Writing the network diagnostics recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura della registrazione della diagnostica di rete non riuscita: %1</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è supportato da questa versione del software</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza necessaria. Contattare il supporto tecnico KAVRI</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile l&apos;aggiornamento alla versione firmware %1</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware è aggiornato</translation>
     </message>
     <message>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi collegati</translation>
     </message>
     <message>
         <source>No devices connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo collegato</translation>
     </message>
     <message>
         <source>Update status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del dispositivo</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo MAC</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>Wi-Fi Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili Wi-Fi</translation>
     </message>
     <message>
         <source>Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Wi-Fi</translation>
     </message>
     <message>
         <source>Default SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID predefinito</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete the Wi-Fi profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il profilo Wi-Fi «%1»?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>New Wi-Fi Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo profilo Wi-Fi</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Device Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Wi-Fi del dispositivo</translation>
     </message>
     <message>
         <source>Enable Wi-Fi connection via local router (make sure to add corresponding Wi-Fi profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la connessione Wi-Fi tramite router locale (assicurarsi di aver aggiunto il profilo Wi-Fi corrispondente)</translation>
     </message>
     <message>
         <source>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la connessione Wi-Fi diretta alla rete wireless «%1»</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
 </context>
 <context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>Font style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel vituperabile xenofobo zelante assaggia il whisky ed esclama: alleluja!</translation>
     </message>
 </context>
 <context>
     <name>HardwareData</name>
     <message>
         <source>The stored calibration of %1 on this sensor and target cannot be used and was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibrazione memorizzata di %1 per questo sensore e questo bersaglio non è utilizzabile ed è stata ignorata.</translation>
     </message>
 </context>
 <context>
     <name>IpDevice</name>
     <message>
         <source>data frame of %1 bytes without a packet type</source>
-        <translation type="unfinished"></translation>
+        <translation>frame di dati di %1 byte senza tipo di pacchetto</translation>
     </message>
     <message>
         <source>packet of type %1 with %2 of %3 header bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>pacchetto di tipo %1 con %2 byte di intestazione su %3</translation>
     </message>
     <message>
         <source>power event of %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>evento di alimentazione di %1 byte su %2</translation>
     </message>
     <message>
         <source>The network sensor %1 sent a malformed packet (%2); it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore di rete %1 ha inviato un pacchetto non valido (%2), che è stato ignorato.</translation>
     </message>
     <message numerus="yes">
         <source>%n more malformed packet(s) were ignored before it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In precedenza era stato ignorato %n altro pacchetto non valido.</numerusform>
+            <numerusform>In precedenza erano stati ignorati altri %n pacchetti non validi.</numerusform>
         </translation>
     </message>
 </context>
@@ -308,961 +308,963 @@
     <name>KavriQZ</name>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare al sensore la richiesta di impostazione 0x%1</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore ha rifiutato la richiesta di impostazione 0x%1</translation>
     </message>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware non riuscito</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;aggiornamento del firmware</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione della memoria flash</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del firmware sul dispositivo</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del firmware</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio del dispositivo</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun firmware scritto: il programma contiene solo un segnaposto al posto dell&apos;immagine firmware del sensore</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries no firmware image for this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun firmware scritto: il programma non contiene alcuna immagine firmware per questo sensore</translation>
     </message>
     <message>
         <source>the firmware image is larger than the sensor&apos;s memory</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine firmware è più grande della memoria del sensore</translation>
     </message>
     <message>
         <source>request 0x%1 could not be sent to the sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile inviare la richiesta 0x%1 al sensore</translation>
     </message>
     <message>
         <source>the sensor refused request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>il sensore ha rifiutato la richiesta 0x%1</translation>
     </message>
     <message>
         <source>the sensor accepted no bytes at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il sensore non ha accettato alcun byte all&apos;offset %1</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware non riuscito: %1</translation>
     </message>
 </context>
 <context>
     <name>KavriQZBase</name>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma non integra alcuna immagine firmware per questo sensore</translation>
     </message>
 </context>
 <context>
     <name>KavriQZW</name>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware non riuscito</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;aggiornamento del firmware</translation>
     </message>
     <message>
         <source>Preparing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;aggiornamento del firmware</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del firmware sul dispositivo</translation>
     </message>
     <message>
         <source>Finishing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento dell&apos;aggiornamento del firmware</translation>
     </message>
     <message>
         <source>Preparing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;aggiornamento del firmware di avvio</translation>
     </message>
     <message>
         <source>Writing the stub firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del firmware di avvio sul dispositivo</translation>
     </message>
     <message>
         <source>Finishing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento dell&apos;aggiornamento del firmware di avvio</translation>
     </message>
     <message>
         <source>Preparing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;aggiornamento del firmware del modulo Wi-Fi</translation>
     </message>
     <message>
         <source>Writing the WiFi module firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del firmware del modulo Wi-Fi sul dispositivo</translation>
     </message>
     <message>
         <source>Finishing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento dell&apos;aggiornamento del firmware del modulo Wi-Fi</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio del dispositivo</translation>
     </message>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare al sensore la richiesta di impostazione 0x%1</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore ha rifiutato la richiesta di impostazione 0x%1</translation>
     </message>
     <message>
         <source>The sensor could not store the Wi-Fi profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore non è riuscito a memorizzare il profilo Wi-Fi «%1»</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione della memoria flash</translation>
     </message>
     <message>
         <source>Validating the stub firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del firmware di avvio</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del firmware</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware non riuscito: %1</translation>
     </message>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma non integra alcuna immagine firmware per questo sensore</translation>
     </message>
     <message>
         <source>The built-in firmware image is a placeholder and cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine firmware integrata è un segnaposto e non può essere scritta</translation>
     </message>
     <message>
         <source>the firmware image went away</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine firmware non è più disponibile</translation>
     </message>
     <message>
         <source>The built-in firmware image has no valid start block</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine firmware integrata non ha un blocco iniziale valido</translation>
     </message>
     <message>
         <source>The built-in firmware image has no sections to write</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine firmware integrata non contiene sezioni da scrivere</translation>
     </message>
     <message>
         <source>The sensor&apos;s update stub reports a transfer size too small to write the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware di avvio del sensore indica una dimensione di trasferimento troppo piccola per scrivere il firmware</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire davvero dall&apos;applicazione?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione richiesta</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla modalità a schermo intero</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra a schermo intero</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiro</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione...</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione in %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
     <message>
         <source>To be placed at %1m from shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Da collocare a %1 m dal tiratore</translation>
     </message>
     <message>
         <source>Print target - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa bersaglio - %1</translation>
     </message>
     <message>
         <source>Simulated distance to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza simulata dal bersaglio</translation>
     </message>
     <message>
         <source>Real distance to the printed target in meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza reale dal bersaglio stampato, in metri</translation>
     </message>
     <message>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa titolo</translation>
     </message>
     <message>
         <source>Print border</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa bordo</translation>
     </message>
     <message>
         <source>Print score rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa cerchi di punteggio</translation>
     </message>
     <message>
         <source>Print score marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa numeri dei cerchi</translation>
     </message>
     <message>
         <source>Print KAVRI logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa logo KAVRI</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
-        <translation type="unfinished"></translation>
+        <translation>Bersaglio non supportato</translation>
     </message>
     <message numerus="yes">
         <source>%n shot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colpo</numerusform>
+            <numerusform>%n colpi</numerusform>
         </translation>
     </message>
     <message>
         <source>Shooters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiratori</translation>
     </message>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun elemento</translation>
     </message>
     <message>
         <source>Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente gli elementi selezionati?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Select file(s) to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i file da importare</translation>
     </message>
     <message>
         <source>Kavri files (*.%1 *.kavri)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Kavri (*.%1 *.kavri)</translation>
     </message>
     <message>
         <source>Kavri files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Kavri (*.%1)</translation>
     </message>
     <message>
         <source>Select file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il file in cui esportare</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Previous session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione precedente</translation>
     </message>
     <message>
         <source>Next session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione successiva</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Footer</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirare al bersaglio per vedere il campo visivo del sensore ottico. Sparare un colpo e poi spostare l&apos;arma dal bersaglio per vedere l&apos;immagine di anteprima.</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Visione</translation>
     </message>
     <message>
         <source>Preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità anteprima</translation>
     </message>
     <message>
         <source>Shot sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento del colpo</translation>
     </message>
     <message>
         <source>Max sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità max</translation>
     </message>
     <message>
         <source>Min sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità min</translation>
     </message>
     <message>
         <source>Ultra sensitive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ultrasensibile</translation>
     </message>
     <message>
         <source>Filter foreign shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra colpi estranei</translation>
     </message>
     <message>
         <source>Back to Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al tiro</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Clear target</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci bersaglio</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non è supportato da questa versione del software</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza necessaria. Contattare il supporto tecnico KAVRI</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware del dispositivo non è aggiornato. Aggiornarlo all&apos;ultima versione</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dispositivo è già in uso in un&apos;altra finestra</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile l&apos;aggiornamento alla versione firmware %1</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (N/S: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (N/S: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega il sensore tramite:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectShooterStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>No shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tiratore</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectTargetStep</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Caliber</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibro</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a griglia</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a elenco</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Print target</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa bersaglio</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ShootingStep</name>
     <message>
         <source>Stop practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina allenamento</translation>
     </message>
     <message>
         <source>Make correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova sessione</translation>
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricominciare davvero la sessione?</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView</name>
     <message>
         <source>Start replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia riproduzione</translation>
     </message>
     <message>
         <source>Resume replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi riproduzione</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi riproduzione</translation>
     </message>
     <message>
         <source>Stop replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi riproduzione</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinazione</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfasamento temporale</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità media della traccia</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla vista</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView_SidePane</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti: %1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinazione</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfasamento temporale</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità media della traccia</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Title</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Select shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tiratore</translation>
     </message>
     <message>
         <source>Configure hardware | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura hardware | %1</translation>
     </message>
     <message>
         <source>Select target | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona bersaglio | %1</translation>
     </message>
     <message>
         <source>Calibration | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenamento | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Allenamento | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Catalog | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Sensor will shutdown due to inactivity in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore si spegnerà per inattività tra %1 s</translation>
     </message>
     <message>
         <source>New window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova finestra</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla modalità a schermo intero</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra a schermo intero</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
     <message>
         <source>Start new practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia un nuovo allenamento</translation>
     </message>
     <message>
         <source>Open recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le sessioni recenti</translation>
     </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci automaticamente la traccia di mira dopo il colpo</translation>
     </message>
     <message>
         <source>Play shot sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il suono del colpo</translation>
     </message>
     <message>
         <source>Ask for confirmation when closing the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi conferma alla chiusura del programma</translation>
     </message>
     <message>
         <source>Power supply frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di rete</translation>
     </message>
     <message>
         <source>Some types of lamps may cause excessive flickering.
 To improve sensor performance please select the power frequency corresponding to your region.
 You need to restart practice session(s) to apply the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni tipi di lampade possono causare uno sfarfallio eccessivo.
+Per migliorare le prestazioni del sensore, selezionare la frequenza di rete della propria regione.
+Per applicare la modifica occorre ricominciare le sessioni di allenamento in corso.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di rete rilevata automaticamente (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo paese (%1) si usano sia la frequenza di rete di 50 Hz sia quella di 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiro</translation>
     </message>
     <message>
         <source>How many seconds of the aiming trace to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti secondi della traccia di mira registrare</translation>
     </message>
     <message>
         <source>before the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>prima del colpo</translation>
     </message>
     <message>
         <source>after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo il colpo</translation>
     </message>
     <message>
         <source>Limit display of aiming trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita la visualizzazione della traccia di mira</translation>
     </message>
     <message>
         <source>Calculations interval before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di calcolo prima del colpo</translation>
     </message>
     <message>
         <source>traces</source>
-        <translation type="unfinished"></translation>
+        <translation>tracce</translation>
     </message>
     <message>
         <source>charts</source>
-        <translation type="unfinished"></translation>
+        <translation>grafici</translation>
     </message>
     <message>
         <source>Enable auto replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la riproduzione automatica</translation>
     </message>
     <message>
         <source>Auto replay delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo della riproduzione automatica</translation>
     </message>
     <message>
         <source>Aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona di mira</translation>
     </message>
     <message>
         <source>Display average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il punto di mira medio</translation>
     </message>
     <message>
         <source>Display average shot coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il punto medio degli impatti</translation>
     </message>
     <message>
         <source>Display aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la zona di mira</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>Shot list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei colpi</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero del colpo</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione del colpo rispetto al centro</translation>
     </message>
     <message>
         <source>Shot score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio del colpo</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di mira</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 6 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 9 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta nel cerchio del 10</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta nel cerchio del 10,5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 10 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 10,5 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>Aiming trace speed (calculations interval for traces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità della traccia di mira (intervallo di calcolo per le tracce)</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità della traccia di mira (250 ms)</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra il punto di mira medio e l&apos;impatto</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Target background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo del bersaglio</translation>
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bersaglio «Bianco»</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bersaglio «Nero»</translation>
     </message>
     <message>
         <source>Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Colpo</translation>
     </message>
     <message>
         <source>Shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo del colpo</translation>
     </message>
     <message>
         <source>Selected shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Colpo selezionato</translation>
     </message>
     <message>
         <source>Selected shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo del colpo selezionato</translation>
     </message>
     <message>
         <source>Aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di mira</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia</translation>
     </message>
     <message>
         <source>Trace 1 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia 1 s prima del colpo</translation>
     </message>
     <message>
         <source>Trace 0.3 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia 0,3 s prima del colpo</translation>
     </message>
     <message>
         <source>Follow through trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia dopo il colpo</translation>
     </message>
     <message>
         <source>Average point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto medio</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinazione</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfasamento temporale</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità media della traccia</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>Reset storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera i dati</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente tutti i dati?</translation>
     </message>
     <message>
         <source>Windows in practice will return to their home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le finestre con un allenamento in corso torneranno alla schermata Home.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
 </context>
@@ -1270,214 +1272,214 @@ You need to restart practice session(s) to apply the change.</source>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra %1</translation>
     </message>
 </context>
 <context>
     <name>ShotList</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero del colpo</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione del colpo rispetto al centro</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di mira</translation>
     </message>
     <message>
         <source>6a0</source>
-        <translation type="unfinished"></translation>
+        <translation>6a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 6 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>9a0</source>
-        <translation type="unfinished"></translation>
+        <translation>9a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 9 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>10.0</source>
-        <translation type="unfinished"></translation>
+        <translation>10.0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta nel cerchio del 10</translation>
     </message>
     <message>
         <source>10.5</source>
-        <translation type="unfinished"></translation>
+        <translation>10.5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta nel cerchio del 10,5</translation>
     </message>
     <message>
         <source>10a0</source>
-        <translation type="unfinished"></translation>
+        <translation>10a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 10 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>10a5</source>
-        <translation type="unfinished"></translation>
+        <translation>10a5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tenuta entro il diametro del cerchio del 10,5 centrato sul punto di mira medio</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>V1</translation>
     </message>
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità della traccia di mira (intervallo di calcolo) (mm/s)</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>V2</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità della traccia di mira (250 ms) (mm/s)</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>DP</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra il punto di mira medio e l&apos;impatto</translation>
     </message>
     <message>
         <source>Serie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie %1</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageAndQuit</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la sessione di %1, che resta aperta.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione di %1 del %2 è aperta in una finestra di tiro e non è stata eliminata.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la sessione di %1 del %2.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione di %1 del %2 non può essere eliminata mentre un&apos;operazione di archiviazione la sta usando.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tiratore %1 ha una sessione aperta in una finestra di tiro e non è stato eliminato.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il tiratore %1.</translation>
     </message>
     <message>
         <source>Shooter %1 cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tiratore %1 non può essere eliminato mentre è in corso un&apos;operazione di archiviazione.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non può essere svuotato mentre è in corso un&apos;operazione di archiviazione.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a shooting window is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non può essere svuotato mentre è aperta una finestra di tiro.</translation>
     </message>
     <message>
         <source>Unable to empty the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile svuotare il database.</translation>
     </message>
     <message>
         <source>The selection cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione non può essere eliminata mentre è in corso un&apos;operazione di archiviazione.</translation>
     </message>
     <message>
         <source>The sessions cannot be exported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sessioni non possono essere esportate mentre è in corso un&apos;operazione di archiviazione.</translation>
     </message>
     <message>
         <source>File %1 cannot be imported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non può essere importato mentre è in corso un&apos;operazione di archiviazione.</translation>
     </message>
     <message>
         <source>Error reading from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura da %1.</translation>
     </message>
     <message>
         <source>File %1 is not a valid KAVRI document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è un documento KAVRI valido.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstallare la versione più recente del software per accedere alle sessioni salvate in un formato più recente.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile importare %n file.</numerusform>
+            <numerusform>Impossibile importare %n file.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare nel file %1.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile eliminare %n elemento.</numerusform>
+            <numerusform>Impossibile eliminare %n elementi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The session from %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile archiviare la sessione proveniente da %1.</translation>
     </message>
 </context>
 </TS>

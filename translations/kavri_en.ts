@@ -5,302 +5,302 @@
     <name>AboutMode</name>
     <message>
         <source>There is no recording to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no recording to save.</translation>
     </message>
     <message>
         <source>%1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 version %2</translation>
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics</translation>
     </message>
     <message>
         <source>Close Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Close Diagnostics</translation>
     </message>
     <message>
         <source>Copyright © 2012-%1 KAVRI Electronics. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2012-%1 KAVRI Electronics. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Add shooter</translation>
     </message>
     <message>
         <source>Name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Name already exists</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existing training files are in newer format. Please reinstall the latest software.</translation>
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error opening training files.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is not supported by this version of software</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service required. Please contact KAVRI tech support</translation>
     </message>
     <message>
         <source>The device driver for the KAVRI device is not installed or outdated. Please download and install the latest driver from &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device driver for the KAVRI device is not installed or outdated. Please download and install the latest driver from &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
-        <translation type="unfinished"></translation>
+        <translation>Insufficient permission for usb device</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>The device firmware is outdated. Please update to latest version</translation>
     </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>The network diagnostics recording could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The network diagnostics recording could not be saved to %1: %2</translation>
     </message>
     <message>
         <source>Writing the network diagnostics recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the network diagnostics recording failed: %1</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is not supported by this version of software</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service required. Please contact KAVRI tech support</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update is available to firmware version %1</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware is up to date</translation>
     </message>
     <message>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected devices</translation>
     </message>
     <message>
         <source>No devices connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices connected</translation>
     </message>
     <message>
         <source>Update status</source>
-        <translation type="unfinished"></translation>
+        <translation>Update status</translation>
     </message>
     <message>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>Device model</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware version</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC address</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Settings</translation>
     </message>
     <message>
         <source>Wi-Fi Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi Profiles</translation>
     </message>
     <message>
         <source>Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi Mode</translation>
     </message>
     <message>
         <source>Default SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Default SSID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Address</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Delete the Wi-Fi profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the Wi-Fi profile &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>New Wi-Fi Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>New Wi-Fi Profile</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Device Wi-Fi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Wi-Fi Mode</translation>
     </message>
     <message>
         <source>Enable Wi-Fi connection via local router (make sure to add corresponding Wi-Fi profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Wi-Fi connection via local router (make sure to add corresponding Wi-Fi profile)</translation>
     </message>
     <message>
         <source>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
 </context>
 <context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Font style</source>
-        <translation type="unfinished"></translation>
+        <translation>Font style</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>The Quick Brown Fox Jumps Over The Lazy Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>The Quick Brown Fox Jumps Over The Lazy Dog</translation>
     </message>
 </context>
 <context>
     <name>HardwareData</name>
     <message>
         <source>The stored calibration of %1 on this sensor and target cannot be used and was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>The stored calibration of %1 on this sensor and target cannot be used and was ignored.</translation>
     </message>
 </context>
 <context>
     <name>IpDevice</name>
     <message>
         <source>data frame of %1 bytes without a packet type</source>
-        <translation type="unfinished"></translation>
+        <translation>data frame of %1 bytes without a packet type</translation>
     </message>
     <message>
         <source>packet of type %1 with %2 of %3 header bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>packet of type %1 with %2 of %3 header bytes</translation>
     </message>
     <message>
         <source>power event of %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>power event of %1 of %2 bytes</translation>
     </message>
     <message>
         <source>The network sensor %1 sent a malformed packet (%2); it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network sensor %1 sent a malformed packet (%2); it was ignored.</translation>
     </message>
     <message numerus="yes">
         <source>%n more malformed packet(s) were ignored before it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n more malformed packet was ignored before it.</numerusform>
+            <numerusform>%n more malformed packets were ignored before it.</numerusform>
         </translation>
     </message>
 </context>
@@ -308,282 +308,313 @@
     <name>KavriQZ</name>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor could not be sent setting request 0x%1</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor refused setting request 0x%1</translation>
     </message>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update has failed</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the firmware update</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasing the flash memory</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the firmware to the device</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Validating the firmware</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarting the device</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries no firmware image for this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>No firmware was written: the program carries no firmware image for this sensor</translation>
     </message>
     <message>
         <source>the firmware image is larger than the sensor&apos;s memory</source>
-        <translation type="unfinished"></translation>
+        <translation>the firmware image is larger than the sensor&apos;s memory</translation>
     </message>
     <message>
         <source>request 0x%1 could not be sent to the sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>request 0x%1 could not be sent to the sensor</translation>
     </message>
     <message>
         <source>the sensor refused request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>the sensor refused request 0x%1</translation>
     </message>
     <message>
         <source>the sensor accepted no bytes at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the sensor accepted no bytes at offset %1</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update has failed: %1</translation>
     </message>
 </context>
 <context>
     <name>KavriQZBase</name>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>No firmware image for this sensor is built into the program</translation>
     </message>
 </context>
 <context>
     <name>KavriQZW</name>
     <message>
         <source>Firmware update has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update has failed</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the firmware update</translation>
     </message>
     <message>
         <source>Preparing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the firmware update</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the firmware to the device</translation>
     </message>
     <message>
         <source>Finishing the firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Finishing the firmware update</translation>
     </message>
     <message>
         <source>Preparing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the stub firmware update</translation>
     </message>
     <message>
         <source>Writing the stub firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the stub firmware to the device</translation>
     </message>
     <message>
         <source>Finishing the stub firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Finishing the stub firmware update</translation>
     </message>
     <message>
         <source>Preparing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the WiFi module firmware update</translation>
     </message>
     <message>
         <source>Writing the WiFi module firmware to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the WiFi module firmware to the device</translation>
     </message>
     <message>
         <source>Finishing the WiFi module firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Finishing the WiFi module firmware update</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Restarting the device</translation>
     </message>
     <message>
         <source>The sensor could not be sent setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor could not be sent setting request 0x%1</translation>
     </message>
     <message>
         <source>The sensor refused setting request 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor refused setting request 0x%1</translation>
     </message>
     <message>
         <source>The sensor could not store the Wi-Fi profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor could not store the Wi-Fi profile &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasing the flash memory</translation>
     </message>
     <message>
         <source>Validating the stub firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Validating the stub firmware</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Validating the firmware</translation>
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update has failed: %1</translation>
     </message>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
-        <translation type="unfinished"></translation>
+        <translation>No firmware image for this sensor is built into the program</translation>
     </message>
     <message>
         <source>The built-in firmware image is a placeholder and cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>The built-in firmware image is a placeholder and cannot be written</translation>
     </message>
     <message>
         <source>the firmware image went away</source>
-        <translation type="unfinished"></translation>
+        <translation>the firmware image went away</translation>
     </message>
     <message>
         <source>The built-in firmware image has no valid start block</source>
-        <translation type="unfinished"></translation>
+        <translation>The built-in firmware image has no valid start block</translation>
     </message>
     <message>
         <source>The built-in firmware image has no sections to write</source>
-        <translation type="unfinished"></translation>
+        <translation>The built-in firmware image has no sections to write</translation>
     </message>
     <message>
         <source>The sensor&apos;s update stub reports a transfer size too small to write the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor&apos;s update stub reports a transfer size too small to write the firmware</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to quit application?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Your attention needed</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the full screen mode</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Display the window in full screen</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Shooting</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Deleting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting...</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importing %1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting to %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
     <message>
         <source>To be placed at %1m from shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>To be placed at %1m from shooter</translation>
     </message>
     <message>
         <source>Print target - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Print target - %1</translation>
     </message>
     <message>
         <source>Simulated distance to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulated distance to the target</translation>
     </message>
     <message>
         <source>Real distance to the printed target in meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Real distance to the printed target in meters</translation>
     </message>
     <message>
         <source>Print title</source>
-        <translation type="unfinished"></translation>
+        <translation>Print title</translation>
     </message>
     <message>
         <source>Print border</source>
-        <translation type="unfinished"></translation>
+        <translation>Print border</translation>
     </message>
     <message>
         <source>Print score rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Print score rings</translation>
     </message>
     <message>
         <source>Print score marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Print score marks</translation>
     </message>
     <message>
         <source>Print KAVRI logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Print KAVRI logo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>The selected sessions were not exported: %1 is not a file on this computer.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>The session could not be saved to the training files.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>The session of %1 could not be saved to the training files.</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported target</translation>
     </message>
     <message numerus="yes">
         <source>%n shot(s)</source>
@@ -594,669 +625,671 @@
     </message>
     <message>
         <source>Shooters</source>
-        <translation type="unfinished"></translation>
+        <translation>Shooters</translation>
     </message>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>No items</translation>
     </message>
     <message>
         <source>Practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Practices</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to permanently delete selected item(s)?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Select file(s) to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Select file(s) to import from</translation>
     </message>
     <message>
         <source>Kavri files (*.%1 *.kavri)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavri files (*.%1 *.kavri)</translation>
     </message>
     <message>
         <source>Kavri files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavri files (*.%1)</translation>
     </message>
     <message>
         <source>Select file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Select file to export to</translation>
     </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Previous session</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous session</translation>
     </message>
     <message>
         <source>Next session</source>
-        <translation type="unfinished"></translation>
+        <translation>Next session</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Footer</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision</translation>
     </message>
     <message>
         <source>Preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode</translation>
     </message>
     <message>
         <source>Shot sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot sensitivity</translation>
     </message>
     <message>
         <source>Max sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Max sensitivity</translation>
     </message>
     <message>
         <source>Min sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Min sensitivity</translation>
     </message>
     <message>
         <source>Ultra sensitive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra sensitive mode</translation>
     </message>
     <message>
         <source>Filter foreign shots</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter foreign shots</translation>
     </message>
     <message>
         <source>Back to Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to Shooting</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Clear target</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear target</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is not supported by this version of software</translation>
     </message>
     <message>
         <source>Service required. Please contact KAVRI tech support</source>
-        <translation type="unfinished"></translation>
+        <translation>Service required. Please contact KAVRI tech support</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>The device firmware is outdated. Please update to latest version</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>This device is already used in another window</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update is available to firmware version %1</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (s/n: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (s/n: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect the sensor via:</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectShooterStep</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>No shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>No shooter</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_SelectTargetStep</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Caliber</source>
-        <translation type="unfinished"></translation>
+        <translation>Caliber</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid view</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>List view</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Print target</source>
-        <translation type="unfinished"></translation>
+        <translation>Print target</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
     <name>RangeView_PracticeMode_ShootingStep</name>
     <message>
         <source>Stop practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop practice</translation>
     </message>
     <message>
         <source>Make correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Make correction</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>New session</translation>
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to restart session?</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView</name>
     <message>
         <source>Start replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Start replay</translation>
     </message>
     <message>
         <source>Resume replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume replay</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause replay</translation>
     </message>
     <message>
         <source>Stop replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop replay</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordination</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Time shift</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Average trace speed</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom to Fit</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView_SidePane</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comments</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comments: %1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordination</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Time shift</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Average trace speed</translation>
     </message>
 </context>
 <context>
     <name>RangeView_Title</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Select shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Select shooter</translation>
     </message>
     <message>
         <source>Configure hardware | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure hardware | %1</translation>
     </message>
     <message>
         <source>Select target | %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Select target | %1</translation>
     </message>
     <message>
         <source>Calibration | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice | %1 | %2 | %3%4</translation>
     </message>
     <message>
         <source>Practice | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalog</translation>
     </message>
     <message>
         <source>Catalog | %1 | %2 | %3 | %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalog | %1 | %2 | %3 | %4%5</translation>
     </message>
     <message>
         <source>Sensor will shutdown due to inactivity in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor will shutdown due to inactivity in %1 sec</translation>
     </message>
     <message>
         <source>New window</source>
-        <translation type="unfinished"></translation>
+        <translation>New window</translation>
     </message>
     <message>
         <source>Leave the full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the full screen mode</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Display the window in full screen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
     <message>
         <source>Start new practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Start new practice</translation>
     </message>
     <message>
         <source>Open recent sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Open recent sessions</translation>
     </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto replay aiming trace after the shot</translation>
     </message>
     <message>
         <source>Play shot sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Play shot sound</translation>
     </message>
     <message>
         <source>Ask for confirmation when closing the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask for confirmation when closing the program</translation>
     </message>
     <message>
         <source>Power supply frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply frequency</translation>
     </message>
     <message>
         <source>Some types of lamps may cause excessive flickering.
 To improve sensor performance please select the power frequency corresponding to your region.
 You need to restart practice session(s) to apply the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-detected power supply frequency for %1 is %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Shooting</translation>
     </message>
     <message>
         <source>How many seconds of the aiming trace to record</source>
-        <translation type="unfinished"></translation>
+        <translation>How many seconds of the aiming trace to record</translation>
     </message>
     <message>
         <source>before the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>before the shot</translation>
     </message>
     <message>
         <source>after the shot</source>
-        <translation type="unfinished"></translation>
+        <translation>after the shot</translation>
     </message>
     <message>
         <source>Limit display of aiming trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit display of aiming trace</translation>
     </message>
     <message>
         <source>Calculations interval before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculations interval before shot</translation>
     </message>
     <message>
         <source>traces</source>
-        <translation type="unfinished"></translation>
+        <translation>traces</translation>
     </message>
     <message>
         <source>charts</source>
-        <translation type="unfinished"></translation>
+        <translation>charts</translation>
     </message>
     <message>
         <source>Enable auto replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable auto replay</translation>
     </message>
     <message>
         <source>Auto replay delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto replay delay</translation>
     </message>
     <message>
         <source>Aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming zone</translation>
     </message>
     <message>
         <source>Display average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Display average aimpoint</translation>
     </message>
     <message>
         <source>Display average shot coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Display average shot coordinate</translation>
     </message>
     <message>
         <source>Display aiming zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Display aiming zone</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle</translation>
     </message>
     <message>
         <source>Shot list</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot list</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot index</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot orientation relative to center</translation>
     </message>
     <message>
         <source>Shot score</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot score</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming time</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 6 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 9 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10 ring</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10.5 ring</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>Aiming trace speed (calculations interval for traces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming trace speed (calculations interval for traces)</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming trace speed (250 ms)</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance between average aimpoint and breach</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>Target background</source>
-        <translation type="unfinished"></translation>
+        <translation>Target background</translation>
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Target &apos;White&apos;</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Target &apos;Black&apos;</translation>
     </message>
     <message>
         <source>Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot</translation>
     </message>
     <message>
         <source>Shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot border</translation>
     </message>
     <message>
         <source>Selected shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected shot</translation>
     </message>
     <message>
         <source>Selected shot border</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected shot border</translation>
     </message>
     <message>
         <source>Aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimpoint</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace</translation>
     </message>
     <message>
         <source>Trace 1 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace 1 sec before shot</translation>
     </message>
     <message>
         <source>Trace 0.3 sec before shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace 0.3 sec before shot</translation>
     </message>
     <message>
         <source>Follow through trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow through trace</translation>
     </message>
     <message>
         <source>Average point</source>
-        <translation type="unfinished"></translation>
+        <translation>Average point</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordination</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Time shift</translation>
     </message>
     <message>
         <source>Average trace speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Average trace speed</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>Reset storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset storage</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to permanently delete all data?</translation>
     </message>
     <message>
         <source>Windows in practice will return to their home screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows in practice will return to their home screen.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1270,192 +1303,192 @@ You need to restart practice session(s) to apply the change.</source>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Window %1</translation>
     </message>
 </context>
 <context>
     <name>ShotList</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Shot index</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot index</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation type="unfinished"></translation>
+        <translation>Shot orientation relative to center</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Aiming time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming time</translation>
     </message>
     <message>
         <source>6a0</source>
-        <translation type="unfinished"></translation>
+        <translation>6a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 6 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 6 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>9a0</source>
-        <translation type="unfinished"></translation>
+        <translation>9a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 9 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 9 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>10.0</source>
-        <translation type="unfinished"></translation>
+        <translation>10.0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10 ring</translation>
     </message>
     <message>
         <source>10.5</source>
-        <translation type="unfinished"></translation>
+        <translation>10.5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10.5 ring</translation>
     </message>
     <message>
         <source>10a0</source>
-        <translation type="unfinished"></translation>
+        <translation>10a0</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>10a5</source>
-        <translation type="unfinished"></translation>
+        <translation>10a5</translation>
     </message>
     <message>
         <source>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio of hold inside 10.5 ring diameter centered on average aimpoint</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming trace speed (control interval) (mm/s)</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>Aiming trace speed (250 ms) (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiming trace speed (250 ms) (mm/s)</translation>
     </message>
     <message>
         <source>DA</source>
-        <translation type="unfinished"></translation>
+        <translation>DA</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance between average aimpoint and breach</translation>
     </message>
     <message>
         <source>Serie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie %1</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageAndQuit</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>The session of %1 could not be saved; it stays open.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>The session of %1 from %2 is open in a shooting window and was not deleted.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to delete the session of %1 from %2.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>The session of %1 from %2 cannot be deleted while a storage job uses it.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shooter %1 has a session open in a shooting window and was not deleted.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to delete shooter %1.</translation>
     </message>
     <message>
         <source>Shooter %1 cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shooter %1 cannot be deleted while a storage job is running.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database cannot be emptied while a storage job is running.</translation>
     </message>
     <message>
         <source>The database cannot be emptied while a shooting window is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database cannot be emptied while a shooting window is open.</translation>
     </message>
     <message>
         <source>Unable to empty the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to empty the database.</translation>
     </message>
     <message>
         <source>The selection cannot be deleted while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selection cannot be deleted while a storage job is running.</translation>
     </message>
     <message>
         <source>The sessions cannot be exported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sessions cannot be exported while a storage job is running.</translation>
     </message>
     <message>
         <source>File %1 cannot be imported while a storage job is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 cannot be imported while a storage job is running.</translation>
     </message>
     <message>
         <source>Error reading from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading from %1.</translation>
     </message>
     <message>
         <source>File %1 is not a valid KAVRI document.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 is not a valid KAVRI document.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please reinstall the latest software for access to saved sessions in a newer format.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>
@@ -1466,18 +1499,36 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to export to file %1.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Unable to delete %n item.</numerusform>
+            <numerusform>Unable to delete %n items.</numerusform>
         </translation>
     </message>
     <message>
         <source>The session from %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>The session from %1 could not be stored.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,8 @@ private slots:
     void rememberedLocale();
     void systemLocale_data();
     void systemLocale();
-    void englishPlurals_data();
-    void englishPlurals();
+    void plurals_data();
+    void plurals();
     void switching();
     void sameIndexDoesNothing();
     void indexOutsideTheLists();
@@ -110,25 +110,28 @@ void TestTranslations::systemLocale_data()
 {
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("text");
     QTest::newRow("de_DE") << "de_DE"
-                           << "de";
+                           << "de" << QStringLiteral("2 Dateien konnten nicht importiert werden.");
     QTest::newRow("ja_JP") << "ja_JP"
-                           << "ja";
+                           << "ja" << QStringLiteral("2 個のファイルをインポートできません。");
     QTest::newRow("en_CA") << "en_CA"
-                           << "en";
+                           << "en" << QStringLiteral("Unable to import 2 files.");
     QTest::newRow("C") << "C"
-                       << "";
+                       << "" << QStringLiteral("Unable to import 2 file(s).");
 }
 
 void TestTranslations::systemLocale()
 {
     QFETCH(QString, system);
     QFETCH(QString, chosen);
+    QFETCH(QString, text);
     if (QLocale::system().name() != system)
         QSKIP("another system locale's row");
     AppTranslations translations(nullptr, QStringLiteral(":/translations"));
     QCOMPARE(translations.currentIndex(), translations.locales().indexOf(chosen));
     QCOMPARE(m_settings.value(QStringLiteral("locale")).toString(), chosen);
+    QCOMPARE(importText(2), text);
     if (chosen.isEmpty())
         return;
     // The next start finds the saved code directly.
@@ -136,20 +139,33 @@ void TestTranslations::systemLocale()
     QCOMPARE(next.locales().at(next.currentIndex()), chosen);
 }
 
-void TestTranslations::englishPlurals_data()
+// Each catalogue picks its plural form by its language's rule: English and German tell one from
+// the rest, Russian one, few and many by the last digits, Japanese has one form.
+void TestTranslations::plurals_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("text");
-    QTest::newRow("one") << 1 << "Unable to import 1 file.";
-    QTest::newRow("three") << 3 << "Unable to import 3 files.";
-    QTest::newRow("zero") << 0 << "Unable to import 0 files.";
+    QTest::newRow("en one") << "en" << 1 << QStringLiteral("Unable to import 1 file.");
+    QTest::newRow("en three") << "en" << 3 << QStringLiteral("Unable to import 3 files.");
+    QTest::newRow("en zero") << "en" << 0 << QStringLiteral("Unable to import 0 files.");
+    QTest::newRow("de one") << "de" << 1 << QStringLiteral("1 Datei konnte nicht importiert werden.");
+    QTest::newRow("de two") << "de" << 2 << QStringLiteral("2 Dateien konnten nicht importiert werden.");
+    QTest::newRow("ru one") << "ru" << 1 << QStringLiteral("Не удалось импортировать 1 файл.");
+    QTest::newRow("ru twenty-one") << "ru" << 21 << QStringLiteral("Не удалось импортировать 21 файл.");
+    QTest::newRow("ru three") << "ru" << 3 << QStringLiteral("Не удалось импортировать 3 файла.");
+    QTest::newRow("ru five") << "ru" << 5 << QStringLiteral("Не удалось импортировать 5 файлов.");
+    QTest::newRow("ru eleven") << "ru" << 11 << QStringLiteral("Не удалось импортировать 11 файлов.");
+    QTest::newRow("ja one") << "ja" << 1 << QStringLiteral("1 個のファイルをインポートできません。");
+    QTest::newRow("ja seven") << "ja" << 7 << QStringLiteral("7 個のファイルをインポートできません。");
 }
 
-void TestTranslations::englishPlurals()
+void TestTranslations::plurals()
 {
+    QFETCH(QString, locale);
     QFETCH(int, n);
     QFETCH(QString, text);
-    m_settings.set(QStringLiteral("locale"), QStringLiteral("en"));
+    m_settings.set(QStringLiteral("locale"), locale);
     {
         AppTranslations translations(nullptr, QStringLiteral(":/translations"));
         QCOMPARE(importText(n), text);
@@ -165,7 +181,7 @@ void TestTranslations::switching()
     const int de = translations.locales().indexOf(QStringLiteral("de"));
     const int en = translations.locales().indexOf(QStringLiteral("en"));
     QCOMPARE(translations.currentIndex(), de);
-    QCOMPARE(importText(2), QStringLiteral("Unable to import 2 file(s)."));
+    QCOMPARE(importText(2), QStringLiteral("2 Dateien konnten nicht importiert werden."));
 
     QStringList order;
     connect(&translations, &AppTranslations::currentIndexJustChanged, this,
@@ -184,7 +200,7 @@ void TestTranslations::switching()
 
     disconnect(check);
     translations.set_currentIndex(de);
-    QCOMPARE(importText(2), QStringLiteral("Unable to import 2 file(s)."));
+    QCOMPARE(importText(2), QStringLiteral("2 Dateien konnten nicht importiert werden."));
     QCOMPARE(QLocale().name(), QLocale(QStringLiteral("de")).name());
 }
 

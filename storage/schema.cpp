@@ -112,9 +112,9 @@ namespace {
         return true;
     }
 
-    // The columns the program reads and writes, per table, as a file of the given version has
-    // them; the upgrade adds the later ones. An upgrade commits before anything is read, so a
-    // table of another shape (a renamed column) must be refused before it, or the failed open
+    // The columns the program reads, per table, as a file of the given version has them; the
+    // upgrade adds the later ones (and fails by itself on a column that only it reads). An upgrade commits before
+    // anything is read, so a table of another shape (a renamed column) must be refused before it, or the failed open
     // would leave a changed file behind.
     bool shapeExpected(QSqlDatabase& db, qint64 version)
     {
@@ -123,7 +123,7 @@ namespace {
             QStringList columns;
         };
         QStringList sessions { "session_id", "uuid", "person_id", "target_uuid", "distance", "caliber", "timer",
-            "shot_count", "sample_rate", "position", "comments", "properties", "result" };
+            "shot_count", "sample_rate", "position", "comments", "properties" };
         if (version >= 3)
             sessions << "distanceUnits"
                      << "caliberUnits";

@@ -50,23 +50,21 @@ bool isMode(int value)
 }
 
 // One reader per stored form, so that every preference of the list goes through the same rule:
-// a missing value or one that does not convert gives the default.
-bool readPreference(const QString& key, bool defaultValue)
+// a missing value or one that does not convert gives the default, and a number is kept within
+// the bounds its control allows.
+bool readPreference(const QString& key, bool defaultValue, bool, bool)
 {
     return Settings::intValue(key, defaultValue ? 1 : 0) != 0;
 }
 
-int readPreference(const QString& key, int defaultValue)
+int readPreference(const QString& key, int defaultValue, int lowest, int highest)
 {
-    return Settings::intValue(key, defaultValue);
+    return Settings::boundedValue(key, defaultValue, lowest, highest);
 }
 
-double readPreference(const QString& key, double defaultValue)
+double readPreference(const QString& key, double defaultValue, double lowest, double highest)
 {
-    const QVariant stored = Settings::value(key);
-    bool ok = false;
-    const double value = stored.isValid() ? stored.toDouble(&ok) : 0.0;
-    return ok ? value : defaultValue;
+    return Settings::boundedValue(key, defaultValue, lowest, highest);
 }
 
 AppData::Mode readMode()
@@ -183,9 +181,10 @@ AppData::AppData(QObject* parent)
 {
     kq::initAppResources();
     initImageResources();
-    m_enableForceFirmwareUpdate = readPreference(QStringLiteral("enableForceFirmwareUpdate"), false);
+    m_enableForceFirmwareUpdate = readPreference(QStringLiteral("enableForceFirmwareUpdate"), false, false, true);
     m_mode = readMode();
-#define KQ_APPDATA_READ(type, name, key, def) m_##name = readPreference(QStringLiteral(key), type(def));
+#define KQ_APPDATA_READ(type, name, key, def, lowest, highest)                                                         \
+    m_##name = readPreference(QStringLiteral(key), type(def), type(lowest), type(highest));
     KQ_APPDATA_PREFERENCES(KQ_APPDATA_READ)
 #undef KQ_APPDATA_READ
     m_lastShooterName = Settings::stringValue(QStringLiteral("shooters/default"), QString());
@@ -278,7 +277,7 @@ AppData* AppData::instance()
 void AppData::connectWriters()
 {
     connect(this, &AppData::modeChanged, this, [this] { Settings::setValue(QStringLiteral("mode"), int(m_mode)); });
-#define KQ_APPDATA_WRITER(type, name, key, def)                                                                        \
+#define KQ_APPDATA_WRITER(type, name, key, def, lowest, highest)                                                       \
     connect(this, &AppData::name##Changed, this,                                                                       \
         [this] { Settings::setValue(QStringLiteral(key), storedForm(m_##name)); });
     KQ_APPDATA_PREFERENCES(KQ_APPDATA_WRITER)
@@ -367,14 +366,14 @@ void AppData::reset_diagnosticMode()
     set_diagnosticMode(false);
 }
 
-#define KQ_APPDATA_SETTERS(type, name, key, def)                                                                       \
+#define KQ_APPDATA_SETTERS(type, name, key, def, lowest, highest)                                                      \
     void AppData::set_##name(type value)                                                                               \
     {                                                                                                                  \
         kq::update(this, m_##name, value, &AppData::name##Changed);                                                    \
     }                                                                                                                  \
     void AppData::reset_##name()                                                                                       \
     {                                                                                                                  \
-        set_##name(readPreference(QStringLiteral(key), type(def)));                                                    \
+        set_##name(readPreference(QStringLiteral(key), type(def), type(lowest), type(highest)));                       \
     }
 KQ_APPDATA_PREFERENCES(KQ_APPDATA_SETTERS)
 #undef KQ_APPDATA_SETTERS

@@ -205,16 +205,16 @@ public:
     bool debugBuild() const { return false; }
     bool enableForceFirmwareUpdate() const { return m_enableForceFirmwareUpdate; }
     bool enableShotF() const { return true; }
-    int maxShotF() const { return 100; }
+    int maxShotF() const { return kq::preferences::maxShotF; }
     bool enableSidePanel() const { return true; }
     bool enableDistance() const { return true; }
     bool enableCoordination() const { return true; }
     bool enableTimeShift() const { return true; }
     bool enableSpeed() const { return true; }
-    double minControlInterval1Sec() const { return 0.25; }
-    double maxControlInterval1Sec() const { return 5.0; }
-    int minControlInterval2Sec() const { return 1; }
-    int maxControlInterval2Sec() const { return 5; }
+    double minControlInterval1Sec() const { return kq::preferences::minControlInterval1Sec; }
+    double maxControlInterval1Sec() const { return kq::preferences::maxControlInterval1Sec; }
+    int minControlInterval2Sec() const { return kq::preferences::minControlInterval2Sec; }
+    int maxControlInterval2Sec() const { return kq::preferences::maxControlInterval2Sec; }
     int maxRanges() const { return 8; }
     QString applicationVersion() const { return m_applicationVersion; }
     int gitYear() const { return 2019; }
@@ -255,7 +255,7 @@ public:
     QString message() const { return m_message; }
     bool diagnosticMode() const { return m_diagnosticMode; }
 
-#define KQ_APPDATA_GETTER(type, name, key, def)                                                                        \
+#define KQ_APPDATA_GETTER(type, name, key, def, lowest, highest)                                                       \
     type name() const                                                                                                  \
     {                                                                                                                  \
         return m_##name;                                                                                               \
@@ -508,7 +508,7 @@ private:
     QUrl m_applicationSupportUrl;
 
     Mode m_mode = ShootingViewMode;
-#define KQ_APPDATA_MEMBER(type, name, key, def) type m_##name = def;
+#define KQ_APPDATA_MEMBER(type, name, key, def, lowest, highest) type m_##name = def;
     KQ_APPDATA_PREFERENCES(KQ_APPDATA_MEMBER)
 #undef KQ_APPDATA_MEMBER
     QString m_lastShooterName;

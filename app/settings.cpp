@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <cmath>
+
 int Settings::intValue(const QString& key, int defaultValue)
 {
     QSettings settings;
@@ -18,6 +20,22 @@ QString Settings::stringValue(const QString& key, const QString& defaultValue)
     QSettings settings;
     const QVariant stored = settings.value(key);
     return stored.isValid() ? stored.toString() : defaultValue;
+}
+
+int Settings::boundedValue(const QString& key, int defaultValue, int lowest, int highest)
+{
+    const QVariant stored = value(key);
+    bool ok = false;
+    const int number = stored.isValid() ? stored.toInt(&ok) : 0;
+    return ok ? qBound(lowest, number, highest) : defaultValue;
+}
+
+double Settings::boundedValue(const QString& key, double defaultValue, double lowest, double highest)
+{
+    const QVariant stored = value(key);
+    bool ok = false;
+    const double number = stored.isValid() ? stored.toDouble(&ok) : 0.0;
+    return ok && std::isfinite(number) ? qBound(lowest, number, highest) : defaultValue;
 }
 
 void Settings::setValue(const QString& key, const QVariant& value)

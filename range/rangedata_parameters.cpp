@@ -143,7 +143,7 @@ bool RangeData::_FStorage(bool save)
     if (save)
         Settings::setValue(key, session->F());
     else
-        session->set_F(Settings::intValue(key, defaultF()));
+        session->set_F(Settings::boundedValue(key, defaultF(), 0, kq::preferences::maxShotF));
     return true;
 }
 
@@ -174,8 +174,14 @@ bool RangeData::_targetZoomStorage(bool save)
     const QByteArray record = QByteArray::fromHex(text.toLatin1());
     if (record.size() != kZoomRecordSize || record.at(0) != 1)
         return false;
-    set_savedTargetZoomLevel(getDouble(record, 1));
-    set_savedTargetCenter(QPointF(getDouble(record, 9), getDouble(record, 17)));
+    // The target view takes the record as it is: a zoom that is not a positive number, or a centre
+    // that is not finite, would leave it without a picture. The view then shows the whole target.
+    const double zoom = getDouble(record, 1);
+    const QPointF center(getDouble(record, 9), getDouble(record, 17));
+    if (!std::isfinite(zoom) || zoom <= 0 || !std::isfinite(center.x()) || !std::isfinite(center.y()))
+        return false;
+    set_savedTargetZoomLevel(zoom);
+    set_savedTargetCenter(center);
     return true;
 }
 

@@ -462,7 +462,8 @@ QPointF Session::calcBreach(Trace* trace, ushort offset, double phase, int F) co
         p1 = display.at(i - 1);
         p2 = display.at(i);
     }
-    const double D = (F * r) / 1000.0;
+    // Wide: a stored F of some ten million would overflow an int product and flip the breach.
+    const double D = (qint64(F) * r) / 1000.0;
     auto extrapolate = [tau, D](double c0, double c1, double c2) {
         const double b = -1.5 * c0 + 2 * c1 - 0.5 * c2;
         const double a = 0.5 * c0 - c1 + 0.5 * c2;

@@ -14,7 +14,7 @@ KQ_PACKAGES=(
     qml-module-qt-labs-platform
     libusb-1.0-0-dev libgsf-1-dev zlib1g-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
-    sqlite3 libgsf-bin python3 ccache poppler-utils imagemagick xdotool
+    sqlite3 libgsf-bin python3 ccache poppler-utils imagemagick xdotool iproute2
     # The Japanese and Chinese interface texts: without a CJK font of its own the machine has at most a
     # fallback that comes as a mere recommendation of another package and has no bold face.
     fonts-noto-cjk

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QTimeZone>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -54,6 +55,7 @@ public:
     ValuesScanner(const char* data, qint64 size)
         : m_p(reinterpret_cast<const uchar*>(data))
         , m_left(size)
+        , m_regionBudget(&m_ownRegionBudget)
     {
     }
 
@@ -156,6 +158,18 @@ private:
         return app && QThread::currentThread() == app->thread();
     }
 
+    // Qt's reader keeps a zone it does not know as an invalid zone, and writing such a date-time
+    // back dereferences the zone's missing data: the session could never be saved or exported.
+    // The zone is read here as the reader will read it.
+    static bool zoneValid(const uchar* data, qint64 size)
+    {
+        QDataStream s(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
+        setupStream(s);
+        QTimeZone zone;
+        s >> zone;
+        return s.status() == QDataStream::Ok && zone.isValid();
+    }
+
     bool dateTime()
     {
         quint8 spec;
@@ -168,11 +182,14 @@ private:
         case Qt::OffsetFromUTC:
             return skip(4);
         case Qt::TimeZone: {
+            const uchar* zone = m_p;
             bool custom = false;
             if (!stringEquals("OffsetFromUtc", custom))
                 return false;
             // A zone made from an offset carries its id, offset, name, abbreviation, country, comment.
-            return !custom || (string() && skip(4) && string() && string() && skip(4) && string());
+            if (custom && !(string() && skip(4) && string() && string() && skip(4) && string()))
+                return false;
+            return zoneValid(zone, m_p - zone);
         }
         default:
             return false;
@@ -278,8 +295,97 @@ private:
         return skip(2 + 1 + kRealSize) && brush() && skip(kRealSize) && array(kRealSize) && skip(kRealSize + 1);
     }
 
+    // Qt turns each ellipse and polygon of a region into rows of rectangles and joins rectangles
+    // one at a time, at a cost that grows faster than the shape: one 65535-unit ellipse took 25 s
+    // to read. So every shape must fit in kMaxRegionShape units each way, every region must stay
+    // within kMaxRegionCoordinate of the origin (so that no translation overflows Qt's integer
+    // coordinates), and the regions of one blob share kRegionBudget: an ellipse or polygon costs
+    // its rows (a polygon also its points), a rectangle kRegionRectCost.
+    static constexpr qint64 kMaxRegionShape = 4096;
+    static constexpr qint64 kMaxRegionCoordinate = 1 << 20;
+    static constexpr qint64 kRegionBudget = 8192;
+    static constexpr qint64 kRegionRectCost = 2;
+
+    // The bounding box of a region as its commands build it; inclusive edges, as QRect keeps them.
+    struct Box {
+        qint64 left = 0, top = 0, right = -1, bottom = -1;
+        bool empty() const { return right < left || bottom < top; }
+        Box united(const Box& other) const
+        {
+            if (empty())
+                return other;
+            if (other.empty())
+                return *this;
+            return { qMin(left, other.left), qMin(top, other.top), qMax(right, other.right),
+                qMax(bottom, other.bottom) };
+        }
+    };
+
+    ValuesScanner(const uchar* data, qint64 size, qint64* regionBudget)
+        : m_p(data)
+        , m_left(size)
+        , m_regionBudget(regionBudget)
+    {
+    }
+
+    bool i32(qint32& v)
+    {
+        quint32 u;
+        if (!u32(u))
+            return false;
+        v = qint32(u);
+        return true;
+    }
+    bool charge(qint64 cost)
+    {
+        *m_regionBudget -= cost;
+        return *m_regionBudget >= 0;
+    }
+    // A shape that makes a region; an empty one makes an empty region whatever its coordinates.
+    static bool shapeFits(const Box& box)
+    {
+        return box.empty()
+            || (box.right - box.left < kMaxRegionShape && box.bottom - box.top < kMaxRegionShape
+                && qAbs(box.left) <= kMaxRegionCoordinate && qAbs(box.top) <= kMaxRegionCoordinate);
+    }
+    static bool regionFits(const Box& box)
+    {
+        return box.empty()
+            || (qAbs(box.left) <= kMaxRegionCoordinate && qAbs(box.right) <= kMaxRegionCoordinate
+                && qAbs(box.top) <= kMaxRegionCoordinate && qAbs(box.bottom) <= kMaxRegionCoordinate);
+    }
+    static qint64 rows(const Box& box) { return box.empty() ? 0 : box.bottom - box.top + 1; }
+    bool rect(Box& box)
+    {
+        qint32 left, top, right, bottom;
+        if (!i32(left) || !i32(top) || !i32(right) || !i32(bottom))
+            return false;
+        box = { left, top, right, bottom };
+        return shapeFits(box);
+    }
+    bool polygon(Box& box)
+    {
+        quint32 n;
+        if (!count(n, 8))
+            return false;
+        box = Box();
+        for (quint32 i = 0; i < n; ++i) {
+            qint32 x, y;
+            if (!i32(x) || !i32(y))
+                return false;
+            box = box.united({ x, y, x, y });
+        }
+        return shapeFits(box) && charge(qint64(n) + rows(box));
+    }
+
     bool region(int depth)
     {
+        Box box;
+        return region(depth, box);
+    }
+    bool region(int depth, Box& box)
+    {
+        box = Box();
         quint32 len;
         if (!u32(len))
             return false;
@@ -287,11 +393,12 @@ private:
             return true;
         if (len > m_left || depth > kMaxDepth)
             return false;
-        ValuesScanner inner(reinterpret_cast<const char*>(m_p), len);
-        return inner.regionCommands(depth + 1) && skip(len);
+        ValuesScanner inner(m_p, len, m_regionBudget);
+        return inner.regionCommands(depth + 1, box) && skip(len);
     }
-    // The commands of a region's byte array, each refused when its data would run past the array.
-    bool regionCommands(int depth)
+    // The commands of a region's byte array, each refused when its data would run past the array
+    // or its shape is beyond the bounds above.
+    bool regionCommands(int depth, Box& box)
     {
         while (m_left > 0) {
             quint32 id;
@@ -299,33 +406,53 @@ private:
                 return false;
             switch (id) {
             case 1: // rectangle
+                if (!rect(box) || !charge(kRegionRectCost))
+                    return false;
+                break;
             case 2: // ellipse
-                if (!skip(16))
+                if (!rect(box) || !charge(rows(box)))
                     return false;
                 break;
             case 3: // polygon, odd-even fill
             case 4: // polygon, winding fill
-                if (!array(8))
+                if (!polygon(box))
                     return false;
                 break;
-            case 5: // translation
-                if (!skip(8))
+            case 5: { // translation
+                qint32 dx, dy;
+                if (!i32(dx) || !i32(dy))
                     return false;
+                if (!box.empty())
+                    box = { box.left + dx, box.top + dy, box.right + dx, box.bottom + dy };
                 break;
+            }
             case 6: // union, intersection, subtraction, exclusive or of two regions
             case 7:
             case 8:
-            case 9:
-                if (!region(depth) || !region(depth))
+            case 9: {
+                Box first, second;
+                if (!region(depth, first) || !region(depth, second))
                     return false;
+                box = first.united(second);
                 break;
-            case 10: // rectangles
-                if (!array(16))
+            }
+            case 10: { // rectangles, joined to the region one by one
+                quint32 n;
+                if (!count(n, 16))
                     return false;
+                for (quint32 i = 0; i < n; ++i) {
+                    Box shape;
+                    if (!rect(shape) || !charge(kRegionRectCost))
+                        return false;
+                    box = box.united(shape);
+                }
                 break;
+            }
             default:
                 break;
             }
+            if (!regionFits(box))
+                return false;
         }
         return true;
     }
@@ -526,6 +653,9 @@ private:
 
     const uchar* m_p;
     qint64 m_left;
+    // Shared by the scanners of the regions nested in one blob.
+    qint64 m_ownRegionBudget = kRegionBudget;
+    qint64* m_regionBudget;
 };
 
 QByteArray scramble(QByteArray payload)

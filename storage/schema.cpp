@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -111,6 +112,51 @@ namespace {
         return true;
     }
 
+    // The columns the program reads, per table, as a file of the given version has them; the
+    // upgrade adds the later ones (and fails by itself on a column that only it reads). An upgrade commits before
+    // anything is read, so a table of another shape (a renamed column) must be refused before it, or the failed open
+    // would leave a changed file behind.
+    bool shapeExpected(QSqlDatabase& db, qint64 version)
+    {
+        struct Table {
+            const char* name;
+            QStringList columns;
+        };
+        QStringList sessions { "session_id", "uuid", "person_id", "target_uuid", "distance", "caliber", "timer",
+            "shot_count", "sample_rate", "position", "comments", "properties" };
+        if (version >= 3)
+            sessions << "distanceUnits"
+                     << "caliberUnits";
+        QStringList traces { "trace_id", "session_id", "timer", "data", "properties" };
+        if (version >= 2)
+            traces << "timer_enter";
+        const Table tables[] = {
+            { "persons", { "person_id", "name", "name_uppercase" } },
+            { "sessions", sessions },
+            { "traces", traces },
+            { "shots",
+                { "shot_id", "trace_id", "timer", "trace_offset", "phase", "serie_index", "missed", "properties" } },
+        };
+        for (const Table& table : tables) {
+            QSqlQuery kind(db);
+            kind.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name=?;"));
+            kind.addBindValue(QString::fromLatin1(table.name));
+            if (!kind.exec() || !kind.next() || kind.value(0).toString() != QLatin1String("table"))
+                return false;
+            QSqlQuery info(db);
+            if (!info.exec(QStringLiteral("PRAGMA table_info(%1);").arg(QString::fromLatin1(table.name))))
+                return false;
+            QStringList present;
+            while (info.next())
+                present << info.value(1).toString();
+            for (const QString& column : table.columns) {
+                if (!present.contains(column, Qt::CaseInsensitive))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     // A damaged file must reach the user as it was, to repair or to send in; writing to it could
     // spread the damage. quick_check reads every page of the tables without the costlier index checks.
     bool intact(QSqlDatabase& db)
@@ -132,7 +178,7 @@ Result init(QSqlDatabase db)
         return Result::TooNew;
 
     if (version >= 0 && version < kCurrentVersion) {
-        if (!intact(db) || !db.transaction())
+        if (!intact(db) || (version > 0 && !shapeExpected(db, version)) || !db.transaction())
             return Result::Failed;
         // Every step up to the current version in one transaction: a failure anywhere leaves the
         // file at its stored version, byte for byte.

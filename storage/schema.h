@@ -11,8 +11,8 @@ constexpr int kCurrentVersion = 4;
 enum class Result {
     Current, // the file is (now) at the current version
     TooNew, // written by a newer program: refused, nothing in the file changed
-    Failed, // the file is damaged, or a statement, the transaction or the final check failed; the file is
-            // as it was
+    Failed, // the file is damaged, an older file lacks a table or column the program uses, or a statement,
+            // the transaction or the final check failed; the file is as it was
 };
 
 // Creates the tables in an empty file or upgrades an older file to the current version, all steps

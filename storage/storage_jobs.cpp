@@ -358,6 +358,8 @@ bool Storage::_jobCreateStorage(const QString& prefix)
         return false;
     const QString path = QFileInfo(file->fileName()).absoluteFilePath();
     auto* storage = new Storage(this);
+    // What the file's sessions lose on loading reaches the user like the main database's losses.
+    connect(storage, &Storage::warning, this, &Storage::warning);
     set_jobStorage(storage);
     return storage->createConnection(path, prefix + path);
 }

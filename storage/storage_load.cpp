@@ -189,6 +189,12 @@ Session* Storage::_sessionFromRow(const QSqlQuery& q, qint64 storageId, QHash<qi
     session->set_position(position >= 1 && position <= 3 ? int(position) : int(Session::PositionUndefined));
     session->set_comments(q.value(ColComments).toString());
     session->installValues(values);
+    if (!valuesOk) {
+        // The values are refused whole (a damaged blob, or one holding a value that is unsafe to
+        // use), so that nothing read from them can fail a later save or export.
+        emit warning(tr("Values stored with a session of %1 could not be read; the session is loaded without them.")
+                         .arg(shooter ? shooter->name() : session->uuid()));
+    }
     session->set_F(fFits ? int(f) : 0);
     session->_updateCachedValues();
     if (sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256) {

@@ -97,8 +97,9 @@ ColumnLayout {
                 enableAnimation = false
                 // An empty saved value arrives as undefined, which resets the property to its
                 // default; only a strict null would keep the old zoom of another range.
+                // A zoom stored by hand may lie beyond what the view offers.
                 if (root.range.savedTargetZoomLevel != null)
-                    zoomLevel = root.range.savedTargetZoomLevel
+                    zoomLevel = Math.min(Math.max(root.range.savedTargetZoomLevel, minimumZoomLevel), maximumZoomLevel)
                 else
                     zoomLevel = undefined
                 if (root.range.savedTargetCenter != null)

@@ -3,4 +3,3 @@
 target_sources(app_appcore PRIVATE ${CMAKE_SOURCE_DIR}/tests/devices/fakeusbbackend.cpp)
 target_include_directories(app_appcore PRIVATE ${CMAKE_SOURCE_DIR}/tests/devices)
 target_link_libraries(app_appcore PRIVATE kq_testsim Qt5::Sql)
-set_tests_properties(app_appcore PROPERTIES RESOURCE_LOCK kq_discovery_port)

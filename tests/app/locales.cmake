@@ -2,9 +2,8 @@
 # environment; run those test programs again under other countries' locales.
 foreach(locale en_CA ja_JP de_DE)
     foreach(test app_appdata app_translations)
-        add_test(NAME ${test}_${locale} COMMAND ${test})
+        kq_add_network_test(${test}_${locale} $<TARGET_FILE:${test}>)
         set_tests_properties(${test}_${locale} PROPERTIES
             ENVIRONMENT "${KQ_TEST_ENV};QT_QPA_PLATFORM=offscreen;LC_ALL=${locale}" TIMEOUT 300)
-        kq_lock_discovery_port_if_app(${test}_${locale})
     endforeach()
 endforeach()

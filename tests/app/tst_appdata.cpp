@@ -2,9 +2,14 @@
 
 #include "app/appdata.h"
 #include "hardware/hardwarehost.h"
+#include "records/session.h"
+#include "records/shot.h"
+#include "records/trace.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -53,7 +58,7 @@ const Preference Preferences[] = {
     { "powerSupplyFrequencyMode", "powerSupplyFrequencyMode", 0 },
 };
 
-// A value that differs from the default, of the property's type.
+// A value that differs from the default, of the property's type, within the bounds of its control.
 QVariant otherValue(const QVariant& defaultValue)
 {
     switch (defaultValue.userType()) {
@@ -62,7 +67,7 @@ QVariant otherValue(const QVariant& defaultValue)
     case QMetaType::Double:
         return defaultValue.toDouble() + 1.5;
     default:
-        return defaultValue.toInt() + 2;
+        return defaultValue.toInt() + 1;
     }
 }
 
@@ -101,6 +106,8 @@ private slots:
     void resetAfterSetKeepsValue_data();
     void resetAfterSetKeepsValue();
     void resetTakesExternallyStoredValue();
+    void numbersKeptInBounds_data();
+    void numbersKeptInBounds();
     void lastShooterNameWritten();
     void modeRejectsNonMembers();
 
@@ -174,15 +181,16 @@ void TestAppData::storedValues_data()
     QTest::newRow("int abc is default") << "maxSecondsBeforeShot" << QVariant("abc") << "maxSecondsBeforeShot"
                                         << QVariant(15);
     QTest::newRow("int text 7") << "autoReplayDelay" << QVariant("7") << "autoReplayDelay" << QVariant(7);
-    QTest::newRow("int out of editor bounds kept")
-        << "controlInterval2Sec" << QVariant(42) << "controlInterval2Sec" << QVariant(42);
+    QTest::newRow("int above its control clamped")
+        << "controlInterval2Sec" << QVariant(42) << "controlInterval2Sec" << QVariant(5);
     QTest::newRow("mode 2") << "mode" << QVariant(2) << "mode" << QVariant(2);
     QTest::newRow("mode 5 is not a member") << "mode" << QVariant(5) << "mode" << QVariant(0);
     QTest::newRow("mode -1") << "mode" << QVariant(-1) << "mode" << QVariant(0);
     QTest::newRow("mode text") << "mode" << QVariant("x") << "mode" << QVariant(0);
-    QTest::newRow("interval 0.1") << "controlInterval1Sec" << QVariant(0.1) << "controlInterval1Sec" << QVariant(0.1);
-    QTest::newRow("interval text 0.1") << "controlInterval1Sec" << QVariant("0.1") << "controlInterval1Sec"
-                                       << QVariant(0.1);
+    QTest::newRow("interval 0.1 below its control")
+        << "controlInterval1Sec" << QVariant(0.1) << "controlInterval1Sec" << QVariant(0.25);
+    QTest::newRow("interval text 2.75") << "controlInterval1Sec" << QVariant("2.75") << "controlInterval1Sec"
+                                        << QVariant(2.75);
     QTest::newRow("interval x") << "controlInterval1Sec" << QVariant("x") << "controlInterval1Sec" << QVariant(1.0);
     QTest::newRow("shooter") << "shooters/default" << QVariant("Anna") << "lastShooterName" << QVariant("Anna");
     QTest::newRow("force firmware") << "enableForceFirmwareUpdate" << QVariant(1) << "enableForceFirmwareUpdate"
@@ -301,6 +309,78 @@ void TestAppData::resetTakesExternallyStoredValue()
     m_settings.set(QStringLiteral("mode"), 7);
     app.reset_mode();
     QCOMPARE(app.mode(), AppData::ShootingViewMode);
+}
+
+// The settings file can be edited by hand: every numeric preference reads a value that is not a
+// finite number of its type as its default, and any other within the bounds of its control.
+void TestAppData::numbersKeptInBounds_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("expected");
+    struct Bounded {
+        const char* key;
+        QVariant defaultValue, lowest, highest;
+    };
+    const Bounded numbers[] = {
+        { "controlInterval1Sec", 1.0, 0.25, 5.0 },
+        { "controlInterval2Sec", 1, 1, 5 },
+        { "maxSecondsBeforeShot", 15, 15, 60 },
+        { "maxSecondsAfterShot", 1, 1, 5 },
+        { "aimingTraceDisplaySecondsBeforeShot", 5, 5, 60 },
+        { "aimingTraceDisplaySecondsAfterShot", 1, 1, 5 },
+        { "autoReplayDelay", 0, 0, 10 },
+        { "displayAimingZoneType", 0, 0, 1 },
+        { "powerSupplyFrequencyMode", 0, 0, 2 },
+    };
+    for (const Bounded& n : numbers) {
+        const bool real = n.defaultValue.userType() == QMetaType::Double;
+        const QVariant zero = real ? QVariant(qBound(n.lowest.toDouble(), 0.0, n.highest.toDouble()))
+                                   : QVariant(qBound(n.lowest.toInt(), 0, n.highest.toInt()));
+        const QVector<QPair<const char*, QVariant>> rows {
+            { "nan", n.defaultValue },
+            { "inf", n.defaultValue },
+            { "-inf", n.defaultValue },
+            { "not a number", n.defaultValue },
+            // too large for an integer, so no integer at all; a real one is clamped
+            { "1e300", real ? n.highest : n.defaultValue },
+            { "-7", n.lowest },
+            { "0", zero },
+            { "2147483647", n.highest },
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s %s", n.key, row.first) << n.key << row.first << row.second;
+    }
+}
+
+void TestAppData::numbersKeptInBounds()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QVariant, expected);
+    m_settings.set(key, stored);
+    AppData app;
+    QCOMPARE(read(app, key.toLatin1().constData()), expected);
+    // a reset reads the same way
+    app.setProperty(key.toLatin1().constData(), otherValue(expected));
+    m_settings.set(key, stored);
+    QMetaProperty meta = app.metaObject()->property(app.metaObject()->indexOfProperty(key.toLatin1()));
+    QVERIFY(meta.reset(&app));
+    QCOMPARE(read(app, key.toLatin1().constData()), expected);
+
+    if (key == QLatin1String("controlInterval1Sec")) {
+        // The trace measures divide by the interval: a shot's speed stays a finite positive number.
+        Session session(nullptr, nullptr);
+        session.update_sampleRate(200);
+        session.update_resampleRate(200);
+        session.set_controlInterval1Sec(app.controlInterval1Sec());
+        Trace* trace = session.appendSegment(1);
+        for (int i = 0; i < 400; ++i)
+            trace->appendSample(-1, Trace::Sample(0.1f * float(i), 1.0f));
+        Shot* shot = trace->appendShot(0, 300, false, std::nan(""));
+        QVERIFY(shot);
+        QVERIFY2(std::isfinite(shot->speed()) && shot->speed() > 0, qPrintable(QString::number(shot->speed())));
+    }
 }
 
 void TestAppData::lastShooterNameWritten()
@@ -566,13 +646,13 @@ void TestAppData::mainsModeChangeWritesBeforeDeriving()
 
 void TestAppData::hardwareSessionsSeeTheValues()
 {
-    m_settings.set(QStringLiteral("maxSecondsBeforeShot"), 9);
+    m_settings.set(QStringLiteral("maxSecondsBeforeShot"), 25);
     m_settings.set(QStringLiteral("powerSupplyFrequencyMode"), 2);
     {
         AppData app;
         HardwareHost* host = HardwareHost::instance();
         QCOMPARE(host, app.hardwareHost());
-        QCOMPARE(host->maxSecondsBeforeShot(), 9);
+        QCOMPARE(host->maxSecondsBeforeShot(), 25);
         QCOMPARE(host->maxSecondsAfterShot(), 1);
         QCOMPARE(host->powerSupplyFrequency(), 60);
 

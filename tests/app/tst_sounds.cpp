@@ -1,7 +1,9 @@
 #include "app/appresources.h"
 #include "app/multisoundeffect.h"
+#include "models/eventhook.h"
 
 #include <QFile>
+#include <QSoundEffect>
 #include <QtEndian>
 #include <QtTest>
 
@@ -38,6 +40,14 @@ private:
     Status m_status = Loading;
 };
 
+int s_backendComplaints = 0;
+
+void countBackendComplaints(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService:")))
+        ++s_backendComplaints;
+}
+
 } // namespace
 
 class TestSounds : public QObject {
@@ -59,6 +69,7 @@ private slots:
     void alreadyLoadedPlayer();
     void resources_data();
     void resources();
+    void withoutSoundServerNothingRetries();
 
 private:
     QList<FakePlayer*> m_players;
@@ -258,6 +269,33 @@ void TestSounds::resources()
     static QSet<QByteArray> seen;
     QVERIFY(!seen.contains(wav));
     seen.insert(wav);
+}
+
+// Without a sound server Qt's backend retries its connection every 30 s for every effect that was
+// made, and complains each time. The pools make no effect then; the complaint reaches the log
+// once, and the event log says once that the sounds stay silent.
+void TestSounds::withoutSoundServerNothingRetries()
+{
+    SoundPlayer::setFactory({});
+    kq::initAppResources();
+    // No server can be reached at this address, whatever runs on the machine.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/kavri-test-no-sound-server");
+    QStringList notices;
+    kq::setEventHandler([&notices](kq::EventLevel, const QString& text) { notices << text; });
+    const QtMessageHandler previous = qInstallMessageHandler(countBackendComplaints);
+    {
+        MultiSoundEffect airgun(this, QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")), 5);
+        MultiSoundEffect bow(this, QUrl(QStringLiteral("qrc:/sounds/shot-bow.wav")), 5);
+        airgun.play();
+        QTest::qWait(300);
+        QCOMPARE(airgun.findChildren<QSoundEffect*>().size() + bow.findChildren<QSoundEffect*>().size(), 0);
+        QCOMPARE(s_backendComplaints, 1);
+        QCOMPARE(notices,
+            QStringList {
+                QStringLiteral("No sound server is available: shot sounds stay silent until one is running.") });
+    }
+    qInstallMessageHandler(previous);
+    kq::setEventHandler({});
 }
 
 QTEST_MAIN(TestSounds)

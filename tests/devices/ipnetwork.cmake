@@ -1,7 +1,7 @@
 # Tests of the network transport against the sensor simulator. Both bind UDP port 5002 (the
-# simulator on 127.0.0.2, the monitor on any address), so they never run at the same time as
-# another test that takes the same lock.
-kq_add_test(devices_iplink SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_iplink.cpp LIBS kq_devices kq_testsim)
-kq_add_test(devices_ipdiscovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ipdiscovery.cpp LIBS kq_devices kq_testsim)
-kq_add_test(devices_ipsimulator SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ipsimulator.cpp LIBS kq_devices kq_testsim)
-set_tests_properties(devices_iplink devices_ipdiscovery devices_ipsimulator PROPERTIES RESOURCE_LOCK kq_discovery_port)
+# simulator on 127.0.0.2, the monitor on any address).
+kq_add_test(devices_iplink SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_iplink.cpp LIBS kq_devices kq_testsim NETWORK)
+kq_add_test(devices_ipdiscovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ipdiscovery.cpp LIBS kq_devices kq_testsim
+    NETWORK)
+kq_add_test(devices_ipsimulator SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_ipsimulator.cpp LIBS kq_devices kq_testsim
+    NETWORK)

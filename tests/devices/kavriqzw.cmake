@@ -6,7 +6,6 @@ foreach(t devices_kavriqzw devices_kavriqzwnet)
 endforeach()
 # Against the sensor simulator, which binds UDP 5002 on 127.0.0.2 like the discovery tests.
 target_link_libraries(devices_kavriqzwnet PRIVATE kq_testsim)
-set_tests_properties(devices_kavriqzwnet PROPERTIES RESOURCE_LOCK kq_discovery_port)
 # The driver on the real USB transport over the scripted bus.
 target_sources(devices_kavriqzwusb PRIVATE ${CMAKE_CURRENT_LIST_DIR}/fakeusbbackend.cpp)
 target_compile_definitions(devices_kavriqzwusb PRIVATE

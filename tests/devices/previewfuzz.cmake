@@ -4,4 +4,3 @@ target_link_libraries(devices_previewfuzz PRIVATE kq_testsim)
 target_compile_definitions(devices_previewfuzz PRIVATE
     KQ_PYTHON="${KQ_PYTHON_RESOLVED}"
     KQ_MAKE_FIRMWARE="${CMAKE_SOURCE_DIR}/scripts/make_firmware.py")
-set_tests_properties(devices_previewfuzz PROPERTIES RESOURCE_LOCK kq_discovery_port)

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -195,6 +196,33 @@ private slots:
         QCOMPARE(r->session()->F(), 5);
     }
 
+    // The settings file can be edited by hand: a stored F that is no integer gives the target's
+    // default, any other is kept within the side pane's slider.
+    void storedFBounded_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("F");
+        for (const char* notAnInteger : { "nan", "inf", "-inf", "1e300", "2.5", "not a number" })
+            QTest::newRow(notAnInteger) << notAnInteger << 12;
+        QTest::newRow("negative") << "-7" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("within the slider") << "60" << 60;
+        QTest::newRow("twenty million") << "20000000" << 100;
+        QTest::newRow("largest integer") << "2147483647" << 100;
+    }
+
+    void storedFBounded()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, F);
+        auto r = practiceRange();
+        r->session()->set_targetDescriptor(m_env.target(kAirPistol));
+        r->session()->set_distance(RealValue(10, RealValue::METERS));
+        QSettings().setValue(QStringLiteral("shooters/Ann/") + kAirPistol + QStringLiteral("/10m/F"), stored);
+        QVERIFY(r->_FStorage(false));
+        QCOMPARE(r->session()->F(), F);
+    }
+
     void storedValuesChecked_data()
     {
         QTest::addColumn<QString>("from"); // the session's target before
@@ -318,6 +346,16 @@ private slots:
         QTest::newRow("format byte 2") << zoomRecord(2, 3, 4, 5);
         QTest::newRow("not hexadecimal") << QString(good).replace(10, 2, "zz");
         QTest::newRow("empty") << QString();
+        // numbers the view could not show the target with
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("zoom not a number") << zoomRecord(1, nan, 4, 5);
+        QTest::newRow("zoom 0") << zoomRecord(1, 0, 4, 5);
+        QTest::newRow("zoom negative") << zoomRecord(1, -2, 4, 5);
+        QTest::newRow("zoom infinite") << zoomRecord(1, inf, 4, 5);
+        QTest::newRow("zoom minus infinite") << zoomRecord(1, -inf, 4, 5);
+        QTest::newRow("centre not a number") << zoomRecord(1, 3, nan, 5);
+        QTest::newRow("centre infinite") << zoomRecord(1, 3, 4, -inf);
     }
 
     void zoomRecordsIgnored()

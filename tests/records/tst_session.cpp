@@ -592,6 +592,8 @@ void TestSession::breachOnStraightLine_data()
     QTest::newRow("phase 0, F 0") << 0.0 << 0 << 18.0;
     QTest::newRow("phase 0.5, F 5") << 0.5 << 5 << 21.0;
     QTest::newRow("phase 1, F -10") << 1.0 << -10 << 16.0;
+    // F·200 beyond the int range: the breach still runs on along the line, not back.
+    QTest::newRow("phase 1, F 20 million") << 1.0 << 20000000 << 8000020.0;
 }
 
 void TestSession::breachOnStraightLine()

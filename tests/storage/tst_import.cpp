@@ -1,3 +1,4 @@
+#include "blobstream.h"
 #include "jobfixture.h"
 
 #include <QSignalSpy>
@@ -178,6 +179,49 @@ private slots:
         QCOMPARE(confirms.count(), 0);
         QCOMPARE(storage->sessions()->count(), 3);
         QVERIFY(byUuid(*storage, uuids.at(0)));
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // A session whose values hold a date-time in a zone Qt does not know arrives without those
+    // values, with one warning; its copy here is then exported and saved like any other.
+    void unsafeValuesAreLeftBehind()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString source = exportFile({ QStringLiteral("Anna") }, &uuids);
+        QVERIFY(!source.isEmpty());
+        const QByteArray blob = blobstream::valuesBlob(1, [](QDataStream& s) {
+            s << QStringLiteral("when");
+            blobstream::unknownZoneTime(s);
+        });
+        QVERIFY(sqlitecli::run(
+            source, QStringLiteral("UPDATE sessions SET properties=X'%1';").arg(QString::fromLatin1(blob.toHex())))
+                    .isEmpty());
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QSignalSpy warnings(storage.get(), &Storage::warning);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        runJob(*storage);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(warnings.count(), 1);
+        Session* session = byUuid(*storage, uuids.at(0));
+        QVERIFY(session);
+        QVERIFY(storage->sessionFetchMore(session));
+        QVERIFY(session->values().isEmpty());
+        QCOMPARE(session->shots()->count(), 1);
+
+        const QString exported = m_dir.filePath(QStringLiteral("unsafe-again.kavri-quorix"));
+        QVERIFY(storage->exportSessions({ session }, QUrl::fromLocalFile(exported)));
+        runJob(*storage);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(rows(exported, QStringLiteral("sessions")), 1);
+        session->set_comments(QStringLiteral("saved"));
+        QVERIFY(storage->writeSession(session));
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT comments FROM sessions;")), QStringLiteral("saved"));
+        QCOMPARE(warnings.count(), 1);
         QVERIFY(temp.leftovers().isEmpty());
     }
 

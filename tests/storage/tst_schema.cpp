@@ -157,6 +157,21 @@ private:
     QString newFile() { return m_dir.filePath(QStringLiteral("db%1.dat").arg(++m_files)); }
     static QString connectionName() { return QStringLiteral("kavri-test-%1").arg(QUuid::createUuid().toString()); }
 
+    // Opening the file fails as a database failure, loads nothing, leaves no connection behind and
+    // keeps the file byte for byte at its version.
+    static void refusedUntouched(const QString& file, int version)
+    {
+        const QByteArray before = sha256(file);
+        Storage storage;
+        const QString name = connectionName();
+        QVERIFY(!storage.createConnection(file, name));
+        QCOMPARE(storage.state(), Storage::errorDatabaseFailure);
+        QVERIFY(!QSqlDatabase::contains(name));
+        QCOMPARE(storage.sessions()->count(), 0);
+        QCOMPARE(sha256(file), before);
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), QString::number(version));
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -250,19 +265,51 @@ private slots:
         rows.replace(QStringLiteral(", properties, result)"), QStringLiteral(", properties)"));
         rows.replace(QStringLiteral("X'00', 27);"), QStringLiteral("X'00');"));
         QVERIFY(sqlitecli::run(file, rows).isEmpty());
-        const QByteArray before = sha256(file);
-
-        Storage storage;
-        const QString name = connectionName();
-        QVERIFY(!storage.createConnection(file, name));
-        QCOMPARE(storage.state(), Storage::errorDatabaseFailure);
-        QVERIFY(!QSqlDatabase::contains(name));
-        QCOMPARE(sha256(file), before);
-        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), QString::number(version));
+        refusedUntouched(file, version);
         QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='sessions';")),
             sessionsTable);
         QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='traces';")),
             version == 1 ? kTraces1 : kTraces2);
+    }
+
+    // An older file with a column renamed by one letter, in a table the upgrade does not rebuild,
+    // is refused before the upgrade writes: the failed open leaves every byte as it was.
+    void renamedColumnLeavesFileUnchanged_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("version 3, persons id") << 3 << "persons"
+                                               << "person_id"
+                                               << "person_ie";
+        QTest::newRow("version 2, persons name") << 2 << "persons"
+                                                 << "name"
+                                                 << "nama";
+        QTest::newRow("version 3, traces data") << 3 << "traces"
+                                                << "data"
+                                                << "dato";
+        QTest::newRow("version 2, traces entry time") << 2 << "traces"
+                                                      << "timer_enter"
+                                                      << "timer_entes";
+        QTest::newRow("version 1, shots offset") << 1 << "shots"
+                                                 << "trace_offset"
+                                                 << "trace_offsex";
+    }
+
+    void renamedColumnLeavesFileUnchanged()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(int, version);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, renamed);
+        const QString file = newFile();
+        QVERIFY(sqlitecli::run(file, fixture(version, version == 3 ? kSessions3 : kSessions2)).isEmpty());
+        QVERIFY(
+            sqlitecli::run(file, QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3;").arg(table, column, renamed))
+                .isEmpty());
+        refusedUntouched(file, version);
     }
 
     // A damaged file is refused before anything is written to it, whatever its version.
@@ -296,16 +343,7 @@ private slots:
             QVERIFY(f.seek(qint64(page - 1) * pageSize));
             QCOMPARE(f.write(QByteArray(pageSize, char(0xA5))), qint64(pageSize));
         }
-        const QByteArray before = sha256(file);
-
-        Storage storage;
-        const QString name = connectionName();
-        QVERIFY(!storage.createConnection(file, name));
-        QCOMPARE(storage.state(), Storage::errorDatabaseFailure);
-        QVERIFY(!QSqlDatabase::contains(name));
-        QCOMPARE(storage.sessions()->count(), 0);
-        QCOMPARE(sha256(file), before);
-        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), QString::number(version));
+        refusedUntouched(file, version);
     }
 
     void zeroLengthFileIsNew()

@@ -2,6 +2,7 @@
 #include "records/serie.h"
 #include "storage/storage.h"
 
+#include "blobstream.h"
 #include "sessionbuilder.h"
 #include "sqlitecli.h"
 
@@ -568,6 +569,60 @@ private slots:
         }
         QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT person_id FROM sessions WHERE session_id=2;")),
             QStringLiteral("7"));
+    }
+
+    // Values that are unsafe to use (a date-time in a zone Qt does not know crashes the next write;
+    // a huge region takes minutes to build) are refused with the rest of the session's values: the
+    // session loads without them, with one warning, and can be saved again.
+    void unsafeSessionValuesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::newRow("time in an unknown zone") << blobstream::valuesBlob(2, [](QDataStream& s) {
+            s << QStringLiteral("other") << QVariant(7) << QStringLiteral("when");
+            blobstream::unknownZoneTime(s);
+        });
+        QTest::newRow("four ellipses of 65535 units") << blobstream::valuesBlob(4, [](QDataStream& s) {
+            for (int i = 0; i < 4; ++i) {
+                s << QStringLiteral("shape%1").arg(i);
+                blobstream::ellipseRegion(s, 65535);
+            }
+        });
+    }
+
+    void unsafeSessionValuesRefused()
+    {
+        QFETCH(QByteArray, blob);
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(
+                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 2, 30, 1, true })));
+            QSqlQuery q(QSqlDatabase::database(writer->connectionName()));
+            QVERIFY(q.prepare(QStringLiteral("UPDATE sessions SET properties=?;")));
+            q.addBindValue(blob);
+            QVERIFY(q.exec());
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            Storage storage;
+            QSignalSpy warnings(&storage, &Storage::warning);
+            QVERIFY(storage.createConnection(file, connectionName()));
+            QCOMPARE(storage.sessions()->count(), 1);
+            Session* session = storage.sessions()->at(0);
+            QVERIFY(session->values().isEmpty());
+            if (pass == 1) {
+                // saved once, the session's values read again
+                QCOMPARE(warnings.count(), 0);
+                QCOMPARE(session->comments(), QStringLiteral("saved again"));
+                break;
+            }
+            QCOMPARE(warnings.count(), 1);
+            QVERIFY(warnings.at(0).at(0).toString().contains(QStringLiteral("Anna")));
+            QVERIFY(storage.sessionFetchMore(session));
+            QCOMPARE(session->segments()->count(), 2);
+            session->set_comments(QStringLiteral("saved again"));
+            QVERIFY(storage.writeSession(session));
+        }
     }
 
     void fetchStopsAtEmptyTrace()

@@ -129,6 +129,8 @@ static QVector<QPair<const char*, QVariant>> sampleValues()
     values.append({ "region", QVariant(region) });
     values.append({ "combined region", QVariant(region.xored(QRegion(QRect(1, 1, 30, 3), QRegion::Ellipse))) });
     values.append({ "empty region", QVariant(QRegion()) });
+    values.append({ "ellipse region", QVariant(QRegion(QRect(-100, 20, 200, 150), QRegion::Ellipse)) });
+    values.append({ "translated region", QVariant(QRegion(QRect(0, 0, 40, 30)).translated(1000000, -1000000)) });
     values.append({ "image", QVariant(picture(5, 3)) });
     values.append({ "grey image", QVariant(picture(7, 2, QImage::Format_Grayscale8)) });
     values.append({ "null image", QVariant(QImage()) });
@@ -262,6 +264,41 @@ void TestValueTypes::forgedEntriesFail_data()
         const QByteArray commands = streamed([](QDataStream& r) { r << qint32(3) << quint32(1000000000); });
         s << quint32(QMetaType::QRegion) << qint8(0) << commands;
     });
+    // Qt reads a region by building each shape: a large ellipse or polygon, or many rectangles,
+    // take seconds to minutes, and coordinates near the integer range overflow Qt's arithmetic.
+    const auto region = [](const std::function<void(QDataStream&)>& commands) {
+        return body([&](QDataStream& s) { s << quint32(QMetaType::QRegion) << qint8(0) << streamed(commands); });
+    };
+    QTest::newRow("region ellipse of 65535 units") << body([](QDataStream& s) { blobstream::ellipseRegion(s, 65535); });
+    QTest::newRow("region ellipse of 5000 units") << body([](QDataStream& s) { blobstream::ellipseRegion(s, 5000); });
+    QTest::newRow("region polygon 65535 units high") << region([](QDataStream& r) {
+        r << qint32(3) << QPolygon(QVector<QPoint> { { 0, 0 }, { 10, 32767 }, { 0, 65534 } });
+    });
+    QTest::newRow("region rectangle beyond the coordinate range")
+        << region([](QDataStream& r) { r << qint32(1) << QRect(2147483000, 0, 10, 10); });
+    QTest::newRow("region translated beyond the coordinate range") << region([](QDataStream& r) {
+        r << qint32(1) << QRect(0, 0, 10, 10);
+        for (int i = 0; i < 3000; ++i)
+            r << qint32(5) << QPoint(1000000, 0);
+    });
+    QTest::newRow("region of 5000 rectangles") << region([](QDataStream& r) {
+        r << qint32(10) << quint32(5000);
+        for (int i = 0; i < 5000; ++i)
+            r << QRect(i * 3 % 997, i * 7 % 991, 2, 2);
+    });
+    QTest::newRow("regions of three ellipses of 4000 units") << body([](QDataStream& s) {
+        const QByteArray commands = streamed([](QDataStream& r) {
+            for (int i = 0; i < 3; ++i)
+                r << qint32(2) << QRect(0, 0, 4000, 4000);
+        });
+        s << quint32(QMetaType::QRegion) << qint8(0) << commands;
+    });
+    QTest::newRow("union of ellipses of 4000 units") << region([](QDataStream& r) {
+        const QByteArray ellipse = streamed([](QDataStream& e) { e << qint32(2) << QRect(0, 0, 4000, 4000); });
+        r << qint32(6) << ellipse << streamed([&](QDataStream& u) { u << qint32(6) << ellipse << ellipse; });
+    });
+    // A zone that Qt does not know is kept as an invalid zone, which crashes the next write.
+    QTest::newRow("time in an unknown zone") << body(blobstream::unknownZoneTime);
     QTest::newRow("text format of 1 billion properties") << body(
         [](QDataStream& s) { s << quint32(QMetaType::QTextFormat) << qint8(0) << qint32(1) << quint32(1000000000); });
     QTest::newRow("nested variants beyond any real depth") << body([](QDataStream& s) {

@@ -68,11 +68,23 @@ KqTestCase {
         var step = screen(view, "RangeView_PracticeMode_ConfigureHardwareStep")
         mouseClick(Steps.findOne(step, "connectionWiFi"))
         var list = Steps.findOne(step, "listDevices")
-        tryVerify(function() { return list.count > 0 }, 20000,
-                  "the simulated sensor is found " + steps.discoveryPortConflict())
-        tryVerify(function() { return list.itemAtIndex(0) !== null })
-        compare(Steps.findOne(list.itemAtIndex(0), "rowText").text.indexOf("(s/n: " + steps.sensorSerial() + ")") > 0, true)
-        mouseClick(list.itemAtIndex(0))
+        // Other sensors on the network may be listed too: the simulator is the row of its serial number.
+        var serial = steps.sensorSerial()
+        var row = -1
+        tryVerify(function() {
+            for (var i = 0; i < list.count; ++i) {
+                var device = list.model.get(i)
+                if (device && device.serialNumber === serial) {
+                    row = i
+                    return true
+                }
+            }
+            return false
+        }, 20000, "the simulated sensor is found " + steps.discoveryPortConflict())
+        list.positionViewAtIndex(row, ListView.Contain)
+        tryVerify(function() { return list.itemAtIndex(row) !== null })
+        compare(Steps.findOne(list.itemAtIndex(row), "rowText").text.indexOf("(s/n: " + serial + ")") > 0, true)
+        mouseClick(list.itemAtIndex(row))
         clickEnabled(step, "continueButton")
 
         step = screen(view, "RangeView_PracticeMode_SelectTargetStep")

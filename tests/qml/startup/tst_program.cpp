@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void startsOnceAndCreatesTheDatabase();
+    void quietWithoutSoundServer();
 
 private:
     QProcessEnvironment environment() const;
@@ -88,6 +90,27 @@ void TestProgram::startsOnceAndCreatesTheDatabase()
     QTest::qWait(200);
     QCOMPARE(m_first.state(), QProcess::Running);
     QVERIFY(windowShown());
+}
+
+// Without a sound server, 35 s on the home screen (past the 30 s after which Qt's sound backend
+// tries to connect again) leave hardly a line on stderr.
+void TestProgram::quietWithoutSoundServer()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("needs xwininfo (x11-utils)");
+    QProcessEnvironment env = environment();
+    // No server can be reached at this address, whatever runs on the machine.
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/kavri-test-no-sound-server"));
+    m_first.setProcessEnvironment(env);
+    m_first.setProcessChannelMode(QProcess::SeparateChannels);
+    m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
+    QVERIFY(m_first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 20000);
+    QTest::qWait(35000);
+    QCOMPARE(m_first.state(), QProcess::Running);
+    const QByteArray written = m_first.readAllStandardError();
+    const QList<QByteArray> lines = written.trimmed().split('\n');
+    QVERIFY2(written.trimmed().isEmpty() || lines.size() <= 2, written.constData());
 }
 
 QTEST_MAIN(TestProgram)

@@ -61,7 +61,9 @@ KqTestCase {
         return [
             { tag: "nothing saved", zoom: undefined, center: undefined, expectZoom: 1.0, x: 0, y: 0 },
             { tag: "zoom and centre saved", zoom: 2.5, center: Qt.point(5, -3), expectZoom: 2.5, x: 5, y: -3 },
-            { tag: "zoom saved only", zoom: 3, center: undefined, expectZoom: 3, x: 0, y: 0 }
+            { tag: "zoom saved only", zoom: 3, center: undefined, expectZoom: 3, x: 0, y: 0 },
+            { tag: "zoom beyond the view's bounds", zoom: 1e300, center: Qt.point(5, -3), expectZoom: 15, x: 5, y: -3 },
+            { tag: "zoom below the view's bounds", zoom: 0.5, center: undefined, expectZoom: 1, x: 0, y: 0 }
         ]
     }
 

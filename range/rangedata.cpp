@@ -468,7 +468,8 @@ void RangeData::_resetSession()
 
     auto* session = new Session(storage, nullptr);
     AppData* app = AppData::instance();
-    session->update_sampleRate(ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
+    session->update_sampleRate(
+        m_hardware ? m_hardware->desiredSampleRate() : ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
     session->set_shooter(shooter);
     session->set_targetDescriptor(target);
     session->set_distance(distance);

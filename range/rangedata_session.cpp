@@ -167,10 +167,17 @@ void RangeData::_onSecondsTimeout()
 
 void RangeData::_onPowerSupplyFrequencyChanged()
 {
-    if (m_mode != PracticeMode)
+    if (m_mode == PracticeMode) {
+        gotoHome();
+        _resetSession();
         return;
-    gotoHome();
-    _resetSession();
+    }
+    // The window's own session, while nothing is recorded in it yet, follows the sensor at once:
+    // the next practice then records at the rate it stores. One that holds traces keeps the rate
+    // they were timed at; practice does not start on it (gotoPracticeMode).
+    Session* session = m_session.data();
+    if (session && m_hardware && m_hardware->session() == session && session->segments()->isEmpty())
+        session->update_sampleRate(m_hardware->desiredSampleRate());
 }
 
 void RangeData::update_waitingForAutoReplay(bool value)

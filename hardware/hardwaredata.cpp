@@ -760,6 +760,10 @@ void HardwareData::abortCorrection()
 
 void HardwareData::resetAiming()
 {
+    // An aiming cut short (the session replaced or dropped within a second of a shot) is ended
+    // first: a trace let go while still open would stay writable, and every view of it later
+    // would take it for an aiming in progress.
+    _closeInterruptedTrace();
     set_currentTrace(nullptr);
     _update_waitingForTargetExit(false);
     _resetCurrentCalibrationAiming();

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -274,6 +276,54 @@ private slots:
         QVERIFY(!r->session()->shooter());
         QVERIFY(storage()->sessions()->contains(r->session()));
         QCOMPARE(r->hardware()->session(), r->session());
+        QCOMPARE(events(EventLogItem::Error), errors);
+        QCOMPARE(rows("sessions"), 1);
+        QCOMPARE(rows("persons"), 1);
+    }
+
+    void interruptedAimingOpensClosed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("gotoHome") << "gotoHome";
+        QTest::newRow("back to target selection") << "selectTarget";
+        QTest::newRow("deleteAllShots") << "deleteAllShots";
+        QTest::newRow("mains frequency") << "mains";
+    }
+
+    // Shooting left 0.2 s after a shot, before the aiming ended: the session opened from the
+    // catalogue shows a closed trace with its distance chart.
+    void interruptedAimingOpensClosed()
+    {
+        QFETCH(QString, path);
+        auto r = std::make_unique<RangeData>();
+        rangetest::Shooting s;
+        s.start(r.get());
+        s.fireShot();
+        Session* fired = r->session();
+        Trace* trace = s.trace();
+        QVERIFY(trace && !trace->readOnly());
+        QCOMPARE(trace->shots()->count(), 1);
+
+        if (path == QLatin1String("gotoHome"))
+            r->gotoHome();
+        else if (path == QLatin1String("selectTarget"))
+            r->gotoSelectTargetStep();
+        else if (path == QLatin1String("deleteAllShots"))
+            r->deleteAllShots();
+        else if (path == QLatin1String("mains"))
+            m_env.app->set_powerSupplyFrequencyMode(m_env.app->powerSupplyFrequency() == 50 ? 2 : 1);
+        QVERIFY(r->session() != fired);
+        QVERIFY(trace->readOnly());
+
+        r->gotoHome();
+        r->gotoCatalogMode();
+        r->set_catalogSelectedSession(fired);
+        r->gotoSessionViewStep();
+        QCOMPARE(r->session(), fired);
+        QCOMPARE(r->selectedShot(), trace->shots()->first());
+        QTRY_COMPARE(r->distanceChartState()->curves()->count(), 1);
+        const QVector<ChartCurvePoint> points = r->distanceChartState()->curves()->first()->points();
+        QVERIFY(std::any_of(points.begin(), points.end(), [](const ChartCurvePoint& p) { return !std::isnan(p.y); }));
     }
 
     // While a storage job runs, export and deletion are refused with a warning that says why;

@@ -31,6 +31,11 @@ bool RangeData::_writeSession(Session* session)
 {
     if (!sessionHoldsShot(session))
         return false;
+    // A session that the store let go of was deleted with its rows, alone or with its shooter:
+    // nothing the user keeps is lost, and a write could only fail.
+    Storage* storage = rangeservices::storage();
+    if (storage && session->storage() == storage && !storage->isOwnSession(session))
+        return false;
     if (!session->hasUnsavedData())
         return true;
     if (session->write())

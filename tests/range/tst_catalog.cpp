@@ -255,10 +255,20 @@ private slots:
         QCOMPARE(events(EventLogItem::Warning), warnings + 1);
     }
 
+    void deletingTheViewedShooter_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("as stored") << false;
+        QTest::newRow("with an unsaved comment") << true;
+    }
+
     // Deleting the shooter of the session on view takes the session with it: the window goes on
-    // with a new session from its home screen.
+    // with a new session from its home screen. Nothing the user keeps is lost, so nothing is
+    // reported, not even for an edit that was never saved.
     void deletingTheViewedShooter()
     {
+        QFETCH(bool, edited);
+        REQUIRE_SQLITE3();
         Session* zoe = stored(QStringLiteral("Zoe"), 2, 1700000000000);
         stored(QStringLiteral("Ann"), 1, 1700000100000);
         auto r = catalogueRange();
@@ -266,6 +276,11 @@ private slots:
         QCOMPARE(r->catalogSelectedSession(), zoe);
         r->gotoSessionViewStep();
         QCOMPARE(r->session(), zoe);
+        if (edited) {
+            zoe->set_comments(QStringLiteral("windy"));
+            QVERIFY(zoe->hasUnsavedData());
+        }
+        const int errors = events(EventLogItem::Error);
         zoe->shooter()->update_checkState(Qt::Checked);
         storage()->_updateCounts();
         r->catalogDeleteSelection();

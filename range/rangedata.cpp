@@ -151,10 +151,8 @@ RangeData::~RangeData()
 {
     // A window closed or the program quitting (the ranges go before the store) must not take a
     // shot fired since the last write with it.
-    _writeSession(m_session.data());
+    _releaseSession(m_session.data());
     if (Session* session = m_session.data()) {
-        if (m_mode == PracticeMode && session->live())
-            session->update_live(false);
         if (session->summaryShotCount() == 0) {
             if (Storage* storage = rangeservices::storage())
                 storage->sessions()->remove(session);

@@ -341,6 +341,8 @@ private:
     void update_secondsSinceFirstShot(int value);
     void update__storingSelectedTargetParameters(bool value);
 
+    // The window lets go of the session it showed or recorded into, replaced or dropped.
+    void _releaseSession(Session* session);
     // Makes a stored session the window's session, loading it first when needed.
     void _openSession(Session* session);
     void _updateSessionNeighbours(Session* session);

@@ -49,6 +49,19 @@ bool RangeData::_writeSession(Session* session)
     return false;
 }
 
+// Whatever replaces the session (a reset, the way home or back to target selection, a mains
+// change, opening a stored session) or drops it (the window closed), the aiming in progress ends,
+// a shot fired since the last write is stored, and the session is no longer in use: a session
+// left live could not be deleted, nor the storage reset, for the rest of the run.
+void RangeData::_releaseSession(Session* session)
+{
+    if (m_hardware)
+        m_hardware->resetAiming();
+    _writeSession(session);
+    if (session)
+        session->update_live(false);
+}
+
 void RangeData::restartSession()
 {
     Session* session = m_session.data();

@@ -59,6 +59,47 @@ private slots:
         m_dir.reset();
     }
 
+    static QString sessionRows(const QString& uuid)
+    {
+        return sqlitecli::value(
+            rangetest::databasePath(), QStringLiteral("SELECT COUNT(*) FROM sessions WHERE uuid='%1';").arg(uuid));
+    }
+
+    // The window leaves its session by one of its ways (names as in the tables below).
+    void leave(const QString& path, rangetest::Shooting& s)
+    {
+        if (path == QLatin1String("deleteAllShots")) {
+            range()->deleteAllShots();
+        } else if (path == QLatin1String("gotoHome")) {
+            range()->gotoHome();
+        } else if (path == QLatin1String("selectTarget")) {
+            range()->gotoSelectTargetStep();
+            QCOMPARE(range()->practiceStep(), RangeData::SelectTargetStep);
+        } else if (path == QLatin1String("open")) {
+            // The first session of the list, an earlier one than the window's.
+            range()->gotoCatalogMode();
+            range()->set_catalogSelectedSession(qobject_cast<Session*>(range()->catalogSessions()->get(0)));
+            Session* left = range()->session();
+            range()->gotoSessionViewStep();
+            QVERIFY(range()->session() != left);
+        } else if (path == QLatin1String("mains")) {
+            m_app->set_powerSupplyFrequencyMode(2);
+            QCOMPARE(range()->mode(), RangeData::UndefinedMode);
+            QCOMPARE(int(range()->session()->sampleRate()), 120);
+        } else if (path == QLatin1String("device")) {
+            delete s.device.data();
+        } else if (path == QLatin1String("removed")) {
+            m_app->rangeList()->remove(range());
+            rangetest::flushDeletes();
+            QCOMPARE(m_app->rangeList()->count(), 0);
+        } else if (path == QLatin1String("quit")) {
+            m_app.reset();
+            rangetest::flushDeletes();
+        } else {
+            QFAIL("no such way out of a session");
+        }
+    }
+
     void firedShotIsStored_data()
     {
         QTest::addColumn<QString>("path");
@@ -86,32 +127,64 @@ private slots:
         QVERIFY(s.trace() && !s.trace()->readOnly());
         QCOMPARE(rows("shots"), 0); // a detected shot alone is not written
 
-        if (path == QLatin1String("deleteAllShots")) {
-            range()->deleteAllShots();
-        } else if (path == QLatin1String("gotoHome")) {
-            range()->gotoHome();
-        } else if (path == QLatin1String("selectTarget")) {
-            range()->gotoSelectTargetStep();
-            QCOMPARE(range()->practiceStep(), RangeData::SelectTargetStep);
-        } else if (path == QLatin1String("mains")) {
-            m_app->set_powerSupplyFrequencyMode(2);
-            QCOMPARE(range()->mode(), RangeData::UndefinedMode);
-            QCOMPARE(int(range()->session()->sampleRate()), 120);
-        } else if (path == QLatin1String("device")) {
-            delete s.device.data();
-        } else if (path == QLatin1String("removed")) {
-            m_app->rangeList()->remove(range());
-            rangetest::flushDeletes();
-            QCOMPARE(m_app->rangeList()->count(), 0);
-        } else if (path == QLatin1String("quit")) {
-            m_app.reset();
-            rangetest::flushDeletes();
-        }
+        leave(path, s);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rows("sessions"), 1);
         QCOMPARE(rows("shots"), 1);
         QCOMPARE(rows("traces"), 1);
         if (m_app)
             QCOMPARE(errors(), 0);
+    }
+
+    void leftSessionIsNoLongerInUse_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("deleteAllShots") << "deleteAllShots";
+        QTest::newRow("gotoHome") << "gotoHome";
+        QTest::newRow("back to target selection") << "selectTarget";
+        QTest::newRow("opening a stored session") << "open";
+        QTest::newRow("range removed from the ranges") << "removed";
+    }
+
+    // A session the window has left is no longer in use: the catalogue deletes it, and once no
+    // window is in practice the storage can be reset.
+    void leftSessionIsNoLongerInUse()
+    {
+        QFETCH(QString, path);
+        REQUIRE_SQLITE3();
+        rangetest::Shooting s;
+        s.start(range());
+        if (path == QLatin1String("open")) {
+            // A stored session to open in place of the one left.
+            s.fireShot();
+            s.endAiming();
+            range()->restartSession();
+            s.stream.lost();
+        }
+        s.fireShot();
+        s.endAiming();
+        Session* left = range()->session();
+        QVERIFY(left->live());
+        const QString uuid = left->uuid();
+
+        leave(path, s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!left->live());
+        QCOMPARE(sessionRows(uuid), QStringLiteral("1"));
+        QVERIFY(m_app->storage()->deleteSessions({ left }, {}));
+        QTRY_VERIFY(!m_app->storage()->jobInProgress());
+        rangetest::flushDeletes();
+        QCOMPARE(sessionRows(uuid), QStringLiteral("0"));
+        QCOMPARE(errors(), 0);
+
+        if (m_app->rangeList()->count() > 0)
+            range()->gotoHome();
+        m_app->storage()->deleteAll();
+        QCOMPARE(rows("sessions"), 0);
+        QCOMPARE(rows("persons"), 0);
+        QCOMPARE(errors(), 0);
     }
 
     // deleteAllShots goes on with a new session and deletes nothing stored.

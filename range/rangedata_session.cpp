@@ -120,6 +120,13 @@ void RangeData::_onShot(Shot* shot)
         update_waitingForAutoReplay(true);
         set_autoReplayShot(shot);
     }
+    // The aiming goes on for a second or more after the shot, and the program may die in that
+    // time: the shot and its trace so far are stored at once, after every reaction to the shot,
+    // from the event loop rather than from inside the sample processing. The end of the aiming
+    // writes the rest.
+    QPointer<Session> session(m_session.data());
+    QMetaObject::invokeMethod(
+        this, [this, session] { _writeSession(session.data()); }, Qt::QueuedConnection);
 }
 
 void RangeData::_onCurrentTraceChanged(Trace* trace)

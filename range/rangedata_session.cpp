@@ -49,16 +49,23 @@ bool RangeData::_writeSession(Session* session)
     return false;
 }
 
+bool RangeData::_recordsInto(const Session* session) const
+{
+    return session && m_hardware && m_hardware->session() == session;
+}
+
 // Whatever replaces the session (a reset, the way home or back to target selection, a mains
 // change, opening a stored session) or drops it (the window closed), the aiming in progress ends,
-// a shot fired since the last write is stored, and the session is no longer in use: a session
-// left live could not be deleted, nor the storage reset, for the rest of the run.
+// a shot fired since the last write is stored, and a session this window recorded into is no
+// longer in use: left live, it could not be deleted, nor the storage reset, for the rest of the
+// run.
 void RangeData::_releaseSession(Session* session)
 {
+    const bool recorded = _recordsInto(session);
     if (m_hardware)
         m_hardware->resetAiming();
     _writeSession(session);
-    if (session)
+    if (recorded)
         session->update_live(false);
 }
 
@@ -201,7 +208,7 @@ void RangeData::_onPowerSupplyFrequencyChanged()
     // the next practice then records at the rate it stores. One that holds traces keeps the rate
     // they were timed at; practice does not start on it (gotoPracticeMode).
     Session* session = m_session.data();
-    if (session && m_hardware && m_hardware->session() == session && session->segments()->isEmpty())
+    if (_recordsInto(session) && session->segments()->isEmpty())
         session->update_sampleRate(m_hardware->desiredSampleRate());
 }
 

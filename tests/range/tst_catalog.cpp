@@ -296,6 +296,27 @@ private slots:
         QCOMPARE(rows("persons"), 1);
     }
 
+    // Another window's practice session, viewed and left in the catalogue, stays in use by the
+    // window that records into it.
+    void viewingAnotherWindowsPracticeSession()
+    {
+        auto practice = std::make_unique<RangeData>();
+        rangetest::Shooting s;
+        s.start(practice.get());
+        s.fireShot();
+        s.endAiming();
+        Session* shooting = practice->session();
+        QVERIFY(shooting->live());
+
+        auto r = catalogueRange();
+        r->set_catalogSelectedSession(shooting);
+        r->gotoSessionViewStep();
+        QCOMPARE(r->session(), shooting);
+        r->gotoSelectSessionStep();
+        QVERIFY(shooting->live());
+        QCOMPARE(practice->session(), shooting);
+    }
+
     void interruptedAimingOpensClosed_data()
     {
         QTest::addColumn<QString>("path");

@@ -5,7 +5,8 @@
 #include <QVector>
 
 // One aiming at the target during calibration: its newest samples, and the aim averaged over the
-// moment before the shot. Target points are in target millimetres, sensor points in sensor pixels.
+// moment before the shot. Sensor points are the sensor's own pixel coordinates; the other points
+// are in sensor pixels too, about the optical centre and turned by the sensor's angle.
 class CalibrationAiming : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool targetVisible READ targetVisible NOTIFY targetVisibleChanged)

@@ -534,9 +534,14 @@ void HardwareData::_onDeviceChanged(KavriQZBase* device)
     }
 }
 
-void HardwareData::_onPowerSupplyFrequencyChanged(int hz)
+quint16 HardwareData::desiredSampleRate() const
 {
-    const quint16 rate = quint16(2 * hz);
+    return quint16(2 * (m_host ? m_host->powerSupplyFrequency() : 50));
+}
+
+void HardwareData::_onPowerSupplyFrequencyChanged()
+{
+    const quint16 rate = desiredSampleRate();
     if (auto* qz = qobject_cast<KavriQZ*>(m_device.data())) {
         KavriQZ::FirmwareState s = qz->state();
         s.sampleRate = rate;
@@ -573,7 +578,6 @@ void HardwareData::updateDeviceState()
 {
     TargetDescriptor* target = m_session ? m_session->targetDescriptor() : nullptr;
     const bool active = activeState(m_state);
-    const int hz = m_host ? m_host->powerSupplyFrequency() : 50;
     const quint16 threshold = quint16(qBound(0, m_microphoneThreshold, 0xFFFF));
     bool scaleSet = false;
 
@@ -590,7 +594,7 @@ void HardwareData::updateDeviceState()
         s.register1 = 200;
         s.register2 = 255;
         s.register4 = 2;
-        s.sampleRate = quint16(2 * hz);
+        s.sampleRate = desiredSampleRate();
         s.setting92 = 1;
         s.setting9E = 1;
         s.setting9F = preview ? 0 : 1;
@@ -655,7 +659,7 @@ void HardwareData::updateDeviceState()
         }
         s.sensorMode = mode;
         roundedOffset(m_calibrationOffset, &s.aimPointX, &s.aimPointY);
-        s.sampleRate = quint16(2 * hz);
+        s.sampleRate = desiredSampleRate();
         if (target && active) {
             s.register5 = m_state == CalibrationPreview ? 0 : 2;
             const double meters = m_session->distance().toMeters();
@@ -756,6 +760,10 @@ void HardwareData::abortCorrection()
 
 void HardwareData::resetAiming()
 {
+    // An aiming cut short (the session replaced or dropped within a second of a shot) is ended
+    // first: a trace let go while still open would stay writable, and every view of it later
+    // would take it for an aiming in progress.
+    _closeInterruptedTrace();
     set_currentTrace(nullptr);
     _update_waitingForTargetExit(false);
     _resetCurrentCalibrationAiming();

@@ -171,6 +171,8 @@ public:
 
     // The host this session was created with (mains frequency, trace lengths, network search).
     HardwareHost* host() const { return m_host.data(); }
+    // The rate, in samples a second, that the attached sensor is set to: twice the mains frequency.
+    quint16 desiredSampleRate() const;
 
     void update_serialNumber(const QString& v);
     void update_devicePowerOffTimerSec(int v);
@@ -324,7 +326,7 @@ private:
     void _onScanningChanged(bool scanning);
     void _onSessionChanged(Session* session);
     void _onDeviceChanged(KavriQZBase* device);
-    void _onPowerSupplyFrequencyChanged(int hz);
+    void _onPowerSupplyFrequencyChanged();
     void _saveCalibrationIfStored();
     void _updateScanning();
     void _dropDevice();

@@ -76,9 +76,11 @@ void HardwareData::onSample(const KavriQZBase::Sample& sample)
     if (!_processing())
         return;
     Derived d;
-    // Without a scale a target point would be NaN: such a sample cannot be placed on the target.
+    // Only shooting places samples on the target, in target millimetres: without a scale its point
+    // would be NaN, so there such a sample counts as not seeing the target. Calibration and its
+    // preview work in sensor pixels and need no scale.
     const bool scaled = std::isfinite(m_pixelsPerMm) && m_pixelsPerMm > 0;
-    d.visible = sample.targetVisible && (scaled || m_state == CalibrationPreview);
+    d.visible = sample.targetVisible && (scaled || m_state != Shooting);
     _update_targetVisible(d.visible);
     _pushMicrophone(sample.time, sample.microphone);
     d.spaced = _shotSpaced(sample.counter);

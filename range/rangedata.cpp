@@ -151,10 +151,8 @@ RangeData::~RangeData()
 {
     // A window closed or the program quitting (the ranges go before the store) must not take a
     // shot fired since the last write with it.
-    _writeSession(m_session.data());
+    _releaseSession(m_session.data());
     if (Session* session = m_session.data()) {
-        if (m_mode == PracticeMode && session->live())
-            session->update_live(false);
         if (session->summaryShotCount() == 0) {
             if (Storage* storage = rangeservices::storage())
                 storage->sessions()->remove(session);
@@ -468,7 +466,8 @@ void RangeData::_resetSession()
 
     auto* session = new Session(storage, nullptr);
     AppData* app = AppData::instance();
-    session->update_sampleRate(ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
+    session->update_sampleRate(
+        m_hardware ? m_hardware->desiredSampleRate() : ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
     session->set_shooter(shooter);
     session->set_targetDescriptor(target);
     session->set_distance(distance);

@@ -341,6 +341,11 @@ private:
     void update_secondsSinceFirstShot(int value);
     void update__storingSelectedTargetParameters(bool value);
 
+    // Whether the hardware session records into this session: the window's own session, not a
+    // stored one on view (which may be another window's practice session).
+    bool _recordsInto(const Session* session) const;
+    // The window lets go of the session it showed or recorded into, replaced or dropped.
+    void _releaseSession(Session* session);
     // Makes a stored session the window's session, loading it first when needed.
     void _openSession(Session* session);
     void _updateSessionNeighbours(Session* session);

@@ -34,6 +34,10 @@ void RangeData::gotoPracticeMode()
 {
     if (m_mode != UndefinedMode)
         return;
+    // A session timed at another rate than the sensor's (the mains frequency changed since it
+    // began) would store every time and speed off by that ratio: practice goes on with a new one.
+    if (m_session && m_hardware && m_session->sampleRate() != m_hardware->desiredSampleRate())
+        _resetSession();
     AppData* app = AppData::instance();
     Storage* storage = rangeservices::storage();
     if (app && storage && m_session && !app->lastShooterName().isEmpty()) {

@@ -164,15 +164,11 @@ void RangeData::_onReplayActiveChanged()
 
 void RangeData::_onSessionPreChanged(Session* previous)
 {
-    // Whatever replaces the session (a reset, the way home or back to target selection, a mains
-    // change, opening a stored session), a shot fired since the last write must not be lost.
-    _writeSession(previous);
     if (previous && previous->stat())
         disconnect(previous->stat(), nullptr, this, nullptr);
     if (m_traceSelection)
         m_traceSelection->set_selection(nullptr);
     set_selectedShot(nullptr);
     update_secondsSinceFirstShot(0);
-    if (m_hardware)
-        m_hardware->resetAiming();
+    _releaseSession(previous);
 }

@@ -31,6 +31,11 @@ bool RangeData::_writeSession(Session* session)
 {
     if (!sessionHoldsShot(session))
         return false;
+    // A session that the store let go of was deleted with its rows, alone or with its shooter:
+    // nothing the user keeps is lost, and a write could only fail.
+    Storage* storage = rangeservices::storage();
+    if (storage && session->storage() == storage && !storage->isOwnSession(session))
+        return false;
     if (!session->hasUnsavedData())
         return true;
     if (session->write())
@@ -42,6 +47,26 @@ bool RangeData::_writeSession(Session* session)
         shooter.isEmpty() ? tr("The session could not be saved to the training files.")
                           : tr("The session of %1 could not be saved to the training files.").arg(shooter));
     return false;
+}
+
+bool RangeData::_recordsInto(const Session* session) const
+{
+    return session && m_hardware && m_hardware->session() == session;
+}
+
+// Whatever replaces the session (a reset, the way home or back to target selection, a mains
+// change, opening a stored session) or drops it (the window closed), the aiming in progress ends,
+// a shot fired since the last write is stored, and a session this window recorded into is no
+// longer in use: left live, it could not be deleted, nor the storage reset, for the rest of the
+// run.
+void RangeData::_releaseSession(Session* session)
+{
+    const bool recorded = _recordsInto(session);
+    if (m_hardware)
+        m_hardware->resetAiming();
+    _writeSession(session);
+    if (recorded)
+        session->update_live(false);
 }
 
 void RangeData::restartSession()
@@ -102,6 +127,13 @@ void RangeData::_onShot(Shot* shot)
         update_waitingForAutoReplay(true);
         set_autoReplayShot(shot);
     }
+    // The aiming goes on for a second or more after the shot, and the program may die in that
+    // time: the shot and its trace so far are stored at once, after every reaction to the shot,
+    // from the event loop rather than from inside the sample processing. The end of the aiming
+    // writes the rest.
+    QPointer<Session> session(m_session.data());
+    QMetaObject::invokeMethod(
+        this, [this, session] { _writeSession(session.data()); }, Qt::QueuedConnection);
 }
 
 void RangeData::_onCurrentTraceChanged(Trace* trace)
@@ -167,10 +199,17 @@ void RangeData::_onSecondsTimeout()
 
 void RangeData::_onPowerSupplyFrequencyChanged()
 {
-    if (m_mode != PracticeMode)
+    if (m_mode == PracticeMode) {
+        gotoHome();
+        _resetSession();
         return;
-    gotoHome();
-    _resetSession();
+    }
+    // The window's own session, while nothing is recorded in it yet, follows the sensor at once:
+    // the next practice then records at the rate it stores. One that holds traces keeps the rate
+    // they were timed at; practice does not start on it (gotoPracticeMode).
+    Session* session = m_session.data();
+    if (_recordsInto(session) && session->segments()->isEmpty())
+        session->update_sampleRate(m_hardware->desiredSampleRate());
 }
 
 void RangeData::update_waitingForAutoReplay(bool value)

@@ -165,13 +165,16 @@ qint64 ObsoleteFormatReader::timerFromOleDate(double x)
 {
     if (std::isnan(x) || x > 2958465.0 || x < -657434.0 || std::abs(x) <= 1e-12)
         return 0;
-    // An OLE date is a local wall-clock date and time: the whole days name the date, the fraction
+    // The milliseconds are truncated as one count: the fraction of the day alone, most often not
+    // exact in binary, would be truncated a millisecond short of a whole second.
+    const qint64 ms = qint64(std::trunc(x * 86400000.0));
+    // An OLE date is a local wall-clock date and time: the whole days name the date, the rest
     // (also of a negative date) the time of day. Adding milliseconds to the local midnight of the
     // origin instead would carry the origin's UTC offset into every date, an hour off in summer.
-    const double days = std::trunc(x);
-    const qint64 msOfDay = qMin<qint64>(qint64(std::trunc(std::abs(x - days) * 86400000.0)), 86399999);
-    const QDate date = QDate(1899, 12, 30).addDays(qint64(days));
-    const QDateTime t(date, QTime::fromMSecsSinceStartOfDay(int(msOfDay)), Qt::LocalTime);
+    const qint64 msPerDay = 86400000;
+    const QDate date = QDate(1899, 12, 30).addDays(ms / msPerDay);
+    const int msOfDay = int(std::abs(ms % msPerDay));
+    const QDateTime t(date, QTime::fromMSecsSinceStartOfDay(msOfDay), Qt::LocalTime);
     return t.isValid() ? t.toMSecsSinceEpoch() : 0;
 }
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.3
 import Kavri 1.0
 import "../shared"
 import "../shared/firmware.js" as Firmware
+import "../shared/texts.js" as Texts
 
 // The practice's sensor: the sensors reachable over USB or found on the network, with their state;
 // the chosen one is attached to this window on "Continue".
@@ -58,8 +59,8 @@ Pane {
             return ""
         var status = usb ? statusText(d) : ""
         if (status !== "")
-            return qsTr("%1 - %2 (s/n: %3)").arg(d.name).arg(status).arg(d.serialNumber)
-        return qsTr("%1 (s/n: %2)").arg(d.name).arg(d.serialNumber)
+            return Texts.fill(qsTr("%1 - %2 (s/n: %3)"), [d.name, status, d.serialNumber])
+        return Texts.fill(qsTr("%1 (s/n: %2)"), [d.name, d.serialNumber])
     }
 
     contentItem: Item {

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Kavri 1.0
 import "../shared"
+import "../shared/texts.js" as Texts
 
 // The window's title bar: what the window does, the sensor's state and the window buttons.
 Rectangle {
@@ -35,14 +36,14 @@ Rectangle {
             case RangeData.SelectTargetStep:
                 return qsTr("Select target | %1").arg(shooterText)
             case RangeData.CalibrationStep:
-                return qsTr("Calibration | %1 | %2 | %3%4").arg(shooterText).arg(targetText).arg(distanceText)
-                        .arg(caliberText)
+                return Texts.fill(qsTr("Calibration | %1 | %2 | %3%4"),
+                                  [shooterText, targetText, distanceText, caliberText])
             case RangeData.ShootingStep:
                 if (!session || session.timer === -1)
-                    return qsTr("Practice | %1 | %2 | %3%4").arg(shooterText).arg(targetText).arg(distanceText)
-                            .arg(caliberText)
-                return qsTr("Practice | %1 | %2 | %3 | %4%5").arg(shooterText).arg(dateText).arg(targetText)
-                        .arg(distanceText).arg(caliberText)
+                    return Texts.fill(qsTr("Practice | %1 | %2 | %3%4"),
+                                      [shooterText, targetText, distanceText, caliberText])
+                return Texts.fill(qsTr("Practice | %1 | %2 | %3 | %4%5"),
+                                  [shooterText, dateText, targetText, distanceText, caliberText])
             }
             return "-"
         case RangeData.CatalogMode:
@@ -56,8 +57,8 @@ Rectangle {
                     return qsTr("Catalog") + " (%1)".arg(storage.checkableSessionCount)
                 return qsTr("Catalog")
             case RangeData.SessionViewStep:
-                return qsTr("Catalog | %1 | %2 | %3 | %4%5").arg(shooterText).arg(dateText).arg(targetText)
-                        .arg(distanceText).arg(caliberText)
+                return Texts.fill(qsTr("Catalog | %1 | %2 | %3 | %4%5"),
+                                  [shooterText, dateText, targetText, distanceText, caliberText])
             }
             return "-"
         }

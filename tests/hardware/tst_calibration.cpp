@@ -331,15 +331,20 @@ void TestCalibration::aimingsFromTheStream()
     QCOMPARE(hd.calibrationAimings()->count(), 0);
     QCOMPARE(hd.calibrationAverageAngle(), average);
 
-    // Without a scale the target cannot be placed: nothing is aimed and nothing shot.
+    // Calibration works in sensor pixels: without a target scale (no distance) it still aims and
+    // shoots, and its points are the same.
     range.session->set_distance(RealValue());
     QVERIFY(std::isnan(hd.pixelsPerMm()));
-    stream.visibleRun(10);
-    stream.visible(20);
-    QCOMPARE(hd.calibrationAimings()->count(), 0);
-    QVERIFY(!hd.calibrationCurrentAiming() || !hd.calibrationCurrentAiming()->targetVisible());
-    QVERIFY(!hd.targetVisible());
-    QCOMPARE(log.take(), QStringList());
+    stream.visibleRun(30, 386, 240);
+    QVERIFY(hd.targetVisible());
+    QVERIFY(hd.calibrationCurrentAiming() && hd.calibrationCurrentAiming()->targetVisible());
+    // 10 pixels from the optical centre, turned by what is left of the third aiming's angle.
+    const QPointF point = hd.calibrationCurrentAiming()->aimingPoint();
+    QVERIFY(std::abs(std::hypot(point.x(), point.y()) - 10) < 1e-9);
+    stream.visible(20, 386, 240);
+    QCOMPARE(log.take(), QStringList { "calibrationShot" });
+    QCOMPARE(hd.calibrationAimings()->count(), 1);
+    QCOMPARE(hd.calibrationAverageHwPoint(), QPointF(386, 240));
 }
 
 void TestCalibration::acceptCalibration()

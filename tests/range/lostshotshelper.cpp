@@ -7,7 +7,9 @@
 
 // The program's start and end around one window that shoots: "kill" prints "closed 1" from a
 // handler connected after the range to the end of the aiming with the shot, then waits to be
-// killed; "quit" prints "quitting 1" with the shot's trace still open and quits normally.
+// killed; "shot" prints "shot 1" on the event loop's first turn after the shot, as soon as the
+// window's own reactions to it have run, with the aiming still open, then waits to be killed;
+// "quit" prints "quitting 1" with the shot's trace still open and quits normally.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -40,6 +42,14 @@ int main(int argc, char** argv)
             });
             shooting.fireShot();
             shooting.endAiming();
+            return;
+        }
+        if (mode == QLatin1String("shot")) {
+            QObject::connect(range->hardware(), &HardwareData::shot, range, [range, say] {
+                QMetaObject::invokeMethod(
+                    range, [range, say] { say("shot", range->session()->shots()->count()); }, Qt::QueuedConnection);
+            });
+            shooting.fireShot();
             return;
         }
         shooting.fireShot();

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -253,10 +255,20 @@ private slots:
         QCOMPARE(events(EventLogItem::Warning), warnings + 1);
     }
 
+    void deletingTheViewedShooter_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("as stored") << false;
+        QTest::newRow("with an unsaved comment") << true;
+    }
+
     // Deleting the shooter of the session on view takes the session with it: the window goes on
-    // with a new session from its home screen.
+    // with a new session from its home screen. Nothing the user keeps is lost, so nothing is
+    // reported, not even for an edit that was never saved.
     void deletingTheViewedShooter()
     {
+        QFETCH(bool, edited);
+        REQUIRE_SQLITE3();
         Session* zoe = stored(QStringLiteral("Zoe"), 2, 1700000000000);
         stored(QStringLiteral("Ann"), 1, 1700000100000);
         auto r = catalogueRange();
@@ -264,6 +276,11 @@ private slots:
         QCOMPARE(r->catalogSelectedSession(), zoe);
         r->gotoSessionViewStep();
         QCOMPARE(r->session(), zoe);
+        if (edited) {
+            zoe->set_comments(QStringLiteral("windy"));
+            QVERIFY(zoe->hasUnsavedData());
+        }
+        const int errors = events(EventLogItem::Error);
         zoe->shooter()->update_checkState(Qt::Checked);
         storage()->_updateCounts();
         r->catalogDeleteSelection();
@@ -274,6 +291,75 @@ private slots:
         QVERIFY(!r->session()->shooter());
         QVERIFY(storage()->sessions()->contains(r->session()));
         QCOMPARE(r->hardware()->session(), r->session());
+        QCOMPARE(events(EventLogItem::Error), errors);
+        QCOMPARE(rows("sessions"), 1);
+        QCOMPARE(rows("persons"), 1);
+    }
+
+    // Another window's practice session, viewed and left in the catalogue, stays in use by the
+    // window that records into it.
+    void viewingAnotherWindowsPracticeSession()
+    {
+        auto practice = std::make_unique<RangeData>();
+        rangetest::Shooting s;
+        s.start(practice.get());
+        s.fireShot();
+        s.endAiming();
+        Session* shooting = practice->session();
+        QVERIFY(shooting->live());
+
+        auto r = catalogueRange();
+        r->set_catalogSelectedSession(shooting);
+        r->gotoSessionViewStep();
+        QCOMPARE(r->session(), shooting);
+        r->gotoSelectSessionStep();
+        QVERIFY(shooting->live());
+        QCOMPARE(practice->session(), shooting);
+    }
+
+    void interruptedAimingOpensClosed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("gotoHome") << "gotoHome";
+        QTest::newRow("back to target selection") << "selectTarget";
+        QTest::newRow("deleteAllShots") << "deleteAllShots";
+        QTest::newRow("mains frequency") << "mains";
+    }
+
+    // Shooting left 0.2 s after a shot, before the aiming ended: the session opened from the
+    // catalogue shows a closed trace with its distance chart.
+    void interruptedAimingOpensClosed()
+    {
+        QFETCH(QString, path);
+        auto r = std::make_unique<RangeData>();
+        rangetest::Shooting s;
+        s.start(r.get());
+        s.fireShot();
+        Session* fired = r->session();
+        Trace* trace = s.trace();
+        QVERIFY(trace && !trace->readOnly());
+        QCOMPARE(trace->shots()->count(), 1);
+
+        if (path == QLatin1String("gotoHome"))
+            r->gotoHome();
+        else if (path == QLatin1String("selectTarget"))
+            r->gotoSelectTargetStep();
+        else if (path == QLatin1String("deleteAllShots"))
+            r->deleteAllShots();
+        else if (path == QLatin1String("mains"))
+            m_env.app->set_powerSupplyFrequencyMode(m_env.app->powerSupplyFrequency() == 50 ? 2 : 1);
+        QVERIFY(r->session() != fired);
+        QVERIFY(trace->readOnly());
+
+        r->gotoHome();
+        r->gotoCatalogMode();
+        r->set_catalogSelectedSession(fired);
+        r->gotoSessionViewStep();
+        QCOMPARE(r->session(), fired);
+        QCOMPARE(r->selectedShot(), trace->shots()->first());
+        QTRY_COMPARE(r->distanceChartState()->curves()->count(), 1);
+        const QVector<ChartCurvePoint> points = r->distanceChartState()->curves()->first()->points();
+        QVERIFY(std::any_of(points.begin(), points.end(), [](const ChartCurvePoint& p) { return !std::isnan(p.y); }));
     }
 
     // While a storage job runs, export and deletion are refused with a warning that says why;

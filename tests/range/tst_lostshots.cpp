@@ -2,6 +2,7 @@
 #include "rangefixture.h"
 #include "tests/storage/sqlitecli.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +60,47 @@ private slots:
         m_dir.reset();
     }
 
+    static QString sessionRows(const QString& uuid)
+    {
+        return sqlitecli::value(
+            rangetest::databasePath(), QStringLiteral("SELECT COUNT(*) FROM sessions WHERE uuid='%1';").arg(uuid));
+    }
+
+    // The window leaves its session by one of its ways (names as in the tables below).
+    void leave(const QString& path, rangetest::Shooting& s)
+    {
+        if (path == QLatin1String("deleteAllShots")) {
+            range()->deleteAllShots();
+        } else if (path == QLatin1String("gotoHome")) {
+            range()->gotoHome();
+        } else if (path == QLatin1String("selectTarget")) {
+            range()->gotoSelectTargetStep();
+            QCOMPARE(range()->practiceStep(), RangeData::SelectTargetStep);
+        } else if (path == QLatin1String("open")) {
+            // The first session of the list, an earlier one than the window's.
+            range()->gotoCatalogMode();
+            range()->set_catalogSelectedSession(qobject_cast<Session*>(range()->catalogSessions()->get(0)));
+            Session* left = range()->session();
+            range()->gotoSessionViewStep();
+            QVERIFY(range()->session() != left);
+        } else if (path == QLatin1String("mains")) {
+            m_app->set_powerSupplyFrequencyMode(2);
+            QCOMPARE(range()->mode(), RangeData::UndefinedMode);
+            QCOMPARE(int(range()->session()->sampleRate()), 120);
+        } else if (path == QLatin1String("device")) {
+            delete s.device.data();
+        } else if (path == QLatin1String("removed")) {
+            m_app->rangeList()->remove(range());
+            rangetest::flushDeletes();
+            QCOMPARE(m_app->rangeList()->count(), 0);
+        } else if (path == QLatin1String("quit")) {
+            m_app.reset();
+            rangetest::flushDeletes();
+        } else {
+            QFAIL("no such way out of a session");
+        }
+    }
+
     void firedShotIsStored_data()
     {
         QTest::addColumn<QString>("path");
@@ -84,34 +126,87 @@ private slots:
         s.fireShot();
         QCOMPARE(range()->session()->shots()->count(), 1);
         QVERIFY(s.trace() && !s.trace()->readOnly());
-        QCOMPARE(rows("shots"), 0); // a detected shot alone is not written
+        // The write that follows a shot waits for the event loop: here the way out must store it.
+        QCOMPARE(rows("shots"), 0);
 
-        if (path == QLatin1String("deleteAllShots")) {
-            range()->deleteAllShots();
-        } else if (path == QLatin1String("gotoHome")) {
-            range()->gotoHome();
-        } else if (path == QLatin1String("selectTarget")) {
-            range()->gotoSelectTargetStep();
-            QCOMPARE(range()->practiceStep(), RangeData::SelectTargetStep);
-        } else if (path == QLatin1String("mains")) {
-            m_app->set_powerSupplyFrequencyMode(2);
-            QCOMPARE(range()->mode(), RangeData::UndefinedMode);
-            QCOMPARE(int(range()->session()->sampleRate()), 120);
-        } else if (path == QLatin1String("device")) {
-            delete s.device.data();
-        } else if (path == QLatin1String("removed")) {
-            m_app->rangeList()->remove(range());
-            rangetest::flushDeletes();
-            QCOMPARE(m_app->rangeList()->count(), 0);
-        } else if (path == QLatin1String("quit")) {
-            m_app.reset();
-            rangetest::flushDeletes();
-        }
+        leave(path, s);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rows("sessions"), 1);
         QCOMPARE(rows("shots"), 1);
         QCOMPARE(rows("traces"), 1);
         if (m_app)
             QCOMPARE(errors(), 0);
+    }
+
+    void leftSessionIsNoLongerInUse_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("deleteAllShots") << "deleteAllShots";
+        QTest::newRow("gotoHome") << "gotoHome";
+        QTest::newRow("back to target selection") << "selectTarget";
+        QTest::newRow("opening a stored session") << "open";
+        QTest::newRow("range removed from the ranges") << "removed";
+    }
+
+    // A session the window has left is no longer in use: the catalogue deletes it, and once no
+    // window is in practice the storage can be reset.
+    void leftSessionIsNoLongerInUse()
+    {
+        QFETCH(QString, path);
+        REQUIRE_SQLITE3();
+        rangetest::Shooting s;
+        s.start(range());
+        if (path == QLatin1String("open")) {
+            // A stored session to open in place of the one left.
+            s.fireShot();
+            s.endAiming();
+            range()->restartSession();
+            s.stream.lost();
+        }
+        s.fireShot();
+        s.endAiming();
+        Session* left = range()->session();
+        QVERIFY(left->live());
+        const QString uuid = left->uuid();
+
+        leave(path, s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!left->live());
+        QCOMPARE(sessionRows(uuid), QStringLiteral("1"));
+        QVERIFY(m_app->storage()->deleteSessions({ left }, {}));
+        QTRY_VERIFY(!m_app->storage()->jobInProgress());
+        rangetest::flushDeletes();
+        QCOMPARE(sessionRows(uuid), QStringLiteral("0"));
+        QCOMPARE(errors(), 0);
+
+        if (m_app->rangeList()->count() > 0)
+            range()->gotoHome();
+        m_app->storage()->deleteAll();
+        QCOMPARE(rows("sessions"), 0);
+        QCOMPARE(rows("persons"), 0);
+        QCOMPARE(errors(), 0);
+    }
+
+    // The shot and its trace so far are stored right after the shot, before its aiming ends; the
+    // end of the aiming stores the rest of the trace.
+    void shotIsStoredBeforeItsAimingEnds()
+    {
+        REQUIRE_SQLITE3();
+        rangetest::Shooting s;
+        s.start(range());
+        s.fireShot();
+        QVERIFY(s.trace() && !s.trace()->readOnly());
+        QTRY_COMPARE(rows("shots"), 1);
+        QCOMPARE(rows("traces"), 1);
+        const QString length = QStringLiteral("SELECT length(data) FROM traces;");
+        const int atShot = sqlitecli::value(rangetest::databasePath(), length).toInt();
+        s.endAiming();
+        QVERIFY(s.trace()->readOnly());
+        QCOMPARE(rows("shots"), 1);
+        QVERIFY(sqlitecli::value(rangetest::databasePath(), length).toInt() > atShot);
+        QCOMPARE(errors(), 0);
     }
 
     // deleteAllShots goes on with a new session and deletes nothing stored.
@@ -193,25 +288,35 @@ private slots:
     void killedOrQuit_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("killed after the aiming ended") << "kill";
-        QTest::newRow("quit with the trace open") << "quit";
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("killed after the aiming ended") << "kill" << QByteArray("closed 1\n");
+        QTest::newRow("killed right after the shot") << "shot" << QByteArray("shot 1\n");
+        QTest::newRow("quit with the trace open") << "quit" << QByteArray("quitting 1\n");
     }
 
     // The real program in miniature, in a process of its own: killed with SIGKILL right after the
-    // aiming with the shot ended, or quit normally while the shot's trace is still open.
+    // aiming with the shot ended or right after the shot (its aiming still open), or quit normally
+    // while the shot's trace is still open.
     void killedOrQuit()
     {
         QFETCH(QString, mode);
+        QFETCH(QByteArray, line);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QProcess helper;
         helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         helper.start(QStringLiteral(KQ_LOSTSHOTS_HELPER), { mode, root.path() });
         QVERIFY(helper.waitForStarted(10000));
+        // Read as soon as it arrives: the kill follows the line at once.
         QByteArray out;
-        const QByteArray expected = mode == QLatin1String("kill") ? "closed 1\n" : "quitting 1\n";
-        QTRY_VERIFY_WITH_TIMEOUT((out += helper.readAllStandardOutput()).contains(expected), 30000);
-        if (mode == QLatin1String("kill")) {
+        QDeadlineTimer deadline(30000);
+        while (!out.contains(line) && !deadline.hasExpired() && helper.state() == QProcess::Running) {
+            helper.waitForReadyRead(100);
+            out += helper.readAllStandardOutput();
+        }
+        out += helper.readAllStandardOutput();
+        QVERIFY2(out.contains(line), out.constData());
+        if (mode != QLatin1String("quit")) {
             helper.kill();
             QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(10000));
             QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
@@ -227,6 +332,8 @@ private slots:
         const QString file = rangetest::databasePath();
         rangetest::useFolders(m_dir->path(), "lostshots");
         QVERIFY(QFile::exists(file));
+        if (sqlitecli::available())
+            QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT COUNT(*) FROM shots;")), QStringLiteral("1"));
         Storage storage;
         QVERIFY(storage.createConnection(file, QStringLiteral("lostshots-check")));
         QCOMPARE(storage.state(), Storage::opened);

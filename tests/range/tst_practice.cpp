@@ -1,4 +1,5 @@
 #include "rangefixture.h"
+#include "tests/storage/sqlitecli.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -518,8 +519,9 @@ private slots:
         QCOMPARE(r->secondsSinceFirstShot(), 0);
     }
 
-    // In practice a new mains frequency sends the window home with a session at the new rate;
-    // elsewhere the session keeps its rate.
+    // In practice a new mains frequency sends the window home with a session at the new rate.
+    // Elsewhere the window's own session follows the sensor while it holds no trace; one that
+    // does, and a stored session on view, keep their rate, and practice starts on a new session.
     void mainsChange()
     {
         app()->set_powerSupplyFrequencyMode(1);
@@ -529,12 +531,78 @@ private slots:
         auto catalogue = namedRange();
         catalogue->gotoCatalogMode();
         Session* kept = catalogue->session();
+        auto recorded = namedRange();
+        recorded->gotoCatalogMode();
+        Session* traced = recorded->session();
+        fiveShots(traced);
+        auto* stored = new Session(m_env.storage(), nullptr);
+        m_env.storage()->sessions()->append(stored);
+        stored->update_sampleRate(100);
+        stored->set_shooter(traced->shooter());
+        stored->set_targetDescriptor(traced->targetDescriptor());
+        fiveShots(stored);
+        auto viewing = namedRange();
+        viewing->gotoCatalogMode();
+        viewing->set_catalogSelectedSession(stored);
+        viewing->gotoSessionViewStep();
+        QCOMPARE(viewing->session(), stored);
+
         app()->set_powerSupplyFrequencyMode(2);
         QCOMPARE(practice->mode(), RangeData::UndefinedMode);
         QCOMPARE(practice->practiceStep(), RangeData::SelectShooterStep);
         QCOMPARE(int(practice->session()->sampleRate()), 120);
         QCOMPARE(catalogue->session(), kept);
-        QCOMPARE(int(kept->sampleRate()), 100);
+        QCOMPARE(int(kept->sampleRate()), 120);
+        QCOMPARE(recorded->session(), traced);
+        QCOMPARE(int(traced->sampleRate()), 100);
+        QCOMPARE(viewing->session(), stored);
+        QCOMPARE(int(stored->sampleRate()), 100);
+
+        recorded->gotoHome();
+        QCOMPARE(recorded->session(), traced);
+        recorded->gotoPracticeMode();
+        QVERIFY(recorded->session() != traced);
+        QCOMPARE(int(recorded->session()->sampleRate()), 120);
+        QVERIFY(recorded->session()->live());
+        QVERIFY(!traced->live());
+        QCOMPARE(int(traced->sampleRate()), 100);
+    }
+
+    void mainsChangeReachesTheStoredRate_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("inPractice");
+        QTest::addColumn<int>("to");
+        QTest::newRow("60 Hz to 50 Hz on the home screen") << 2 << false << 1;
+        QTest::newRow("60 Hz to automatic in practice") << 2 << true << 0;
+    }
+
+    // Automatic mode in a 60 Hz country passes through 50 Hz: the window, sent home by the first
+    // change, must follow the second as well. Runs under a US locale as range_practice_en_US.
+    void mainsChangeReachesTheStoredRate()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, inPractice);
+        QFETCH(int, to);
+        REQUIRE_SQLITE3();
+        if (to == 0 && AppData::mainsFrequency(QLocale::system().country(), 0) != 60)
+            QSKIP("needs a system locale of a 60 Hz country, such as LC_ALL=en_US.UTF-8");
+        app()->set_powerSupplyFrequencyMode(from);
+        auto r = namedRange();
+        if (inPractice)
+            r->gotoPracticeMode();
+        app()->set_powerSupplyFrequencyMode(to);
+        QCOMPARE(r->mode(), RangeData::UndefinedMode);
+
+        rangetest::Shooting s;
+        s.start(r.get());
+        s.fireShot();
+        QCOMPARE(r->session()->shots()->count(), 1);
+        r->gotoHome();
+        const int sensorRate = s.device->state().sampleRate;
+        QCOMPARE(sensorRate, 2 * int(app()->powerSupplyFrequency()));
+        QCOMPARE(sqlitecli::value(rangetest::databasePath(), QStringLiteral("SELECT sample_rate FROM sessions;")),
+            QString::number(sensorRate));
     }
 
     void selection_data()

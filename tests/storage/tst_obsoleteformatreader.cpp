@@ -355,6 +355,10 @@ private slots:
         QTest::newRow("negative with time of day") << -1.25 << origin - 86400000LL + 6 * 3600000LL;
         QTest::newRow("truncated toward zero") << -1.00000001 << origin - 86400000LL;
         QTest::newRow("last valid day") << 2958465.0 << origin + 2958465LL * 86400000LL;
+        // Fractions that binary cannot hold exactly still give whole seconds: 2007-05-24 00:07:12
+        // and 10:00 CEST.
+        QTest::newRow("inexact fraction, seconds") << 39226.005 << qint64(1179958032000LL);
+        QTest::newRow("inexact fraction, hours") << 39226.4166666667 << qint64(1179993600000LL);
     }
 
     void oleDates()

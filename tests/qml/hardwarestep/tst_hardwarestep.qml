@@ -118,6 +118,21 @@ KqTestCase {
         compare(rowText(step, 0), data.status === "" ? "KAVRI QZ (s/n: SN1)" : "KAVRI QZ - " + data.status + " (s/n: SN1)")
     }
 
+    // A sensor's name is shown as it is: a "%1" in it is no placeholder of the row.
+    function test_placeholdersInName_data() {
+        return [
+            { tag: "with a status", name: "QZ %1 %2", flags: { "firmwareUpgradeRequired": true },
+              text: "QZ %1 %2 - The device firmware is outdated. Please update to latest version (s/n: SN1)" },
+            { tag: "without a status", name: "QZ %1", flags: {}, text: "QZ %1 (s/n: SN1)" }
+        ]
+    }
+
+    function test_placeholdersInName(data) {
+        var d = wired(data.flags)
+        verify(sensors.set(d, "name", data.name))
+        compare(rowText(openStep(), 0), data.text)
+    }
+
     function test_inUse_data() {
         return [
             { tag: "held elsewhere", initialized: true, held: "SN1", inUse: true },

@@ -56,9 +56,9 @@ KqTestCase {
         return findChild(title, "titleLabel").text
     }
 
-    function session(distance, timer) {
+    function session(distance, timer, shooter) {
         return {
-            shooter: { name: "Alice" },
+            shooter: { name: shooter === undefined ? "Alice" : shooter },
             targetDescriptor: { displayName: "10m Air Rifle Target", defaultDistance: "10m" },
             distance: { display: distance, isEqual: function(other) { return other === distance } },
             caliber: { display: "4.5mm" },
@@ -72,6 +72,9 @@ KqTestCase {
         var at25 = session("25m", -1)
         var begun = session("10m", 1551791220000)
         var begun25 = session("25m", 1551791220000)
+        // Names are shown as typed: a "%2" in one is no placeholder of the title.
+        var marked = session("10m", -1, "Bob %2 Smith")
+        var markedBegun = session("25m", 1551791220000, "Bob %2 %1 Smith")
         return [
             { tag: "home", mode: RangeData.UndefinedMode, practice: 3, catalog: 1, session: at10, text: "Home" },
             { tag: "shooter step", mode: RangeData.PracticeMode, practice: RangeData.SelectShooterStep, catalog: 0,
@@ -98,6 +101,12 @@ KqTestCase {
               text: "Practice | Alice | 05.03.2019 14:07 | 10m Air Rifle Target | 4.5mm" },
             { tag: "session view", mode: RangeData.CatalogMode, practice: 0, catalog: RangeData.SessionViewStep,
               session: begun25, text: "Catalog | Alice | 05.03.2019 14:07 | 10m Air Rifle Target | 25m 4.5mm" },
+            { tag: "calibration, placeholder in the name", mode: RangeData.PracticeMode,
+              practice: RangeData.CalibrationStep, catalog: 0, session: marked,
+              text: "Calibration | Bob %2 Smith | 10m Air Rifle Target | 4.5mm" },
+            { tag: "session view, placeholders in the name", mode: RangeData.CatalogMode, practice: 0,
+              catalog: RangeData.SessionViewStep, session: markedBegun,
+              text: "Catalog | Bob %2 %1 Smith | 05.03.2019 14:07 | 10m Air Rifle Target | 25m 4.5mm" },
             { tag: "unknown practice step", mode: RangeData.PracticeMode, practice: 7, catalog: 0, session: at10,
               text: "-" },
             { tag: "unknown catalogue step", mode: RangeData.CatalogMode, practice: 0, catalog: 5, session: at10,

@@ -31,10 +31,24 @@ Item {
             height: 1
             Layout.fillWidth: true
         }
-        Row {
+        // The screen's buttons keep their own widths while they fit; in a narrow window they
+        // shrink and elide their texts instead of running past the window's edge.
+        RowLayout {
             id: placeholder
             spacing: app.style.spacing
             Layout.alignment: Qt.AlignCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+
+            Component.onCompleted: {
+                for (var i = 0; i < children.length; ++i)
+                    shrinkable(children[i])
+            }
+
+            function shrinkable(button) {
+                button.Layout.fillWidth = true
+                button.Layout.maximumWidth = Qt.binding(function() { return button.implicitWidth })
+            }
         }
         Item {
             height: 1

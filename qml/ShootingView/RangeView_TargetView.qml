@@ -83,6 +83,10 @@ ColumnLayout {
             focus: true
             activeFocusOnTab: true
             Layout.fillHeight: true
+            // The list's own width while the window has room for it; in a narrow window the
+            // target keeps a third of the row and the list clips its last columns, or the row
+            // would grow past the window and push the target and the title bar's buttons out.
+            Layout.preferredWidth: Math.min(implicitWidth, Math.max(0, (rowLayout.width - rowLayout.spacing) * 2 / 3))
         }
 
         Target {

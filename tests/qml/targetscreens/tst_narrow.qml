@@ -81,6 +81,32 @@ KqTestCase {
         return rows
     }
 
+    // The side panel open while the window shrinks to the cells of three, four and eight windows
+    // and grows again: no polish loop (the warning fails the test), and the target keeps its place.
+    function test_panelWhileResizing() {
+        var range = View.freshRange(testCase)
+        fixture.setStep(range, RangeData.PracticeMode, RangeData.ShootingStep)
+        for (var i = 0; i < 12; ++i) {
+            var trace = fixture.addLiveTrace(range, View.ten, 100)
+            fixture.appendShot(trace, 0)
+            fixture.finishTrace(trace)
+        }
+        range.displayPanel = true
+        cell.width = 1264
+        cell.height = 700
+        var screen = createTemporaryObject(shootingComponent, cell, { range: range })
+        verify(screen)
+        waitForRendering(screen)
+        var widths = [1264, 629, 419, 313, 200, 419, 1264]
+        for (i = 0; i < widths.length; ++i) {
+            cell.width = widths[i]
+            waitForRendering(screen)
+            var view = findChild(screen, "mainTarget")
+            verify(findChild(view, "sidePanel"))
+            verify(rightEdge(view) <= cell.width + 0.5, "the target view ends at " + rightEdge(view) + " in " + cell.width)
+        }
+    }
+
     function rightEdge(item) {
         return item.mapToItem(cell, item.width, 0).x
     }

@@ -37,17 +37,21 @@ Item {
             id: placeholder
             spacing: app.style.spacing
             Layout.alignment: Qt.AlignCenter
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            // what the Home button and the spacing leave, at most its own width
+            Layout.preferredWidth: Math.min(implicitWidth,
+                                            Math.max(0, root.width - homeButton.width - 3 * layout.spacing))
 
             Component.onCompleted: {
                 for (var i = 0; i < children.length; ++i)
                     shrinkable(children[i])
             }
 
+            // Whole pixels: the layout rounds a fractional width down, which would elide a text
+            // that has room.
             function shrinkable(button) {
                 button.Layout.fillWidth = true
-                button.Layout.maximumWidth = Qt.binding(function() { return button.implicitWidth })
+                button.Layout.preferredWidth = Qt.binding(function() { return Math.ceil(button.implicitWidth) })
+                button.Layout.maximumWidth = Qt.binding(function() { return Math.ceil(button.implicitWidth) })
             }
         }
         Item {

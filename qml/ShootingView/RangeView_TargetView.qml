@@ -582,9 +582,14 @@ ColumnLayout {
                                     Item {
                                         Layout.fillWidth: true
                                         height: title.implicitHeight
+                                        // a caption longer than its narrow cell is elided, not
+                                        // written over its neighbours'
                                         Label {
                                             id: title
+                                            objectName: "chartTitle"
                                             anchors.centerIn: parent
+                                            width: Math.min(implicitWidth, parent.width)
+                                            elide: Text.ElideRight
                                             text: modelData.title
                                         }
                                     }

@@ -110,9 +110,9 @@ bool Diagnostics::stopAndSave(QUrl url)
 {
     if (!m_file)
         return false;
-    m_file->close();
-    set_active(false);
-
+    // The recording stops only once it is saved: after a failed save it goes on as it was, and
+    // the user can still stop it and choose another place. Every record is flushed as it is
+    // written, so the copy below reads the whole recording while the file stays open.
     const QString suffix = QLatin1Char('.') + fileExtension();
     if (!url.fileName().endsWith(suffix))
         url = QUrl::fromLocalFile(url.toLocalFile() + suffix);
@@ -136,6 +136,8 @@ bool Diagnostics::stopAndSave(QUrl url)
             tr("The network diagnostics recording could not be saved to %1: %2").arg(target, reason));
         return false;
     }
+    m_file->close();
+    set_active(false);
     QTemporaryFile* saved = m_file;
     set_file(nullptr);
     saved->deleteLater();

@@ -1,10 +1,14 @@
 #include "items/chartitem.h"
 
+#include "targets/util.h"
+
 #include <QBrush>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +91,43 @@ QPolygonF downToBottom(const QPolygonF& points, double H)
     outline.append(QPointF(points.last().x(), H));
     return outline;
 }
+
+// Lays the axis labels into the item. A small chart (a pinned chart over a narrow target, the side
+// pane) has room for fewer labels than its grid has marks: a label is moved inside the item's edges
+// rather than cut by them, and one that would touch a label already placed is left out rather than
+// drawn over it. A mark that lies outside the item has no place to be labelled.
+class LabelPlacer {
+public:
+    LabelPlacer(QPainter& painter, double W, double H)
+        : m_painter(painter)
+        , m_W(W)
+        , m_H(H)
+    {
+    }
+
+    void place(double x, double y, Qt::Alignment flags, const QString& text)
+    {
+        if (!isFinite(x) || !isFinite(y) || x < -0.5 || x > m_W + 0.5 || y < -0.5 || y > m_H + 0.5)
+            return;
+        QRectF r = textRect(m_painter, x, y, flags, text);
+        r.moveLeft(std::max(0.0, std::min(r.left(), m_W - r.width())));
+        r.moveTop(std::max(0.0, std::min(r.top(), m_H - r.height())));
+        // A pixel apart at least, so that neighbours do not read as one number.
+        const QRectF spaced = r.adjusted(-1, -1, 1, 1);
+        for (const QRectF& taken : m_taken) {
+            if (spaced.intersects(taken))
+                return;
+        }
+        m_taken.append(r);
+        m_painter.drawText(r, Qt::AlignCenter, text);
+    }
+
+private:
+    QPainter& m_painter;
+    double m_W;
+    double m_H;
+    QVector<QRectF> m_taken;
+};
 
 } // namespace
 
@@ -206,6 +247,7 @@ void ChartItem::paint(QPainter* painter)
     if (equal<double>(X->min(), X->max()) || equal<double>(Y->min(), Y->max()))
         return;
 
+    LabelPlacer labels(*painter, W, H);
     if (X->labelsVisible()) {
         painter->setFont(X->labelsFont());
         painter->setPen(QPen(X->labelsColor()));
@@ -227,7 +269,7 @@ void ChartItem::paint(QPainter* painter)
             const double x = map.x(mark->value());
             if (!isFinite(x) || !isFinite(y))
                 continue;
-            drawText(*painter, x, y, Qt::Alignment(int(mark->horizontalAlignment()) | vertical), mark->label());
+            labels.place(x, y, Qt::Alignment(int(mark->horizontalAlignment()) | vertical), mark->label());
         }
     }
 
@@ -246,7 +288,7 @@ void ChartItem::paint(QPainter* painter)
             const double y = map.y(mark->value());
             if (!isFinite(x) || !isFinite(y))
                 continue;
-            drawText(*painter, x, y, Qt::AlignRight | Qt::AlignVCenter, mark->label());
+            labels.place(x, y, Qt::AlignRight | Qt::AlignVCenter, mark->label());
         }
     }
 

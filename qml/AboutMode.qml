@@ -26,11 +26,20 @@ Pane {
         // The recorder puts the target and the reason into its Error entry.
         var last = items.count > logged ? items.get(items.count - 1) : null
         saveErrorText = last ? last.message : qsTr("There is no recording to save.")
-        // The recording stays with the recorder until it is saved or a new one starts: let the
-        // user pick another place.
+        // The recording goes on as it was until it is saved or a new one starts: let the user pick
+        // another place (or stop it later with "STOP LOG").
         if (app.diagnostics.file)
             saveDialog.open()
         return false
+    }
+
+    // A new recording has nothing to do with the last save that failed.
+    Connections {
+        target: app.diagnostics
+        function onActiveChanged(active) {
+            if (active)
+                page.saveErrorText = ""
+        }
     }
 
     function throughputTest() {

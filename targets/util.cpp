@@ -64,7 +64,11 @@ bool intersects(qint64 a1, qint64 a2, qint64 b1, qint64 b2, qint64* start, qint6
     return true;
 }
 
-void drawText(QPainter& painter, double x, double y, Qt::Alignment flags, const QString& text, QRectF* boundingRect)
+namespace {
+
+// The huge box that puts a text's aligned edge or centre on the anchor, and the flags that do it
+// (no vertical flag means the text stands on the anchor).
+QRectF anchorBox(double x, double y, Qt::Alignment& flags)
 {
     const double size = 32767;
     const double half = 16383.5;
@@ -82,7 +86,21 @@ void drawText(QPainter& painter, double x, double y, Qt::Alignment flags, const 
         top = y - size;
         flags |= Qt::AlignBottom;
     }
-    painter.drawText(QRectF(left, top, size, size), int(flags), text, boundingRect);
+    return QRectF(left, top, size, size);
+}
+
+} // namespace
+
+void drawText(QPainter& painter, double x, double y, Qt::Alignment flags, const QString& text, QRectF* boundingRect)
+{
+    const QRectF box = anchorBox(x, y, flags);
+    painter.drawText(box, int(flags), text, boundingRect);
+}
+
+QRectF textRect(QPainter& painter, double x, double y, Qt::Alignment flags, const QString& text)
+{
+    const QRectF box = anchorBox(x, y, flags);
+    return painter.boundingRect(box, int(flags), text);
 }
 
 void drawText(QPainter& painter, const QPointF& point, Qt::Alignment flags, const QString& text, QRectF* boundingRect)

@@ -81,6 +81,8 @@ void drawText(
     QPainter& painter, double x, double y, Qt::Alignment flags, const QString& text, QRectF* boundingRect = nullptr);
 void drawText(
     QPainter& painter, const QPointF& point, Qt::Alignment flags, const QString& text, QRectF* boundingRect = nullptr);
+// Where drawText would put the text, without drawing it.
+QRectF textRect(QPainter& painter, double x, double y, Qt::Alignment flags, const QString& text);
 // Circle through three points; r2 receives the squared radius. False for collinear points.
 bool circlePPP(const QPointF& p1, const QPointF& p2, const QPointF& p3, QPointF& center, double& r2);
 // Smallest circle around the points; radius NaN (centre untouched) for none.

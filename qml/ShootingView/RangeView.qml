@@ -11,11 +11,14 @@ Pane {
     padding: 0
     clip: true
 
+    // The window's keyboard focus passes down to its screen, which hands it on to its list.
     contentItem: Item {
         Loader {
             id: loader
             objectName: "screenLoader"
             anchors.fill: parent
+            focus: true
+            onLoaded: item.focus = true
         }
     }
 

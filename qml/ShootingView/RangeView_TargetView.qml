@@ -31,6 +31,20 @@ ColumnLayout {
         readonly property bool targetVisible: hardware ? hardware.targetVisible : false
         readonly property var emptyModel: []
 
+        // The widths of the row's parts, worked out from the row's width alone. The shot list keeps
+        // its own width while the window has room for it; in a narrow window the target keeps a
+        // third of the row (with the side panel open, the list and the panel take at most a third
+        // each) and the list clips its last columns. Nothing here reads a width that the row's
+        // layout sets: a panel sized from the list's laid-out width, in a row too narrow for both,
+        // made the layout widen the row, which resized the panel again (a polish loop).
+        readonly property bool panelShown: root.range ? root.range.displayPanel : false
+        // the row less the spacing between its shown parts
+        readonly property real room: Math.max(0, rowLayout.width
+                                                 - rowLayout.spacing * ((list.visible ? 1 : 0) + (panelShown ? 1 : 0)))
+        readonly property real listWidth: list.visible ? Math.min(list.implicitWidth, room * (panelShown ? 1 / 3 : 2 / 3))
+                                                       : 0
+        readonly property real panelWidth: Math.min(app.style.gridUnit * 15, (room - listWidth) * 0.5)
+
         function focusList() {
             if (root.activeFocus && list.visible && !list.activeFocus)
                 list.forceActiveFocus()
@@ -83,6 +97,7 @@ ColumnLayout {
             focus: true
             activeFocusOnTab: true
             Layout.fillHeight: true
+            Layout.preferredWidth: d.listWidth
         }
 
         Target {
@@ -568,9 +583,14 @@ ColumnLayout {
                                     Item {
                                         Layout.fillWidth: true
                                         height: title.implicitHeight
+                                        // a caption longer than its narrow cell is elided, not
+                                        // written over its neighbours'
                                         Label {
                                             id: title
+                                            objectName: "chartTitle"
                                             anchors.centerIn: parent
+                                            width: Math.min(implicitWidth, parent.width)
+                                            elide: Text.ElideRight
                                             text: modelData.title
                                         }
                                     }
@@ -668,8 +688,7 @@ ColumnLayout {
         Item {
             id: sidePanel
             objectName: "sidePanel"
-            implicitWidth: Math.min(app.style.gridUnit * 15,
-                                    (rowLayout.width - (list.visible ? list.width : 0)) * 0.5)
+            implicitWidth: d.panelWidth
 
             ImageToolButton {
                 id: button

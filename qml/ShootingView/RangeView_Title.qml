@@ -114,6 +114,11 @@ Rectangle {
                                                                              : -1
             font.weight: Font.DemiBold
             text: qsTr("Sensor will shutdown due to inactivity in %1 sec").arg(seconds)
+            // In a narrow window the warning gives way before the window buttons do.
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             visible: seconds >= 0 && seconds <= 60 && !!root.range
                      && (root.range.mode === RangeData.PracticeMode || (!!root.range.hardware && !!root.range.hardware.device))
         }

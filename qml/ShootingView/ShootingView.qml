@@ -8,12 +8,37 @@ import "../shared"
 Pane {
     id: root
 
+    // The window that gets the keyboard when the layout changes: the one maximized or made current,
+    // and after the return to the grid the one that was maximized.
+    property var currentRange: null
+
     padding: app.style.spacing
     focus: true
 
     // Exchanging one maximized range for another keeps the URL, so the maximized page stays.
     contentItem: Loader {
+        id: pageLoader
+        focus: true
         source: "qrc:/qml/ShootingView/" + (app.maximizedRange ? "ShootingView_Maximized" : "ShootingView_All") + ".qml"
+    }
+
+    // The new page, and with a tab the new screen, is built while a button that is gone by now or a
+    // tab holds the keyboard; the window's screen takes it as a click into the window would.
+    Connections {
+        target: app
+        function onMaximizedRangeChanged() {
+            if (app.maximizedRange)
+                root.currentRange = app.maximizedRange
+            Qt.callLater(root.focusCurrentWindow)
+        }
+    }
+
+    Component.onCompleted: currentRange = app.maximizedRange
+
+    function focusCurrentWindow() {
+        var view = pageLoader.item && currentRange ? pageLoader.item.viewOf(currentRange) : null
+        if (view)
+            view.forceActiveFocus()
     }
 
     function toggleMaximizedRange(index) {

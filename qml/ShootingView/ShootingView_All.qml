@@ -15,6 +15,14 @@ Pane {
         return count >= 0 && count < columnTable.length ? columnTable[count] : 4
     }
 
+    function viewOf(range) {
+        for (var i = 0; i < views.count; ++i) {
+            if (views.itemAt(i).range === range)
+                return views.itemAt(i)
+        }
+        return null
+    }
+
     padding: 0
 
     contentItem: GridLayout {
@@ -24,6 +32,7 @@ Pane {
         columns: root.columnsFor(app.ranges.count)
 
         Repeater {
+            id: views
             model: app.ranges
 
             RangeView {

@@ -8,6 +8,10 @@ import "../shared"
 Pane {
     id: root
 
+    function viewOf(range) {
+        return rangeView.range === range ? rangeView : null
+    }
+
     padding: 0
 
     contentItem: ColumnLayout {

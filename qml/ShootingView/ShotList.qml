@@ -27,7 +27,9 @@ ListView {
     readonly property real minTargetSize: app.style.gridUnit * 12
     readonly property real maxTargetHeight: minTargetSize
     readonly property real targetHeight: Math.min(width, maxTargetHeight)
-    readonly property real descriptorRowHeight: sizeHintShotDescriptorRow.height
+    // The column header row lays its labels out in cells as tall as a shot row's, so it is as high
+    // as a shot row; counting it any lower cuts the series title when the view scrolls to it.
+    readonly property real descriptorRowHeight: shotRowHeight
     readonly property real shotRowHeight: sizeHintShotRow.height
     readonly property real shotRowCellHeight: sizeHintShotRowCell.height
     readonly property real summaryRowHeight: sizeHintSummaryRow.height
@@ -115,7 +117,12 @@ ListView {
         return -1
     }
 
-    onHeightChanged: positionViewAtCurrentShot()
+    // The view moves by itself only when the current row changes: a new height (a window maximized
+    // or restored, a resized window) must bring the selected shot and its series back into view.
+    onHeightChanged: {
+        positionViewAtCurrentShot()
+        showCurrentRowInRange()
+    }
 
     ScrollIndicator.vertical: ScrollIndicator {
         active: true
@@ -141,6 +148,21 @@ ListView {
             begin = top - Math.min(excess, top)
         preferredHighlightBegin = begin
         preferredHighlightEnd = Math.max(0, root.height - below)
+    }
+
+    // Scrolls as the highlight range rule would for a new current row: the row's bottom no lower than
+    // the range's end, then its top no higher than the range's beginning, within the list's extent.
+    function showCurrentRowInRange() {
+        var item = currentItem
+        if (!item)
+            return
+        var y = contentY
+        if (item.y + item.height - y > preferredHighlightEnd)
+            y = item.y + item.height - preferredHighlightEnd
+        if (item.y - y < preferredHighlightBegin)
+            y = item.y - preferredHighlightBegin
+        var last = originY + Math.max(0, contentHeight - height)
+        contentY = Math.max(originY, Math.min(y, last))
     }
 
     Keys.onPressed: {
@@ -328,20 +350,6 @@ ListView {
             id: sizeHintShotRowBreachFromAAP
             font: app.style.boldFont
             text: "999.9"
-        }
-
-        Control {
-            id: sizeHintShotDescriptorRow
-            topPadding: root.cellTopBottomPadding
-            bottomPadding: root.cellTopBottomPadding
-            contentItem: RowLayout {
-                Control {
-                    contentItem: Text {
-                        font: app.style.smallBoldFont
-                        text: "#"
-                    }
-                }
-            }
         }
 
         Control {

@@ -46,6 +46,25 @@ QtObject {
         value: selection.rowOfSelection(selection.modelRevision, selection.view.model.count)
     }
 
+    // The view scrolls to a new current row by itself, but the rows move under it afterwards: the
+    // chooser gets its size from the step's layout after the step has opened, and the grid its cell
+    // size after that. Once the view has its size, the current row is brought wholly into view.
+    function showCurrent() {
+        if (!view || view.currentIndex < 0)
+            return
+        view.forceLayout()
+        view.positionViewAtIndex(view.currentIndex, ListView.Contain)
+    }
+
+    property Connections geometry: Connections {
+        target: selection.view
+        ignoreUnknownSignals: true
+        function onCurrentIndexChanged() { Qt.callLater(selection.showCurrent) }
+        function onWidthChanged() { Qt.callLater(selection.showCurrent) }
+        function onHeightChanged() { Qt.callLater(selection.showCurrent) }
+        function onCellWidthChanged() { Qt.callLater(selection.showCurrent) }
+    }
+
     property Connections rows: Connections {
         target: selection.view.model
         function onRowsInserted() { ++selection.modelRevision }

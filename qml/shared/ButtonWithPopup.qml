@@ -53,14 +53,15 @@ Button {
              : control.down ? "#26282a" : "#353637"
     }
 
-    // Qt's own two-way arrow picture, tinted.
+    // Qt's own two-way arrow picture, tinted, drawn as the combo box draws it: in its own shape
+    // (40 x 28, the arrows 19 high), never below its own size, the arrows a grid unit high.
     indicator: ColorImage {
         x: control.mirrored ? 0 : control.width - width
         y: control.topPadding + (control.availableHeight - height) / 2
-        width: app.style.gridUnit
-        height: app.style.gridUnit
-        sourceSize.width: width
+        height: Math.max(28, app.style.gridUnit * 1.5)
+        width: height * 40 / 28
         sourceSize.height: height
+        fillMode: Image.PreserveAspectFit
         defaultColor: "#353637"
         color: control.visualFocus ? "#0066ff" : "#353637"
         source: "qrc:/qt-project.org/imports/QtQuick/Controls.2/images/double-arrow.png"

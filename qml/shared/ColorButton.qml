@@ -15,13 +15,17 @@ Button {
     contentItem: RowLayout {
         Text {
             id: label
+            objectName: "caption"
             text: button.text
             font: button.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            // Whole pixels: the layout rounds a fractional width down, which would elide every
+            // caption that has room; the caption shrinks only when the swatch leaves less.
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             opacity: enabled || button.highlighted || button.checked ? 1 : 0.3
             color: button.checked || button.highlighted ? "#ffffff"
                  : button.visualFocus ? "#0066ff"
@@ -33,6 +37,7 @@ Button {
         }
 
         Rectangle {
+            objectName: "swatch"
             implicitHeight: label.implicitHeight
             implicitWidth: 2 * label.implicitHeight
             color: button.color

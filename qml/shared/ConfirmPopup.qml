@@ -37,7 +37,7 @@ Popup {
         spacing: app.style.spacing
 
         Item {
-            implicitWidth: Math.min(popup.maximumTextWidth, messageText.implicitWidth)
+            implicitWidth: Math.min(popup.maximumTextWidth, Math.ceil(naturalText.implicitWidth))
             implicitHeight: Math.min(popup.maximumTextHeight, messageText.implicitHeight)
             Layout.fillWidth: true
 
@@ -47,6 +47,15 @@ Popup {
                 width: parent.width
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
+            }
+
+            // The message as one block without wrapping, as wide as its longest line: a label that
+            // wraps and elides reports the summed width of its lines instead.
+            Label {
+                id: naturalText
+                visible: false
+                text: messageText.text
+                font: messageText.font
             }
         }
 

@@ -27,14 +27,16 @@ T.ComboBox {
         hoverEnabled: control.hoverEnabled
     }
 
-    // Qt's own two-way arrow picture, tinted.
+    // Qt's own two-way arrow picture, tinted. The picture is 40 x 28 with the arrows 19 high in its
+    // middle: squeezed into a grid-unit square its strokes thinned to a grey hairline. It keeps its
+    // shape, is never drawn below its own size, and grows so that the arrows stand a grid unit high.
     indicator: ColorImage {
         x: control.mirrored ? 0 : control.width - width
         y: control.topPadding + (control.availableHeight - height) / 2
-        width: app.style.gridUnit
-        height: app.style.gridUnit
-        sourceSize.width: width
+        height: Math.max(28, app.style.gridUnit * 1.5)
+        width: height * 40 / 28
         sourceSize.height: height
+        fillMode: Image.PreserveAspectFit
         defaultColor: "#353637"
         color: !control.editable && control.visualFocus ? Default.focusColor : Default.textColor
         source: "qrc:/qt-project.org/imports/QtQuick/Controls.2/images/double-arrow.png"

@@ -311,21 +311,40 @@ private slots:
         QCOMPARE(readAll(path), recorded);
     }
 
+    void failedSaveIsReportedAndCanBeRetried_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("while recording") << false;
+        QTest::newRow("after a stop") << true;
+    }
+
+    // A failed save leaves the recording as it was: a running one goes on (and can still be
+    // stopped and saved), a stopped one stays for another place.
     void failedSaveIsReportedAndCanBeRetried()
     {
+        QFETCH(bool, stopped);
         EventLog log;
         QTemporaryDir dir;
         Diagnostics d;
         d.start();
         d.socketConnected();
-        const QByteArray recorded = fileBytes(d);
+        if (stopped)
+            d.stop();
+        QSignalSpy active(&d, &Diagnostics::activeChanged);
         QVERIFY(!d.stopAndSave(QUrl::fromLocalFile(dir.filePath("missing/folder/x.kavri-diag"))));
         QCOMPARE(log.errors.size(), 1);
         QVERIFY(log.errors.at(0).contains(QStringLiteral("missing/folder/x.kavri-diag")));
         QVERIFY(d.file());
-        QVERIFY(!d.active());
+        QCOMPARE(d.active(), !stopped);
+        QCOMPARE(active.count(), 0);
+        d.socketDisconnected();
+        const QByteArray recorded = fileBytes(d);
         QVERIFY(d.stopAndSave(QUrl::fromLocalFile(dir.filePath("x"))));
+        QVERIFY(!d.active());
+        QCOMPARE(active.count(), stopped ? 0 : 1);
         QCOMPARE(readAll(dir.filePath("x.kavri-diag")), recorded);
+        // the record after the failed save is in the file only while the recording went on
+        QCOMPARE(recorded.size(), stopped ? 11 + 10 : 11 + 2 * 10);
     }
 
     void failedStartSetsErrorForGood()

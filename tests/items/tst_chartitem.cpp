@@ -48,10 +48,12 @@ public:
             check({ QPointF(path.elementAt(i)) });
         ++paths;
     }
-    void drawTextItem(const QPointF& p, const QTextItem&) override
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         check({ p });
         ++texts;
+        textRects.append(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+        textStrings.append(item.text());
     }
 
     int lines = 0;
@@ -59,6 +61,9 @@ public:
     int paths = 0;
     int texts = 0;
     int nonFinite = 0;
+    // Each text's box: from its baseline point, its advance wide and ascent plus descent high.
+    QVector<QRectF> textRects;
+    QStringList textStrings;
 
 private:
     void check(const QVector<QPointF>& points)
@@ -460,6 +465,67 @@ private slots:
         QCOMPARE(device.engine.lines, 5);
         QCOMPARE(device.engine.polygons, 4);
         QCOMPARE(device.engine.texts, 2);
+    }
+
+    void labelsFitAndDoNotOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("side pane") << 270 << 170 << 1;
+        QTest::newRow("side pane, five seconds") << 270 << 170 << 5;
+        QTest::newRow("pinned over a narrow target") << 120 << 60 << 5;
+        QTest::newRow("tiny") << 40 << 30 << 5;
+    }
+
+    // The distance chart as the range builds it: seconds before the shot along the bottom (the first
+    // label from its mark, the last up to it), ring numbers up the line at the shot, the top at
+    // ring 8 of the air rifle face. Every drawn label lies wholly inside the chart and apart from
+    // the others; as many as have room are drawn.
+    void labelsFitAndDoNotOverlap()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, seconds);
+        ChartAxis* x = axis(-seconds, 0.3);
+        x->set_alignment(Qt::AlignBottom);
+        for (int s = -seconds; s <= -1; ++s)
+            mark(x, s, QString::number(s, 'f', 1), s == -seconds ? Qt::AlignLeft : Qt::AlignHCenter);
+        mark(x, 0.3, QStringLiteral("0.3"), Qt::AlignRight);
+        const double rings[] = { 45.5, 40.5, 35.5, 30.5, 25.5, 20.5, 15.5, 10.5, 5.5, 0.5 };
+        ChartAxis* y = axis(0, rings[7] * 0.5);
+        y->set_pos(0);
+        for (int i = 0; i < 10; ++i)
+            mark(y, rings[i] * 0.5, QString::number(i + 1));
+        state->set_axisX(x);
+        state->set_axisY(y);
+        chart->setSize(QSizeF(width, height));
+
+        RecordingDevice device(width, height);
+        record(device);
+        const QVector<QRectF>& texts = device.engine.textRects;
+        QVERIFY(!texts.isEmpty());
+        for (int i = 0; i < texts.size(); ++i) {
+            const QRectF& r = texts.at(i);
+            QVERIFY2(r.left() >= -0.5 && r.top() >= -0.5 && r.right() <= width + 0.5 && r.bottom() <= height + 0.5,
+                qPrintable(QStringLiteral("label %1 at %2,%3 %4x%5")
+                               .arg(i)
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height())));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(
+                    !r.intersects(texts.at(j)), qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(j).arg(i)));
+        }
+        // With room for them, the side pane shows every second and the rings 8 and 9.
+        if (width >= 270) {
+            const QStringList& strings = device.engine.textStrings;
+            for (int s = -seconds; s <= -1; ++s)
+                QVERIFY2(strings.contains(QString::number(s, 'f', 1)), qPrintable(QString::number(s)));
+            QVERIFY(strings.contains(QStringLiteral("8")));
+            QVERIFY(strings.contains(QStringLiteral("9")));
+        }
     }
 
     void minAboveMaxMirrors()

@@ -212,13 +212,32 @@ KqTestCase {
         var label = find("saveErrorLabel")
         verify(label.visible)
         verify(label.text.indexOf(target) >= 0, label.text)
-        // The recorder keeps the recording, and the page asks for another place.
+        // The recording goes on and the page asks for another place; cancelled, the recording
+        // can still be stopped.
         verify(app.diagnostics.file !== null)
+        verify(app.diagnostics.active)
         tryCompare(find("saveDialog"), "visible", true)
         find("saveDialog").close()
+        verify(find("stopLogItem").visible)
         var good = sensors.folder()
         verify(page.saveRecording("file://" + good + "/again"))
         verify(sensors.fileExists(good + "/again.kavri-diag"))
         verify(!label.visible)
+        verify(!find("stopLogItem").visible)
+    }
+
+    // The error of a failed save does not stay under the buttons of the next recording.
+    function test_newRecordingClearsSaveError() {
+        openPage(true)
+        clickIcon(10)
+        verify(!page.saveRecording("file://" + sensors.folder() + "/missing/traffic"))
+        tryCompare(find("saveDialog"), "visible", true)
+        find("saveDialog").close()
+        verify(find("saveErrorLabel").visible)
+        // the recording ends (a failed write stops it), and ten clicks start the next one
+        app.diagnostics.stop()
+        clickIcon(10)
+        verify(app.diagnostics.active)
+        verify(!find("saveErrorLabel").visible)
     }
 }

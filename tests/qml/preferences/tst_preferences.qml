@@ -366,6 +366,20 @@ KqTestCase {
         }
     }
 
+    // The buttons fill the group's width: no caption is cut while there is room beside its swatch.
+    function test_colorCaptionsWhole() {
+        var page = openPage()
+        page.width = 1280
+        page.height = 800
+        waitForRendering(page)
+        var names = Object.keys(colorDefaults)
+        for (var i = 0; i < names.length; ++i) {
+            var caption = findChild(control(page, names[i]), "caption")
+            verify(caption, names[i])
+            verify(!caption.truncated, names[i] + ": " + caption.text + " in " + caption.width)
+        }
+    }
+
     function test_colorDialog_data() {
         return [
             { tag: "accepted", accept: true },

@@ -31,6 +31,15 @@ KqTestCase {
         }
     }
     Component {
+        id: colorButton
+        ColorButton {
+            x: 20
+            y: 20
+            text: "Trace 0.3 sec before shot"
+            color: "#0000ff"
+        }
+    }
+    Component {
         id: counted
         Rectangle {
             implicitWidth: 80
@@ -211,6 +220,26 @@ KqTestCase {
         b.enabled = false
         compare(b.contentItem.opacity, 0.3)
         compare(b.indicator.opacity, 0.3)
+    }
+
+    // The caption elides only when the swatch leaves it too little room; the swatch keeps its size.
+    function test_colorButtonCaption_data() {
+        return [
+            { tag: "own width", extra: 0, truncated: false },
+            { tag: "wider", extra: 100, truncated: false },
+            { tag: "narrower", extra: -60, truncated: true }
+        ]
+    }
+
+    function test_colorButtonCaption(data) {
+        var button = createTemporaryObject(colorButton, testCase)
+        button.width = button.implicitWidth + data.extra
+        waitForRendering(button)
+        var caption = findChild(button, "caption")
+        var swatch = findChild(button, "swatch")
+        compare(caption.truncated, data.truncated)
+        compare(swatch.width, 2 * caption.implicitHeight)
+        fuzzyCompare(swatch.mapToItem(button, swatch.width, 0).x, button.width - button.rightPadding, 1)
     }
 
     function test_icon() {

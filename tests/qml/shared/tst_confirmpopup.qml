@@ -123,24 +123,42 @@ KqTestCase {
         tryCompare(accepted, "count", 1)
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
     function test_longMessageWraps_data() {
         return [
-            { tag: "short", message: "Sure?", wraps: false },
-            { tag: "long", message: new Array(60).join("delete everything "), wraps: true }
+            { tag: "short", message: "Sure?", lines: ["Sure?"] },
+            { tag: "long", message: new Array(60).join("delete everything "), lines: [] },
+            { tag: "two lines", message: "Delete all data?\nOpen windows will return home.",
+              lines: ["Delete all data?", "Open windows will return home."] }
         ]
     }
 
+    // A long message wraps at half the parent's width; a shorter one, of one or more lines, makes
+    // the popup as wide as its longest line (or its buttons).
     function test_longMessageWraps(data) {
         var p = createTemporaryObject(popupComponent, host, { message: data.message })
         p.open()
         tryCompare(p, "opened", true)
         var label = findChild(p.contentItem, "messageText")
-        if (data.wraps) {
+        if (data.lines.length === 0) {
             compare(label.width, 400)
             verify(label.lineCount > 1)
         } else {
-            verify(label.width < 400)
-            compare(label.lineCount, 1)
+            metrics.font = label.font
+            var longest = 0
+            for (var i = 0; i < data.lines.length; ++i) {
+                metrics.text = data.lines[i]
+                longest = Math.max(longest, metrics.advanceWidth)
+            }
+            verify(longest < 400)
+            // the buttons' row may be the wider one
+            var expected = Math.max(longest, findChild(p.contentItem, "acceptButton").parent.implicitWidth)
+            verify(Math.abs(label.width - expected) <= 2, "message " + label.width + " wide for a line of " + longest)
+            compare(label.lineCount, data.lines.length)
+            verify(!label.truncated)
         }
         p.close()
     }

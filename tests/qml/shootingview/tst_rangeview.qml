@@ -147,6 +147,43 @@ KqTestCase {
         compare(home.x, 0)
     }
 
+    Component {
+        id: footerWithButtons
+        RangeView_Footer {
+            property alias firstText: first.text
+            Button { id: first; objectName: "first"; text: "Back" }
+            Button { objectName: "second"; text: "Clear target" }
+            Button { objectName: "third"; text: "Continue" }
+        }
+    }
+
+    // The step's buttons keep their texts whole while there is room, also when a text grows after
+    // the footer is built ("Back" turns into "Back to Shooting"); in a narrow footer they shrink
+    // and elide, and none ends past the footer's edge.
+    function test_footerButtonsFit_data() {
+        return [
+            { tag: "wide", width: 1200, whole: true },
+            { tag: "narrow", width: 250, whole: false }
+        ]
+    }
+
+    function test_footerButtonsFit(data) {
+        var footer = createTemporaryObject(footerWithButtons, testCase, { range: range, width: data.width })
+        waitForRendering(footer)
+        footer.firstText = "Back to Shooting"
+        waitForRendering(footer)
+        var names = ["first", "second", "third"]
+        var truncated = false
+        for (var i = 0; i < names.length; ++i) {
+            var button = findChild(footer, names[i])
+            truncated = truncated || button.contentItem.truncated
+            verify(button.mapToItem(footer, button.width, 0).x <= footer.width + 0.5, names[i])
+            if (data.whole)
+                verify(!button.contentItem.truncated, button.text + " in " + button.width)
+        }
+        compare(truncated, !data.whole)
+    }
+
     // Only the two pictures act; their captions are plain labels.
     function test_homeScreen_data() {
         return [

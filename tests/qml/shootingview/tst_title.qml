@@ -269,6 +269,26 @@ KqTestCase {
             compare(label.text, "Sensor will shutdown due to inactivity in " + data.seconds + " sec")
     }
 
+    // A window of an eight-window grid: the warning and the title give way, the buttons stay.
+    function test_narrowKeepsButtons() {
+        Ranges.setRangeCount(testCase, 2)
+        var range = createTemporaryObject(rangeStandIn, testCase, { mode: RangeData.PracticeMode,
+                                                                    practiceStep: RangeData.ShootingStep })
+        range.hardware = { targetVisible: false, devicePowerOffTimerSec: 30, device: null }
+        var title = createTemporaryObject(titleComponent, testCase, { range: range, width: 313 })
+        waitForRendering(title)
+        var label = findChild(title, "sensorSleep")
+        verify(label.visible)
+        verify(label.truncated)
+        var names = ["batteryIndicator", "newRangeButton", "maximizeButton", "closeButton"]
+        for (var i = 0; i < names.length; ++i) {
+            var button = findChild(title, names[i])
+            verify(button.visible, names[i])
+            var left = button.mapToItem(title, 0, 0).x
+            verify(left >= 0 && left + button.width <= title.width + 0.5, names[i] + " at " + left)
+        }
+    }
+
     function test_windowButtons_data() {
         return [
             { tag: "one window", windows: 1, add: true, maximize: false, close: false },

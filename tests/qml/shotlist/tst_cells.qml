@@ -165,13 +165,13 @@ KqTestCase {
         }
     }
 
-    // The header is as tall as a shot row, though the scrolling counts it at its smaller hint.
+    // The header is as tall as a shot row, and the scrolling counts it so.
     function test_rowHeight() {
         var row = shotRow({})
         compare(row.height, shotList.shotRowHeight)
         var header = createTemporaryObject(headerRowComponent, testCase)
         compare(header.height, shotList.shotRowHeight)
-        verify(shotList.descriptorRowHeight <= header.height)
+        compare(shotList.descriptorRowHeight, header.height)
         var summary = createTemporaryObject(summaryRowComponent, testCase,
                                             { stat: createTemporaryObject(statComponent, testCase) })
         compare(summary.height, shotList.summaryRowHeight)

@@ -390,18 +390,72 @@ KqTestCase {
         }
     }
 
-    function test_heightChangeReapplies() {
+    function inView(list, index) {
+        var item = list.itemAtIndex(index)
+        return item !== null && item.y - list.contentY >= -0.5
+                && item.y + item.height - list.contentY <= list.height + 0.5
+    }
+
+    // Rows of the second of the ten-shot series: its title and its shot at indexInSerie.
+    function secondSeriesRows(list, index) {
+        var title = firstRowOfType(list, SerieListItem.SerieTitleRow)
+        var rows = list.model
+        for (var i = title + 1; i < rows.length; ++i) {
+            if (rows[i].rowType === SerieListItem.SerieTitleRow)
+                break
+        }
+        return { title: i, shot: i + (list.showSeries ? 3 : 2) + index }
+    }
+
+    function test_heightChangeReapplies_data() {
+        return [
+            { tag: "without series targets", showSeries: false },
+            { tag: "with series targets", showSeries: true }
+        ]
+    }
+
+    // A list built before its window has its size (a window just maximized), then restored to a
+    // small cell and maximized again: the selected shot comes back into view at each new height, and
+    // its series title with it where the whole series fits.
+    function test_heightChangeReapplies(data) {
         var range = View.freshRange(testCase)
-        var session = fixture.showSession(range, [seriesOf(20)])
-        var list = createList(range, { showSeries: false })
+        // the second of five series: rows below it keep the view from settling back by itself
+        var session = fixture.showSession(range, [seriesOf(10), seriesOf(10), seriesOf(10), seriesOf(10), seriesOf(10)])
         range.selectedShot = session.shots.get(19)
-        var below = 2 * list.summaryRowHeight
-        fuzzyCompare(list.preferredHighlightEnd, list.height - below, 1e-6)
-        list.height = 200
-        fuzzyCompare(list.preferredHighlightEnd, 200 - below, 1e-6)
-        var top = list.serieTitleRowHeight + list.descriptorRowHeight + 19 * list.shotRowHeight
-        var excess = top + list.shotRowHeight + below - 200
-        fuzzyCompare(list.preferredHighlightBegin, top - Math.min(excess, top), 1e-6)
+        var list = createList(range, { showSeries: data.showSeries, height: 0 })
+        var rows = secondSeriesRows(list, 9)
+        var steps = [800, 120, 800]
+        for (var i = 0; i < steps.length; ++i) {
+            list.height = steps[i]
+            var fits = steps[i] > 500
+            tryVerify(function() { return inView(list, rows.shot) && (!fits || inView(list, rows.title)) }, 3000,
+                      "the selected row " + (fits ? "and its series title are" : "is") + " in view at " + steps[i])
+        }
+    }
+
+    // Jumping to a series' first shot shows the series' title whole: the header row is counted at
+    // its real height.
+    function test_firstShotShowsSeriesTitle_data() {
+        // heights that hold one whole series but not two
+        return [
+            { tag: "without series targets", showSeries: false, height: 400 },
+            { tag: "with series targets", showSeries: true, height: 600 }
+        ]
+    }
+
+    function test_firstShotShowsSeriesTitle(data) {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [seriesOf(10), seriesOf(10), seriesOf(10)])
+        var list = createList(range, { showSeries: data.showSeries })
+        list.height = data.height
+        // from the end of the session up to the second series: its title comes to the top edge
+        range.selectedShot = session.shots.get(29)
+        range.selectedShot = session.shots.get(10)
+        var rows = secondSeriesRows(list, 0)
+        tryVerify(function() { return inView(list, rows.title) && inView(list, rows.shot) }, 3000,
+                  "the series title and its first shot are in view")
+        var header = list.itemAtIndex(rows.title + (data.showSeries ? 2 : 1))
+        compare(list.descriptorRowHeight, header.height)
     }
 
     function test_navigationKeys_data() {

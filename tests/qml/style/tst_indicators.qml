@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Controls.impl 2.2
 import KavriTest 1.0
+import "tokens.js" as Tokens
 
 // Marks, colours and layout of check boxes, radio buttons and switches and their indicators.
 KqTestCase {
@@ -22,6 +23,11 @@ KqTestCase {
     Component {
         id: switchControl
         Switch { text: "Switch" }
+    }
+
+    function cleanup() {
+        Tokens.apply(app.style, Tokens.byTag("M 16"))
+        verifyNoWarnings()
     }
 
     function same(actual, expected, what) {
@@ -50,11 +56,56 @@ KqTestCase {
         compare(bar(control).visible, data.bar)
         // Qt's own check picture, loaded: the tinted-icon provider of older versions is absent here.
         compare(glyph(control).status, Image.Ready)
-        compare(glyph(control).sourceSize.width, app.style.gridUnit)
-        compare(glyph(control).sourceSize.height, app.style.gridUnit)
+        compare(glyph(control).sourceSize.width, glyph(control).width)
+        compare(glyph(control).sourceSize.height, glyph(control).height)
         compare([bar(control).width, bar(control).height], [app.style.spacing, app.style.lineWidth])
         compare(bar(control).x, (control.indicator.width - bar(control).width) * 0.5)
         compare(bar(control).y, (control.indicator.height - bar(control).height) * 0.5)
+    }
+
+    Component {
+        id: marks
+        Rectangle {
+            property alias check: check
+            property alias combo: combo
+            color: "white"
+            width: 300
+            height: 120
+            Column {
+                x: 10
+                y: 10
+                spacing: 10
+                CheckBox { id: check; checked: true }
+                ComboBox { id: combo; model: ["One"] }
+            }
+        }
+    }
+
+    // The darkest pixel of an item as painted over the white of its holder.
+    function darkest(holder, item) {
+        var image = grabImage(holder)
+        var at = item.mapToItem(holder, 0, 0)
+        var red = 1
+        for (var y = Math.max(0, Math.floor(at.y)); y < Math.min(holder.height, at.y + item.height); ++y) {
+            for (var x = Math.max(0, Math.floor(at.x)); x < Math.min(holder.width, at.x + item.width); ++x)
+                red = Math.min(red, image.pixel(x, y).r)
+        }
+        return red
+    }
+
+    function test_marksAsDarkAsText_data() {
+        return Tokens.sets
+    }
+
+    // Qt's check and arrow pictures shrunk below their own size thinned to grey hairlines.
+    function test_marksAsDarkAsText(data) {
+        Tokens.apply(app.style, data)
+        var holder = createTemporaryObject(marks, testCase)
+        waitForRendering(holder)
+        var text = Default.textColor.r
+        var check = darkest(holder, glyph(holder.check))
+        verify(check <= text + 0.06, "check mark " + check + " for " + text)
+        verify(darkest(holder, holder.combo.indicator) <= text + 0.06, "combo box arrow")
     }
 
     function test_checkMarkColour_data() {

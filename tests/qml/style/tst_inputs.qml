@@ -3,6 +3,7 @@ import QtQuick.Window 2.3
 import QtQuick.Controls 2.2
 import QtQuick.Controls.impl 2.2
 import KavriTest 1.0
+import "tokens.js" as Tokens
 
 // Combo box, spin box, text inputs and tumbler: layout, states and the drop-down list.
 KqTestCase {
@@ -54,6 +55,11 @@ KqTestCase {
         }
     }
 
+    function cleanup() {
+        Tokens.apply(app.style, Tokens.byTag("M 16"))
+        verifyNoWarnings()
+    }
+
     function items(list) {
         var out = []
         for (var i = 0; i < list.length; ++i)
@@ -75,16 +81,31 @@ KqTestCase {
     function test_comboLayout(data) {
         var combo = createTemporaryObject(comboBox, testCase)
         combo.LayoutMirroring.enabled = data.mirrored
-        var arrow = app.style.gridUnit
+        var arrow = combo.indicator.width
+        verify(arrow > 0)
         compare(combo.indicator.x, data.mirrored ? 0 : combo.width - arrow)
         compare(combo.leftPadding, data.mirrored ? arrow : 0)
         compare(combo.rightPadding, data.mirrored ? 0 : arrow)
         // Qt's own arrow picture, loaded and drawn at its displayed size.
         compare(combo.indicator.status, Image.Ready)
-        compare(combo.indicator.sourceSize.width, arrow)
+        compare(combo.indicator.sourceSize.height, combo.indicator.height)
         combo.indicator.visible = false
         compare(combo.leftPadding, 0)
         compare(combo.rightPadding, 0)
+    }
+
+    function test_comboArrowShape_data() {
+        return Tokens.sets
+    }
+
+    // Qt's arrow picture is 40 x 28: it is painted in that shape, never below its own size.
+    function test_comboArrowShape(data) {
+        Tokens.apply(app.style, data)
+        var combo = createTemporaryObject(comboBox, testCase)
+        var arrow = combo.indicator
+        fuzzyCompare(arrow.paintedWidth / arrow.paintedHeight, 40 / 28, 0.02)
+        verify(arrow.paintedHeight >= 28 - 0.5, "painted " + arrow.paintedHeight + " high")
+        verify(arrow.paintedWidth <= arrow.width + 0.5 && arrow.paintedHeight <= arrow.height + 0.5)
     }
 
     function test_comboStates_data() {

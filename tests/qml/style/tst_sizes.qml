@@ -177,8 +177,10 @@ KqTestCase {
         // The combo box is one row high whatever its font or content.
         compare(combo.implicitHeight, t.gridUnit + 2 * t.smallSpacing)
         verify(combo.implicitWidth >= 5 * t.gridUnit)
-        compare(combo.indicator.width, t.gridUnit)
-        compare(combo.rightPadding, t.gridUnit)
+        // The arrow keeps its picture's shape (40 x 28) and at least the picture's own size.
+        fuzzyCompare(combo.indicator.width, combo.indicator.height * 40 / 28, 1e-6)
+        verify(combo.indicator.height >= 28)
+        compare(combo.rightPadding, combo.indicator.width)
         compare(combo.leftPadding, 0)
 
         compare(spin.up.indicator.implicitWidth, 1.5 * t.gridUnit)

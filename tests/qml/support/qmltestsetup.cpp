@@ -9,6 +9,29 @@
 
 namespace kq::test {
 
+namespace {
+    QmlWarningLog* s_layoutLog = nullptr;
+    QtMessageHandler s_previousHandler = nullptr;
+}
+
+void QmlWarningLog::watchLayoutMessages()
+{
+    s_layoutLog = this;
+    const QtMessageHandler previous = qInstallMessageHandler(&QmlWarningLog::layoutMessageHandler);
+    if (previous != &QmlWarningLog::layoutMessageHandler)
+        s_previousHandler = previous;
+}
+
+void QmlWarningLog::layoutMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (s_layoutLog && message.startsWith(QLatin1String("Qt Quick Layouts:"))) {
+        s_layoutLog->m_pending.append(message);
+        emit s_layoutLog->countChanged();
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
 void QmlWarningLog::watch(QQmlEngine* engine)
 {
     connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {

@@ -23,6 +23,10 @@ public:
 
     // Returns the warnings that arrived since the last call and forgets them.
     Q_INVOKABLE QStringList take();
+    // Qt Quick Layouts reports a polish loop through the message handler, not to the engine: from
+    // now on its messages count as warnings too. Called once the test log runs, whose handler
+    // these messages still reach.
+    Q_INVOKABLE void watchLayoutMessages();
 
     // Warnings left over when an engine went away: they arrived after its last test function.
     QStringList stray() const { return m_stray; }
@@ -32,6 +36,8 @@ signals:
     void countChanged();
 
 private:
+    static void layoutMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
     QStringList m_pending;
     QStringList m_stray;
 };

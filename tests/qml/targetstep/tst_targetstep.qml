@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtTest 1.2
 import KavriTest 1.0
 import KavriTest.Devices 1.0
+import KavriTest.Catalog 1.0
 import Kavri 1.0
 import "qrc:/qml/ShootingView"
 import "../hardwarestep/steps.js" as Steps
@@ -20,6 +21,9 @@ KqTestCase {
 
     DeviceFixture {
         id: sensors
+    }
+    CatalogFixture {
+        id: catalog
     }
 
     Component {
@@ -51,6 +55,14 @@ KqTestCase {
         app.filteredTargets.tags1 = []
         app.filteredTargets.tags2 = []
         sensors.clear()
+        if (range.mode !== RangeData.UndefinedMode) {
+            range.gotoHome()
+            // The storage refuses to empty itself while a session is marked live, and a practice
+            // left for home keeps that mark on its old session.
+            for (var i = 0; i < app.storage.sessions.count; ++i)
+                catalog.setLive(app.storage.sessions.get(i), false)
+            catalog.clear(app.storage)
+        }
         verifyNoWarnings()
     }
 
@@ -68,6 +80,58 @@ KqTestCase {
         app.connectDevice(range, d)
         compare(range.hardware.device, d)
         return d
+    }
+
+    Component {
+        id: windowComponent
+        RangeView {
+        }
+    }
+
+    function test_reopeningShowsTarget_data() {
+        var rows = []
+        // the default window, and windows of a grid of two and of six
+        var sizes = [[1200, 800], [900, 600], [420, 400]]
+        var kinds = ["grid", "list"]
+        var places = [["first", 0], ["middle", 0.5], ["last", 1]]
+        for (var s = 0; s < sizes.length; ++s) {
+            for (var k = 0; k < kinds.length; ++k) {
+                for (var p = 0; p < places.length; ++p) {
+                    rows.push({ tag: kinds[k] + " " + places[p][0] + " " + sizes[s][0] + "x" + sizes[s][1],
+                                grid: kinds[k] === "grid", at: places[p][1], width: sizes[s][0], height: sizes[s][1] })
+                }
+            }
+        }
+        return rows
+    }
+
+    // Back to the hardware step and on to this one again: the window opens the step with the
+    // session's target wholly in view.
+    function test_reopeningShowsTarget(data) {
+        app.style.targetListAsGrid = data.grid
+        var targets = app.filteredTargets
+        var target = targets.get(Math.round(data.at * (targets.count - 1)))
+        range.gotoPracticeMode()
+        range.session.shooter = catalog.addShooter(app.storage, "Alice")
+        range.gotoConfigureHardwareStep()
+        var window = createTemporaryObject(windowComponent, testCase,
+                                           { width: data.width, height: data.height, range: range })
+        range.gotoSelectTargetStep()
+        compare(range.practiceStep, RangeData.SelectTargetStep)
+        range.session.targetDescriptor = target
+        range.gotoConfigureHardwareStep()
+        range.gotoSelectTargetStep()
+        compare(range.session.targetDescriptor, target)
+        var view = findChild(window, data.grid ? "targetGridSelector" : "targetListSelector")
+        verify(view)
+        tryCompare(view, "currentIndex", targets.indexOf(target))
+        waitForRendering(window)
+        wait(50)
+        var item = view.currentItem
+        verify(item)
+        var top = item.y - view.contentY
+        verify(top >= -0.5 && top + item.height <= view.height + 0.5,
+               "the current target spans " + top + " to " + (top + item.height) + " of " + view.height)
     }
 
     // Everything in place, then one condition broken at a time.

@@ -76,9 +76,10 @@ KqTestCase {
 
     function test_widths_data() {
         return [
-            { tag: "distance only", pins: [true, false, false, false], shown: 1 },
-            { tag: "speed only", pins: [false, false, false, true], shown: 1 },
-            { tag: "all four", pins: [true, true, true, true], shown: 4 }
+            { tag: "distance only", pins: [true, false, false, false], shown: 1, width: 1200 },
+            { tag: "speed only", pins: [false, false, false, true], shown: 1, width: 1200 },
+            { tag: "all four", pins: [true, true, true, true], shown: 4, width: 1200 },
+            { tag: "all four in a narrow window", pins: [true, true, true, true], shown: 4, width: 500 }
         ]
     }
 
@@ -86,6 +87,8 @@ KqTestCase {
         setPins(data.pins[0], data.pins[1], data.pins[2], data.pins[3])
         var range = createTemporaryObject(standInComponent, testCase)
         var view = createView(range)
+        view.width = data.width
+        waitForRendering(view)
         var t = findChild(view, "mainTarget")
         var row = findChild(view, "chartRow")
         verify(row.item)
@@ -99,6 +102,10 @@ KqTestCase {
             if (data.pins[i]) {
                 fuzzyCompare(cell.width, expected, 1)
                 compare(cell.height, row.height)
+                // the caption stays within its own cell
+                var title = findChild(cell.item, "chartTitle")
+                var left = title.mapToItem(cell, 0, 0).x
+                verify(left >= -0.5 && left + title.width <= cell.width + 0.5, title.text + " at " + left)
             }
         }
     }

@@ -230,6 +230,7 @@ KqTestCase {
         return [
             { tag: "wide row", width: 1200, shotList: true },
             { tag: "narrow row with list", width: 500, shotList: true },
+            { tag: "window of eight with list", width: 313, shotList: true },
             { tag: "narrow row without list", width: 500, shotList: false }
         ]
     }
@@ -246,9 +247,13 @@ KqTestCase {
         verify(panel)
         var row = findChild(view, "rowLayout")
         var list = findChild(view, "list")
-        var expected = Math.min(app.style.gridUnit * 15, (row.width - (data.shotList ? list.width : 0)) * 0.5)
-        fuzzyCompare(panel.implicitWidth, expected, 1e-6)
+        // half of what the list and the spacing leave, so that the target keeps the other half
+        var room = row.width - row.spacing * (data.shotList ? 2 : 1)
+        var expected = Math.min(app.style.gridUnit * 15, (room - (data.shotList ? list.width : 0)) * 0.5)
+        fuzzyCompare(panel.implicitWidth, expected, 1)
         fuzzyCompare(panel.width, expected, 1)
+        // and the target at least a third of the row
+        verify(target(view).width >= room / 3 - 2, "target " + target(view).width)
         var pane = findChild(view, "sidePane")
         compare(pane.width, Math.max(panel.width, pane.implicitWidth))
     }

@@ -8,6 +8,12 @@ import QtTest 1.2
 TestCase {
     when: windowShown
 
+    // The test log has its message handler in place once the case runs.
+    onRunningChanged: {
+        if (running)
+            qmlWarnings.watchLayoutMessages()
+    }
+
     function verifyNoWarnings() {
         var warnings = qmlWarnings.take()
         if (warnings.length > 0)

@@ -59,10 +59,6 @@ KqTestCase {
             range.gotoHome()
         while (app.ranges.count > 1)
             app.ranges.remove(app.ranges.get(app.ranges.count - 1))
-        // The storage refuses to empty itself while a session is marked live, and a practice left
-        // for home keeps that mark on its old session.
-        for (i = 0; i < app.storage.sessions.count; ++i)
-            catalog.setLive(app.storage.sessions.get(i), false)
         catalog.clear(app.storage)
         verifyNoWarnings()
     }

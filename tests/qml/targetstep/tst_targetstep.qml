@@ -57,10 +57,6 @@ KqTestCase {
         sensors.clear()
         if (range.mode !== RangeData.UndefinedMode) {
             range.gotoHome()
-            // The storage refuses to empty itself while a session is marked live, and a practice
-            // left for home keeps that mark on its old session.
-            for (var i = 0; i < app.storage.sessions.count; ++i)
-                catalog.setLive(app.storage.sessions.get(i), false)
             catalog.clear(app.storage)
         }
         verifyNoWarnings()

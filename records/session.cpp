@@ -66,12 +66,16 @@ int sessionSlot(const char* signature)
 Session::Session(SessionStore* storage, QObject* parent, Lists lists)
     : QObject(parent)
 {
-    if (lists == Lists::AtOnce)
+    if (lists == Lists::AtOnce) {
         _makeLists();
+        // The statistics made just now hear a new F first, and the session's reaction follows.
+        connect(this, &Session::FChanged, this, &Session::_markDirtyAndCheck);
+        m_FReactionConnected = true;
+    }
     set_storage(storage);
-    // The session reacts to its own notifications in the setters, just before they notify, as the
-    // first receiver would: a dozen connections of each session to itself cost more than all the
-    // rest of a stored session that is only listed.
+    // Otherwise the session reacts to its own notifications in the setters, just before they
+    // notify, as the first receiver would: a dozen connections of each session to itself cost
+    // more than all the rest of a stored session that is only listed.
 }
 
 void Session::_makeLists()
@@ -256,7 +260,8 @@ void Session::set_F(int F)
     // Statistics made at once would now have curves to compute again.
     if (!m_listsMade)
         m_statCurvesCleared = false;
-    _markDirtyAndCheck();
+    if (!m_FReactionConnected)
+        _markDirtyAndCheck();
     emit FChanged(m_F);
 }
 

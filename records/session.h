@@ -273,6 +273,7 @@ private:
     bool m_triggerDataAvailable = false;
     bool m_pulseDataAvailable = false;
     bool m_listsMade = false;
+    bool m_FReactionConnected = false;
     // Before the lists exist: whether the statistics would now hold emptied curves (reset or
     // cleaned up) rather than curves still to be computed; the statistics made later follow it.
     bool m_statCurvesCleared = false;

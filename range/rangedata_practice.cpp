@@ -30,6 +30,13 @@ void RangeData::_updateHardwareState()
         m_secondsTimer.stop();
 }
 
+void RangeData::gotoHome()
+{
+    set_mode(UndefinedMode);
+    set_practiceStep(SelectShooterStep);
+    set_catalogStep(SelectSessionStep);
+}
+
 void RangeData::gotoPracticeMode()
 {
     if (m_mode != UndefinedMode)

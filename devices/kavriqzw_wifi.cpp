@@ -15,6 +15,22 @@ WlanProfile::WlanProfile(int profileIndex, const QByteArray& ssid, bool secure, 
 {
 }
 
+QString WlanProfile::ssidText() const
+{
+    return KavriQZW::sensorText(m_ssid);
+}
+
+QString KavriQZW::sensorText(const QByteArray& bytes)
+{
+    // fromUtf8 takes a byte-order mark at the very start for a marker and drops it; in a name it
+    // is a character like any other.
+    static const QByteArray mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(mark))
+        return QChar(0xFEFF) + sensorText(bytes.mid(mark.size()));
+    // The size is passed on: the QByteArray overload would end the text at the first NUL.
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
 QString KavriQZW::getAccessPointIP() const
 {
     const QHostAddress& a = state().accessPointAddress;

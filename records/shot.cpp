@@ -35,8 +35,11 @@ Shot::Shot(Trace* trace, int serieIndex, Serie* serie, int offset, bool missed, 
     , m_offset(offset)
     , m_phase(phase)
     , m_angle(NaN)
-    , m_breachValid(missed)
-    , m_resultValid(missed)
+    // A missed shot has its trace like any other: its breach and score come from it. Caches that
+    // started out valid held the placeholders (0, 0) and NaN until an unrelated change (of F, of the
+    // samples) happened to clear them, so such a shot was drawn at the centre and scored "NaN".
+    , m_breachValid(false)
+    , m_resultValid(false)
     , m_result(NaN)
     , m_pathLength(NaN)
     , m_pathLengthX(NaN)

@@ -188,104 +188,163 @@ Pane {
                     }
                 }
 
-                Item {
+                // In a low window the controls take at most a third of its height and scroll, so
+                // that the picture keeps the most of it. (The window's height, not the work area's:
+                // that is known only once the layout has run, and the picture would change twice.)
+                ControlScrollView {
+                    id: stripView
+                    objectName: "controlsStripView"
                     Layout.fillWidth: true
-                    implicitHeight: layout.implicitHeight
+                    Layout.preferredHeight: Math.min(strip.implicitHeight, Math.floor(root.height / 3))
 
-                    RowLayout {
-                        id: layout
-                        anchors.fill: parent
+                    contentItem: Control {
+                        id: strip
+                        objectName: "controlsStrip"
+                        width: stripView.width
+                        height: implicitHeight
+                        padding: 0
+                        implicitHeight: layout.implicitHeight
 
-                        GroupBox {
-                            title: qsTr("Vision")
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
+                        // The boxes stand side by side while the strip has room for the vision box and
+                        // the sensitivity box with its two options under each other; the options stand
+                        // side by side while their box has room for both. Worked out from the strip's
+                        // width and the controls' own widths only: a choice read from widths that the
+                        // layouts hand out would change those widths again.
+                        readonly property real sensitivityPadding: sensitivityBox.leftPadding + sensitivityBox.rightPadding
+                        readonly property bool boxesSideBySide: width >= Math.ceil(visionBox.implicitWidth) + layout.columnSpacing
+                                                                + Math.max(Math.ceil(ultraSensitiveCheckBox.implicitWidth),
+                                                                           Math.ceil(filterForeignShotsCheckBox.implicitWidth))
+                                                                + sensitivityPadding
+                        readonly property real sensitivityWidth: boxesSideBySide
+                                                                 ? width - Math.ceil(visionBox.implicitWidth) - layout.columnSpacing
+                                                                 : width
+                        readonly property bool optionsSideBySide: sensitivityWidth >= Math.ceil(ultraSensitiveCheckBox.implicitWidth)
+                                                                  + options.columnSpacing
+                                                                  + Math.ceil(filterForeignShotsCheckBox.implicitWidth)
+                                                                  + sensitivityPadding
 
-                            ColumnLayout {
-                                anchors.fill: parent
-                                CheckBox {
-                                    id: checkboxPreviewMode
-                                    objectName: "checkboxPreviewMode"
-                                    text: qsTr("Preview mode")
-                                    checked: root.range ? root.range.calibrationPreviewMode : false
-                                    onClicked: root.range.calibrationPreviewMode = checked
-                                }
-                                Item {
-                                    width: 1
-                                    Layout.fillHeight: true
-                                }
-                            }
-                        }
+                        contentItem: GridLayout {
+                            id: layout
+                            columns: strip.boxesSideBySide ? 2 : 1
 
-                        GroupBox {
-                            title: qsTr("Shot sensitivity")
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            GroupBox {
+                                id: visionBox
+                                objectName: "visionBox"
+                                title: qsTr("Vision")
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.minimumWidth: strip.boxesSideBySide ? Math.ceil(implicitWidth) : 0
 
-                            ColumnLayout {
-                                anchors.fill: parent
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    MyLabel {
-                                        text: qsTr("Max sensitivity")
+                                ColumnLayout {
+                                    anchors.fill: parent
+                                    CheckBox {
+                                        id: checkboxPreviewMode
+                                        objectName: "checkboxPreviewMode"
+                                        text: qsTr("Preview mode")
+                                        checked: root.range ? root.range.calibrationPreviewMode : false
+                                        onClicked: root.range.calibrationPreviewMode = checked
+                                        // Whole pixels, as the layout rounds a fractional width down and would elide a text that
+                                        // has room; it shrinks and elides only where the box is narrower.
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                                        Layout.maximumWidth: Math.ceil(implicitWidth)
                                     }
                                     Item {
-                                        height: 1
-                                        Layout.fillWidth: true
-                                    }
-                                    MyLabel {
-                                        text: qsTr("Min sensitivity")
+                                        width: 1
+                                        Layout.fillHeight: true
                                     }
                                 }
-                                Slider {
-                                    id: thresholdSlider
-                                    objectName: "thresholdSlider"
-                                    from: 15
-                                    to: 4095
-                                    stepSize: 1
-                                    snapMode: Slider.SnapAlways
-                                    value: root.hardware ? root.hardware.microphoneThreshold : from
-                                    onValueChanged: {
-                                        if (root.hardware)
-                                            root.hardware.microphoneThreshold = value
-                                    }
-                                    Layout.fillWidth: true
+                            }
 
-                                    // The recent peak level behind the handle, on the threshold's scale.
-                                    background: ProgressBar {
-                                        objectName: "microphoneLevel"
-                                        x: thresholdSlider.leftPadding
-                                        y: thresholdSlider.topPadding + thresholdSlider.availableHeight / 2 - height / 2
-                                        width: thresholdSlider.availableWidth
-                                        from: thresholdSlider.from
-                                        to: thresholdSlider.to
-                                        padding: thresholdSlider.padding
-                                        value: root.hardware ? root.hardware.microphoneSlow : 0
-                                    }
-                                }
-                                RowLayout {
-                                    CheckBox {
-                                        objectName: "ultraSensitiveCheckBox"
-                                        text: qsTr("Ultra sensitive mode")
-                                        checked: root.hardware ? root.hardware.ultraSensitiveTriggerMode : false
-                                        onCheckedChanged: {
-                                            if (root.hardware)
-                                                root.hardware.ultraSensitiveTriggerMode = checked
+                            GroupBox {
+                                id: sensitivityBox
+                                objectName: "sensitivityBox"
+                                title: qsTr("Shot sensitivity")
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+
+                                ColumnLayout {
+                                    anchors.fill: parent
+                                    // The two ends of the scale share the row; a narrow box wraps them.
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        MyLabel {
+                                            text: qsTr("Max sensitivity")
+                                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                                            Layout.fillWidth: true
+                                            Layout.alignment: Qt.AlignTop
+                                        }
+                                        MyLabel {
+                                            text: qsTr("Min sensitivity")
+                                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                                            horizontalAlignment: Text.AlignRight
+                                            Layout.fillWidth: true
+                                            Layout.alignment: Qt.AlignTop
                                         }
                                     }
-                                    CheckBox {
-                                        objectName: "filterForeignShotsCheckBox"
-                                        text: qsTr("Filter foreign shots")
-                                        checked: root.hardware ? root.hardware.filterForeignShots : false
-                                        onCheckedChanged: {
+                                    Slider {
+                                        id: thresholdSlider
+                                        objectName: "thresholdSlider"
+                                        from: 15
+                                        to: 4095
+                                        stepSize: 1
+                                        snapMode: Slider.SnapAlways
+                                        value: root.hardware ? root.hardware.microphoneThreshold : from
+                                        onValueChanged: {
                                             if (root.hardware)
-                                                root.hardware.filterForeignShots = checked
+                                                root.hardware.microphoneThreshold = value
+                                        }
+                                        Layout.fillWidth: true
+
+                                        // The recent peak level behind the handle, on the threshold's scale.
+                                        background: ProgressBar {
+                                            objectName: "microphoneLevel"
+                                            x: thresholdSlider.leftPadding
+                                            y: thresholdSlider.topPadding + thresholdSlider.availableHeight / 2 - height / 2
+                                            width: thresholdSlider.availableWidth
+                                            from: thresholdSlider.from
+                                            to: thresholdSlider.to
+                                            padding: thresholdSlider.padding
+                                            value: root.hardware ? root.hardware.microphoneSlow : 0
                                         }
                                     }
-                                }
-                                Item {
-                                    width: 1
-                                    Layout.fillHeight: true
+                                    GridLayout {
+                                        id: options
+                                        columns: strip.optionsSideBySide ? 2 : 1
+                                        Layout.fillWidth: true
+                                        CheckBox {
+                                            id: ultraSensitiveCheckBox
+                                            objectName: "ultraSensitiveCheckBox"
+                                            text: qsTr("Ultra sensitive mode")
+                                            checked: root.hardware ? root.hardware.ultraSensitiveTriggerMode : false
+                                            onCheckedChanged: {
+                                                if (root.hardware)
+                                                    root.hardware.ultraSensitiveTriggerMode = checked
+                                            }
+                                            // Whole pixels, as the layout rounds a fractional width down and would elide a text that
+                                            // has room; it shrinks and elides only where the box is narrower.
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: Math.ceil(implicitWidth)
+                                            Layout.maximumWidth: Math.ceil(implicitWidth)
+                                        }
+                                        CheckBox {
+                                            id: filterForeignShotsCheckBox
+                                            objectName: "filterForeignShotsCheckBox"
+                                            text: qsTr("Filter foreign shots")
+                                            checked: root.hardware ? root.hardware.filterForeignShots : false
+                                            onCheckedChanged: {
+                                                if (root.hardware)
+                                                    root.hardware.filterForeignShots = checked
+                                            }
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: Math.ceil(implicitWidth)
+                                            Layout.maximumWidth: Math.ceil(implicitWidth)
+                                        }
+                                    }
+                                    Item {
+                                        width: 1
+                                        Layout.fillHeight: true
+                                    }
                                 }
                             }
                         }

@@ -68,9 +68,18 @@ Pane {
             }
 
             RowLayout {
+                id: row
                 spacing: app.style.spacing
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+
+                // The side pane takes its own width where the row has room, and at most half of
+                // a narrow row, so that the chooser keeps a usable share; its rows then wrap and
+                // scroll. Worked out from the screen's width, which the window sets: the row's own
+                // width is set while the column lays out, and a new pane width then would make the
+                // column lay itself out again while laying out.
+                readonly property real paneWidth: Math.min(app.style.gridUnit * 15,
+                                                           Math.floor((root.availableWidth - spacing) / 2))
 
                 Loader {
                     id: chooserLoader
@@ -101,178 +110,197 @@ Pane {
                     objectName: "sidePane"
                     clip: true
                     Layout.fillHeight: true
-                    // Wrapped texts would ask for their whole length: the pane keeps its least width.
-                    Layout.minimumWidth: app.style.gridUnit * 15
-                    Layout.preferredWidth: app.style.gridUnit * 15
+                    // Wrapped texts would ask for their whole length: the pane keeps the width it is given.
+                    Layout.minimumWidth: row.paneWidth
+                    Layout.preferredWidth: row.paneWidth
+                    Layout.maximumWidth: row.paneWidth
 
                     background: Rectangle {
                         color: Default.delegateColor
                     }
 
-                    GridLayout {
-                        anchors.fill: parent
-                        columns: 2
-                        rowSpacing: app.style.smallSpacing
-                        columnSpacing: app.style.spacing
+                    // Positioners, not layouts: the wrapped rows' heights follow their widths, and
+                    // a layout that grew with them inside the scrolled content would lay itself out
+                    // again while laying out.
+                    contentItem: ControlScrollView {
+                        id: paneView
+                        objectName: "sidePaneView"
 
-                        LargeLabel {
-                            id: targetTitle
-                            objectName: "targetTitle"
-                            visible: !!root.target
-                            text: root.target ? root.target.displayName : ""
-                            wrapMode: Text.Wrap
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: implicitHeight
-                        }
+                        contentItem: Control {
+                            width: paneView.width
+                            padding: 0
 
-                        MyLabel {
-                            objectName: "distanceLabel"
-                            text: qsTr("Distance")
-                            visible: !!root.target
-                        }
-                        Flow {
-                            id: distanceFlow
-                            objectName: "distanceFlow"
-                            visible: !!root.target
-                            spacing: app.style.smallSpacing
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: implicitHeight
+                            contentItem: Column {
+                                id: paneColumn
+                                spacing: app.style.smallSpacing
 
-                            Repeater {
-                                model: root.target ? root.target.distances : []
-                                ToolButton {
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    padding: app.style.smallSpacing
-                                    text: modelData.display
-                                    checked: root.range.session.distance.isEqual(modelData)
-                                    onClicked: root.range.session.distance = modelData
+                                LargeLabel {
+                                    id: targetTitle
+                                    objectName: "targetTitle"
+                                    visible: !!root.target
+                                    text: root.target ? root.target.displayName : ""
+                                    wrapMode: Text.Wrap
+                                    width: paneColumn.width
                                 }
-                            }
-                        }
 
-                        MyLabel {
-                            objectName: "caliberLabel"
-                            text: qsTr("Caliber")
-                            visible: !!root.target
-                        }
-                        Flow {
-                            id: caliberFlow
-                            objectName: "caliberFlow"
-                            visible: !!root.target
-                            spacing: app.style.smallSpacing
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: implicitHeight
+                                Grid {
+                                    id: choices
+                                    visible: !!root.target
+                                    columns: 2
+                                    rowSpacing: app.style.smallSpacing
+                                    columnSpacing: app.style.spacing
+                                    verticalItemAlignment: Grid.AlignVCenter
+                                    readonly property real flowWidth: Math.max(0, paneColumn.width - columnSpacing
+                                                                               - Math.max(distanceLabel.implicitWidth,
+                                                                                          caliberLabel.implicitWidth))
 
-                            Repeater {
-                                model: root.target ? root.target.calibers : []
-                                ToolButton {
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    padding: app.style.smallSpacing
-                                    text: modelData.display
-                                    checked: root.range.session.caliber.isEqual(modelData)
-                                    onClicked: root.range.session.caliber = modelData
+                                    MyLabel {
+                                        id: distanceLabel
+                                        objectName: "distanceLabel"
+                                        text: qsTr("Distance")
+                                    }
+                                    Flow {
+                                        id: distanceFlow
+                                        objectName: "distanceFlow"
+                                        spacing: app.style.smallSpacing
+                                        width: choices.flowWidth
+
+                                        Repeater {
+                                            model: root.target ? root.target.distances : []
+                                            ToolButton {
+                                                flat: true
+                                                checkable: true
+                                                autoExclusive: true
+                                                padding: app.style.smallSpacing
+                                                text: modelData.display
+                                                checked: root.range.session.distance.isEqual(modelData)
+                                                onClicked: root.range.session.distance = modelData
+                                            }
+                                        }
+                                    }
+
+                                    MyLabel {
+                                        id: caliberLabel
+                                        objectName: "caliberLabel"
+                                        text: qsTr("Caliber")
+                                    }
+                                    Flow {
+                                        id: caliberFlow
+                                        objectName: "caliberFlow"
+                                        spacing: app.style.smallSpacing
+                                        width: choices.flowWidth
+
+                                        Repeater {
+                                            model: root.target ? root.target.calibers : []
+                                            ToolButton {
+                                                flat: true
+                                                checkable: true
+                                                autoExclusive: true
+                                                padding: app.style.smallSpacing
+                                                text: modelData.display
+                                                checked: root.range.session.caliber.isEqual(modelData)
+                                                onClicked: root.range.session.caliber = modelData
+                                            }
+                                        }
+                                    }
                                 }
-                            }
-                        }
 
-                        MyLabel {
-                            objectName: "description"
-                            text: {
-                                if (!root.target)
-                                    return ""
-                                var parts = []
-                                if (root.target.description !== "")
-                                    parts.push(root.target.description)
-                                if (root.target.comments !== "")
-                                    parts.push(root.target.comments)
-                                return parts.join(" ")
-                            }
-                            wrapMode: Text.Wrap
-                            verticalAlignment: Text.AlignTop
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            onLinkActivated: Qt.openUrlExternally(link)
-                        }
-
-                        Flow {
-                            id: tagsFlow
-                            objectName: "tagsFlow"
-                            spacing: app.style.smallSpacing
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: implicitHeight
-
-                            Repeater {
-                                model: app.targetManager.tags2
-                                ToolButton {
-                                    objectName: "tag2_" + modelData
-                                    flat: true
-                                    checkable: true
-                                    padding: app.style.smallSpacing
-                                    text: modelData
-                                    checked: app.filteredTargets.tags2.indexOf(modelData) >= 0
-                                    onCheckedChanged: app.filteredTargets.tags2
-                                                      = root.toggledTags(app.filteredTargets.tags2, modelData, checked)
+                                MyLabel {
+                                    objectName: "description"
+                                    text: {
+                                        if (!root.target)
+                                            return ""
+                                        var parts = []
+                                        if (root.target.description !== "")
+                                            parts.push(root.target.description)
+                                        if (root.target.comments !== "")
+                                            parts.push(root.target.comments)
+                                        return parts.join(" ")
+                                    }
+                                    wrapMode: Text.Wrap
+                                    verticalAlignment: Text.AlignTop
+                                    width: paneColumn.width
+                                    // the rest of the pane's height, which puts the tags at its foot
+                                    height: Math.max(implicitHeight, paneView.height - paneColumn.spacing * 3
+                                                     - (targetTitle.visible ? targetTitle.height + paneColumn.spacing : 0)
+                                                     - (choices.visible ? choices.height + paneColumn.spacing : 0)
+                                                     - tagsFlow.height - viewRow.height)
+                                    onLinkActivated: Qt.openUrlExternally(link)
                                 }
-                            }
-                            Repeater {
-                                model: app.targetManager.tags1
-                                ToolButton {
-                                    objectName: "tag1_" + modelData
-                                    flat: true
-                                    checkable: true
-                                    padding: app.style.smallSpacing
-                                    text: modelData
-                                    checked: app.filteredTargets.tags1.indexOf(modelData) >= 0
-                                    onCheckedChanged: app.filteredTargets.tags1
-                                                      = root.toggledTags(app.filteredTargets.tags1, modelData, checked)
-                                }
-                            }
-                        }
 
-                        RowLayout {
-                            spacing: app.style.smallSpacing
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
+                                Flow {
+                                    id: tagsFlow
+                                    objectName: "tagsFlow"
+                                    spacing: app.style.smallSpacing
+                                    width: paneColumn.width
 
-                            Row {
-                                ImageToolButton {
-                                    objectName: "gridViewButton"
-                                    text: qsTr("Grid view")
-                                    source: "qrc:/images/ic_view_module_black_48px.svg"
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    checked: app.style.targetListAsGrid
-                                    onClicked: app.style.targetListAsGrid = true
+                                    Repeater {
+                                        model: app.targetManager.tags2
+                                        ToolButton {
+                                            objectName: "tag2_" + modelData
+                                            flat: true
+                                            checkable: true
+                                            padding: app.style.smallSpacing
+                                            text: modelData
+                                            checked: app.filteredTargets.tags2.indexOf(modelData) >= 0
+                                            onCheckedChanged: app.filteredTargets.tags2
+                                                              = root.toggledTags(app.filteredTargets.tags2, modelData, checked)
+                                        }
+                                    }
+                                    Repeater {
+                                        model: app.targetManager.tags1
+                                        ToolButton {
+                                            objectName: "tag1_" + modelData
+                                            flat: true
+                                            checkable: true
+                                            padding: app.style.smallSpacing
+                                            text: modelData
+                                            checked: app.filteredTargets.tags1.indexOf(modelData) >= 0
+                                            onCheckedChanged: app.filteredTargets.tags1
+                                                              = root.toggledTags(app.filteredTargets.tags1, modelData, checked)
+                                        }
+                                    }
                                 }
-                                ImageToolButton {
-                                    objectName: "listViewButton"
-                                    text: qsTr("List view")
-                                    source: "qrc:/images/ic_view_list_black_48px.svg"
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    checked: !app.style.targetListAsGrid
-                                    onClicked: app.style.targetListAsGrid = false
+
+                                RowLayout {
+                                    id: viewRow
+                                    spacing: app.style.smallSpacing
+                                    width: paneColumn.width
+
+                                    Row {
+                                        ImageToolButton {
+                                            objectName: "gridViewButton"
+                                            text: qsTr("Grid view")
+                                            source: "qrc:/images/ic_view_module_black_48px.svg"
+                                            flat: true
+                                            checkable: true
+                                            autoExclusive: true
+                                            checked: app.style.targetListAsGrid
+                                            onClicked: app.style.targetListAsGrid = true
+                                        }
+                                        ImageToolButton {
+                                            objectName: "listViewButton"
+                                            text: qsTr("List view")
+                                            source: "qrc:/images/ic_view_list_black_48px.svg"
+                                            flat: true
+                                            checkable: true
+                                            autoExclusive: true
+                                            checked: !app.style.targetListAsGrid
+                                            onClicked: app.style.targetListAsGrid = false
+                                        }
+                                    }
+                                    Slider {
+                                        objectName: "cellSizeSlider"
+                                        visible: app.style.targetListAsGrid
+                                        from: 7
+                                        to: 30
+                                        stepSize: 1
+                                        snapMode: Slider.SnapAlways
+                                        value: app.style.targetGridCellWidth
+                                        onValueChanged: app.style.targetGridCellWidth = value
+                                        Layout.fillWidth: true
+                                    }
                                 }
-                            }
-                            Slider {
-                                objectName: "cellSizeSlider"
-                                visible: app.style.targetListAsGrid
-                                from: 7
-                                to: 30
-                                stepSize: 1
-                                snapMode: Slider.SnapAlways
-                                value: app.style.targetGridCellWidth
-                                onValueChanged: app.style.targetGridCellWidth = value
-                                Layout.fillWidth: true
                             }
                         }
                     }

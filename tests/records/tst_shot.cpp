@@ -189,14 +189,17 @@ void TestShot::missedShot()
     Trace* trace = s->appendSegment(0);
     line(trace, 5, 7, 7, 0, 0);
     Shot* shot = trace->appendShot(0, 4, true, NaN);
+    Shot* hit = trace->appendShot(0, 4, false, NaN);
     QVERIFY(shot->isMissed());
-    QCOMPARE(shot->breach(), QPointF(0, 0));
-    QVERIFY(std::isnan(shot->result()));
+    // Its breach and score come from its trace from the start, as a shot's that is not missed,
+    // and stay the same when an invalidation makes them be computed again.
+    QCOMPARE(shot->breach(), QPointF(7, 7));
+    QCOMPARE(shot->result(), hit->result());
+    QVERIFY(!std::isnan(shot->result()));
     QCOMPARE(shot->breachDirection(), 0);
-    // After the first invalidation a missed shot computes like any other.
     s->set_F(1);
     QCOMPARE(shot->breach(), QPointF(7, 7));
-    QVERIFY(!std::isnan(shot->result()));
+    QCOMPARE(shot->result(), hit->result());
 }
 
 void TestShot::neighbours()

@@ -96,6 +96,8 @@ KqTestCase {
     // diameter of 150 one sensor pixel is two units.
     function test_geometry() {
         var step = openStep(600, 800)
+        // the controls below the picture wrap to the screen's width: their height is settled once laid out
+        waitForRendering(step)
         var box = Steps.findOne(step, "pictureBox")
         var loader = Steps.findOne(step, "pictureLoader")
         // Everything but the picture box keeps its height: size the screen for a box of 600 × 400.

@@ -1,0 +1,155 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtTest 1.2
+import Kavri 1.0
+import KavriTest 1.0
+import KavriTest.Catalog 1.0
+import KavriTest.Devices 1.0
+import KavriTest.TargetView 1.0
+import "qrc:/qml/ShootingView"
+import "../imports/KavriTest/ranges.js" as Ranges
+import "../hardwarestep/steps.js" as Steps
+import "fits.js" as Fits
+
+// The practice steps before shooting and the catalogue's session list in small windows (eight
+// windows share 1280 x 800, and 640 x 480): every control and text lies inside its window, none is
+// cut at the side and none lies over another.
+KqTestCase {
+    id: testCase
+    name: "NarrowSteps"
+    width: 1200
+    height: 800
+    visible: true
+
+    QtObject {
+        id: appWindow
+        property Item contentItem: testCase
+    }
+
+    TargetViewFixture {
+        id: fixture
+    }
+    CatalogFixture {
+        id: catalog
+    }
+    DeviceFixture {
+        id: sensors
+    }
+
+    Item {
+        id: cell
+        clip: true
+    }
+
+    Component {
+        id: windowComponent
+        RangeView {
+            anchors.fill: parent
+        }
+    }
+
+    property var range: null
+
+    function init() {
+        Ranges.setRangeCount(testCase, 2)
+        range = app.ranges.get(0)
+        app.style.targetListAsGrid = true
+        app.filteredTargets.tags1 = []
+        app.filteredTargets.tags2 = []
+    }
+
+    function cleanup() {
+        range.calibrationPreviewMode = false
+        range.gotoHome()
+        app.style.targetListAsGrid = true
+        sensors.clear()
+        catalog.clear(app.storage)
+        Ranges.setRangeCount(testCase, 1)
+        verifyNoWarnings()
+    }
+
+    // What each screen shows at its fullest: selections made, rows of long texts, a sensor with a status.
+    function prepare(screen) {
+        var shooter = catalog.addShooter(app.storage, "Alexandra Maximiliane Gutenberg-Hohenstein")
+        catalog.addShooter(app.storage, "Bob")
+        var airRifle = Steps.targetNamed(app, "10m Air Rifle Target")
+        switch (screen) {
+        case "shooter":
+            range.gotoPracticeMode()
+            range.session.shooter = shooter
+            break
+        case "hardware":
+            var d = sensors.addWired()
+            sensors.set(d, "name", "KAVRI QZ")
+            sensors.set(d, "serialNumber", "SN-0123456789")
+            sensors.set(d, "initialized", true)
+            sensors.set(d, "firmwareUpdateAvailable", true)
+            sensors.set(d, "firmwareUpdateVersion", 22)
+            fixture.setStep(range, RangeData.PracticeMode, RangeData.ConfigureHardwareStep)
+            break
+        case "target grid":
+        case "target list":
+            app.style.targetListAsGrid = screen === "target grid"
+            range.session.shooter = shooter
+            range.session.targetDescriptor = airRifle
+            range.session.distance = airRifle.defaultDistance
+            range.session.caliber = airRifle.defaultCaliber
+            fixture.setStep(range, RangeData.PracticeMode, RangeData.SelectTargetStep)
+            break
+        case "calibration":
+        case "calibration preview":
+            range.session.shooter = shooter
+            range.session.targetDescriptor = airRifle
+            range.calibrationPreviewMode = screen === "calibration preview"
+            fixture.setStep(range, RangeData.PracticeMode, RangeData.CalibrationStep)
+            break
+        case "catalogue":
+            for (var i = 0; i < 4; ++i)
+                catalog.addSession(app.storage, shooter, 10 * i, 2 + i, "windy afternoon on the outdoor range")
+            fixture.setStep(range, RangeData.CatalogMode, RangeData.SelectSessionStep)
+            range.catalogSelectedShooter = shooter
+            break
+        }
+    }
+
+    function test_fits_data() {
+        var rows = []
+        var sizes = [[313, 380], [640, 480]]
+        var screens = ["shooter", "hardware", "target grid", "target list", "calibration", "calibration preview",
+                       "catalogue"]
+        for (var s = 0; s < sizes.length; ++s) {
+            for (var k = 0; k < screens.length; ++k)
+                rows.push({ tag: screens[k] + " " + sizes[s][0] + "x" + sizes[s][1], screen: screens[k],
+                            width: sizes[s][0], height: sizes[s][1] })
+        }
+        return rows
+    }
+
+    function test_fits(data) {
+        prepare(data.screen)
+        cell.width = data.width
+        cell.height = data.height
+        var window = createTemporaryObject(windowComponent, cell, { range: range })
+        verify(window)
+        var screen = findChild(window, "screenLoader").item
+        verify(screen)
+        waitForRendering(screen)
+        var faults = Fits.faults(screen, data.width, data.height)
+        verify(faults.length === 0, faults.join("\n"))
+        var buttons = ["newRangeButton", "maximizeButton", "closeButton", "homeButton"]
+        for (var i = 0; i < buttons.length; ++i)
+            verify(findChild(screen, buttons[i]).visible, buttons[i])
+        if (data.screen.indexOf("target") === 0) {
+            // the side pane yields: the chooser keeps half of the row
+            var chooser = findChild(screen, "chooserLoader")
+            verify(chooser.width >= (data.width - app.style.spacing) / 2 - 1,
+                   "the chooser is " + chooser.width + " wide in " + data.width)
+        }
+        if (data.screen.indexOf("calibration") === 0) {
+            // the boxes stack before their options are cut short
+            var options = ["checkboxPreviewMode", "ultraSensitiveCheckBox", "filterForeignShotsCheckBox"]
+            for (i = 0; i < options.length; ++i)
+                verify(!findChild(screen, options[i]).contentItem.truncated, options[i] + " is elided")
+        }
+    }
+}

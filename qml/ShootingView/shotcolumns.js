@@ -3,10 +3,6 @@
 // The text of a shot list column (a key of ShotList.columns other than the index and the direction)
 // for a shot's value or for a series' or the session's mean of it.
 function valueText(key, value, decimals, archery) {
-    // A value that cannot be had (a face that does not score, a speed without samples) shows as a
-    // dash: the number's own text for it would read "NaN".
-    if (typeof value === "number" && !isFinite(value))
-        return "\u2013"
     switch (key) {
     case "result":
         return value.toFixed(decimals ? 1 : 0)

@@ -289,8 +289,7 @@ double Shot::result()
 
 int Shot::breachDirection()
 {
-    if (m_isMissed)
-        return 0;
+    // A missed shot has its breach from its trace like any other, so it points the same way.
     const QPointF point = breach();
     const double score = result();
     if (equal<double>(score, 10.9))

@@ -196,7 +196,8 @@ void TestShot::missedShot()
     QCOMPARE(shot->breach(), QPointF(7, 7));
     QCOMPARE(shot->result(), hit->result());
     QVERIFY(!std::isnan(shot->result()));
-    QCOMPARE(shot->breachDirection(), 0);
+    QVERIFY(hit->breachDirection() != 0);
+    QCOMPARE(shot->breachDirection(), hit->breachDirection());
     s->set_F(1);
     QCOMPARE(shot->breach(), QPointF(7, 7));
     QCOMPARE(shot->result(), hit->result());

@@ -467,6 +467,7 @@ public slots:
     void reset_powerSupplyFrequencyMode();
 
 private:
+    void readPreferences();
     void connectWriters();
     void checkAttention();
     void startData();

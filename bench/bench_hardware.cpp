@@ -2,10 +2,9 @@
 // shooting windows with their sensors would, and reports how many records per second the sample
 // processing sustains and the multiple of real time for all eight together.
 // Usage: bench_hardware [ranges, default 8] [minutes, default 30] [aimings, default 60] [rate, default 256]
-#include "devices/kavriqzw.h"
 #include "hardware/hardwaredata.h"
+#include "livesensor.h"
 #include "records/session.h"
-#include "records/sessionstore.h"
 #include "records/shooter.h"
 #include "records/values.h"
 #include "targets/targetdescriptor.h"
@@ -14,44 +13,13 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
-class NullStore : public SessionStore {
-public:
-    bool writeSession(Session*) override { return true; }
-    void _updateCounts() override { }
-    void _checkRecalcCounts() override { }
-};
-
-// A wireless driver that never opens its link; the benchmark emits its stream signals.
-class StreamDriver : public KavriQZW {
-public:
-    StreamDriver()
-    {
-        _storeDevice(&m_link);
-        update_focus(30);
-        update_opticalCenter(QPoint(376, 240));
-    }
-    ~StreamDriver() override { _storeDevice(nullptr); }
-
-private:
-    QObject m_link;
-};
-
-TargetDescriptor* airRifleTarget(QObject* parent)
-{
-    auto* target = new TargetDescriptor(parent);
-    target->set_uuid(QStringLiteral("{BENCH}"));
-    target->set_world(QRectF(-100, -100, 200, 200));
-    target->set_rings({ 45.5, 40.5, 35.5, 30.5, 25.5, 20.5, 15.5, 10.5, 5.5, 0.5 });
-    target->set_blackDiameter(30.5);
-    target->set_scoreCalculator(new SimpleScoreCalculator(target));
-    return target;
-}
+using livesensor::NullStore;
+using livesensor::StreamDriver;
 
 struct Range {
     NullStore store;
@@ -88,7 +56,7 @@ int main(int argc, char** argv)
     const int rate = args.size() > 4 ? args[4].toInt() : 256;
 
     QObject owner;
-    TargetDescriptor* target = airRifleTarget(&owner);
+    TargetDescriptor* target = livesensor::airRifleTarget(&owner);
     std::vector<std::unique_ptr<Range>> all;
     for (int i = 0; i < ranges; ++i)
         all.push_back(std::make_unique<Range>(target, rate));
@@ -98,39 +66,18 @@ int main(int argc, char** argv)
     const qint64 cycle = ticks / aimings;
     const qint64 aimingTicks = cycle * 5 / 6;
     const qint64 shotTick = cycle * 4 / 6;
-    const qint64 startMs = 1'700'000'000'000;
-    const quint32 startCounter = 4'000'000'000u; // the sensor clock wraps during the run
-
-    KavriQZBase::Sample sample;
-    sample.imageFound = true;
-    sample.targetVisible = true;
-    KavriQZBase::NoAiming gap;
     qint64 records = 0;
 
     QElapsedTimer clock;
     clock.start();
     for (qint64 t = 0; t < ticks; ++t) {
         const qint64 inCycle = t % cycle;
-        const qint64 ms = startMs + t * 1000 / rate;
-        const quint32 counter = startCounter + quint32(t * 5000 / rate);
         for (int r = 0; r < ranges; ++r) {
             StreamDriver& d = all[size_t(r)]->driver;
-            if (inCycle < aimingTicks) {
-                // A slow wobble of a few pixels around the centre, different on every range.
-                const double phase = double(t) / rate * (1.3 + 0.1 * r);
-                sample.time = ms;
-                sample.counter = counter;
-                sample.x = 376 + 3 * std::sin(phase);
-                sample.y = 240 + 2 * std::cos(phase * 0.7);
-                sample.angle = 0.01 * std::sin(phase * 0.3);
-                sample.microphone = inCycle == shotTick ? 3000 : 5;
-                emit d.sample(sample);
-            } else {
-                gap.time = ms;
-                gap.counter = counter;
-                gap.microphone = 5;
-                emit d.noAiming(gap);
-            }
+            if (inCycle < aimingTicks)
+                emit d.sample(livesensor::aimingSample(t, rate, r, inCycle == shotTick));
+            else
+                emit d.noAiming(livesensor::gapRecord(t, rate));
             ++records;
         }
     }

@@ -26,6 +26,7 @@ class WlanProfile : public QObject {
     Q_OBJECT
     Q_PROPERTY(int profileIndex READ profileIndex NOTIFY profileIndexChanged)
     Q_PROPERTY(QByteArray ssid READ ssid NOTIFY ssidChanged)
+    Q_PROPERTY(QString ssidText READ ssidText NOTIFY ssidChanged)
     Q_PROPERTY(bool secure READ secure NOTIFY secureChanged)
 
 public:
@@ -34,6 +35,8 @@ public:
 
     int profileIndex() const { return m_profileIndex; }
     QByteArray ssid() const { return m_ssid; }
+    // The name as text, for showing; the bytes stay what names the profile to the sensor.
+    QString ssidText() const;
     bool secure() const { return m_secure; }
 
     void update_ssid(const QByteArray& ssid)
@@ -63,6 +66,8 @@ class KavriQZW : public KavriQZBase {
     Q_PROPERTY(int wifiMode READ wifiMode NOTIFY wifiModeChanged)
     Q_PROPERTY(QByteArray accessPointSSID READ accessPointSSID NOTIFY accessPointSSIDChanged)
     Q_PROPERTY(QByteArray SSID READ SSID NOTIFY SSIDChanged)
+    Q_PROPERTY(QString accessPointSSIDText READ accessPointSSIDText NOTIFY accessPointSSIDChanged)
+    Q_PROPERTY(QString SSIDText READ SSIDText NOTIFY SSIDChanged)
     Q_PROPERTY(QQmlObjectListModelBase* wlanProfiles READ wlanProfilesBase CONSTANT)
     Q_PROPERTY(int minFirmwareStubVersion READ minFirmwareStubVersion CONSTANT)
     Q_PROPERTY(int minFirmwareVersion READ minFirmwareVersion CONSTANT)
@@ -176,6 +181,9 @@ public:
     int wifiMode() const { return m_wifiMode; }
     QByteArray accessPointSSID() const { return m_accessPointSSID; }
     QByteArray SSID() const { return m_SSID; }
+    // The two network names as text, for showing.
+    QString accessPointSSIDText() const { return sensorText(m_accessPointSSID); }
+    QString SSIDText() const { return sensorText(m_SSID); }
     QQmlObjectListModel<WlanProfile>* wlanProfiles() const { return m_wlanProfiles; }
     QQmlObjectListModelBase* wlanProfilesBase() const { return m_wlanProfiles; }
     int minFirmwareStubVersion() const { return 10; }
@@ -188,6 +196,7 @@ public:
     void setState(const FirmwareState& state);
 
     Q_INVOKABLE QByteArray getPassword() const { return state().accessPointPassword; }
+    Q_INVOKABLE QString getPasswordText() const { return sensorText(getPassword()); }
     Q_INVOKABLE int getAccessPointChannel() const { return state().accessPointChannel; }
     Q_INVOKABLE QString getAccessPointIP() const;
 
@@ -198,6 +207,9 @@ public:
         const QZW_WIFI_MODULE_VERSION& v, unsigned major, unsigned minor, unsigned patch, unsigned build);
     // The process-wide list of sensors (by serial number) whose Wi-Fi module update was postponed.
     static bool _checkList(const QString& serial, CheckOperation op);
+    // A name or password the sensor keeps as bytes, as text: UTF-8, with U+FFFD for each byte that
+    // is not part of a valid sequence. Every byte the record counts belongs to the text, a NUL too.
+    static QString sensorText(const QByteArray& bytes);
     // The 16 bytes of a uuid in the sensor's memory order; an empty or invalid text gives zeros.
     static ByteVector uuidBytes(const QString& uuid);
 

@@ -228,13 +228,23 @@ void Resampler::restart()
 
 QList<double> Resampler::feed(double value)
 {
+    QVarLengthArray<double, 8> values;
+    feed(value, values);
     QList<double> out;
+    out.reserve(values.size());
+    for (double v : values)
+        out.append(v);
+    return out;
+}
+
+void Resampler::feed(double value, QVarLengthArray<double, 8>& out)
+{
     if (!push(m_window, m_count, value))
-        return out;
+        return;
     // A zero, negative or infinite period (a rate of 0) would never advance the output clock past
     // the window's end: such a resampler yields nothing instead of looping forever.
     if (!(m_outputPeriod > 0) || !(m_inputPeriod > 0) || std::isinf(m_outputPeriod) || std::isinf(m_inputPeriod))
-        return out;
+        return;
     const double end = m_inputPeriod * (m_windowIndex + 2);
     const double begin = m_inputPeriod * m_windowIndex;
     while (m_time <= end) {
@@ -242,7 +252,6 @@ QList<double> Resampler::feed(double value)
         m_time += m_outputPeriod;
     }
     ++m_windowIndex;
-    return out;
 }
 
 Resampler2::Resampler2(QObject* parent, int factor)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVarLengthArray>
 #include <QVector>
 
 // Recursive Chebyshev low-pass or high-pass filter for one stream of doubles. The cutoff is a
@@ -66,6 +67,9 @@ public:
     void restart();
     // The outputs that became computable with this input: none for the first two inputs.
     QList<double> feed(double value);
+    // The same outputs, appended to out: a caller that feeds every sample of a trace reuses one
+    // small array instead of a new list per sample.
+    void feed(double value, QVarLengthArray<double, 8>& out);
 
     double outputPeriod() const { return m_outputPeriod; }
     double inputPeriod() const { return m_inputPeriod; }

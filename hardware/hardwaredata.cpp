@@ -1,20 +1,18 @@
+// The hardware session: its properties, its reactions to state, session and device changes, and
+// accepting a calibration and correcting the aim. Sample processing, the sensor's desired state and
+// the stored calibrations are in the hardwaredata_*.cpp files beside this one.
 #include "hardware/hardwaredata.h"
 
 #include "devices/ipdevice.h"
 #include "devices/kavriqz.h"
 #include "devices/kavriqzw.h"
-#include "hardware/kavriqzsolver.h"
-#include "models/eventhook.h"
 #include "records/session.h"
-#include "records/shooter.h"
 #include "records/shot.h"
 #include "records/trace.h"
 #include "targets/property.h"
 #include "targets/targetdescriptor.h"
 
-#include <QDataStream>
 #include <QMetaEnum>
-#include <QSettings>
 
 #include <cmath>
 
@@ -24,23 +22,9 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-bool activeState(HardwareData::State s)
-{
-    return s == HardwareData::Calibration || s == HardwareData::CalibrationPreview || s == HardwareData::Shooting;
-}
-
 bool positiveFinite(double v)
 {
     return std::isfinite(v) && v > 0;
-}
-
-bool isHex(const QString& text)
-{
-    for (QChar c : text) {
-        if (!std::isxdigit(c.unicode() < 128 ? c.toLatin1() : 'g'))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -94,9 +78,14 @@ QString HardwareData::stateName() const
     return QString::fromLatin1(QMetaEnum::fromType<State>().valueToKey(m_state));
 }
 
+bool HardwareData::_activeState(State state)
+{
+    return state == Calibration || state == CalibrationPreview || state == Shooting;
+}
+
 bool HardwareData::_processing() const
 {
-    return m_session && m_device && activeState(m_state);
+    return m_session && m_device && _activeState(m_state);
 }
 
 // ---- setters ------------------------------------------------------------------------------------
@@ -534,171 +523,7 @@ void HardwareData::_onDeviceChanged(KavriQZBase* device)
     }
 }
 
-quint16 HardwareData::desiredSampleRate() const
-{
-    return quint16(2 * (m_host ? m_host->powerSupplyFrequency() : 50));
-}
-
-void HardwareData::_onPowerSupplyFrequencyChanged()
-{
-    const quint16 rate = desiredSampleRate();
-    if (auto* qz = qobject_cast<KavriQZ*>(m_device.data())) {
-        KavriQZ::FirmwareState s = qz->state();
-        s.sampleRate = rate;
-        qz->setState(s);
-    } else if (auto* qzw = qobject_cast<KavriQZW*>(m_device.data())) {
-        KavriQZW::FirmwareState s = qzw->state();
-        s.sampleRate = rate;
-        qzw->setState(s);
-    }
-}
-
-void HardwareData::_saveCalibrationIfStored()
-{
-    if (m_calibrationStored)
-        _calibrationStorage(true);
-}
-
-// ---- device state -------------------------------------------------------------------------------
-
-bool HardwareData::roundedOffset(const QPointF& point, qint32* x, qint32* y)
-{
-    const double rx = std::round(point.x());
-    const double ry = std::round(point.y());
-    constexpr double lo = std::numeric_limits<qint32>::min();
-    constexpr double hi = std::numeric_limits<qint32>::max();
-    if (!std::isfinite(rx) || !std::isfinite(ry) || rx < lo || rx > hi || ry < lo || ry > hi)
-        return false;
-    *x = qint32(rx);
-    *y = qint32(ry);
-    return true;
-}
-
-void HardwareData::updateDeviceState()
-{
-    TargetDescriptor* target = m_session ? m_session->targetDescriptor() : nullptr;
-    const bool active = activeState(m_state);
-    const quint16 threshold = quint16(qBound(0, m_microphoneThreshold, 0xFFFF));
-    bool scaleSet = false;
-
-    if (auto* qz = qobject_cast<KavriQZ*>(m_device.data())) {
-        KavriQZ::FirmwareState s = qz->state();
-        bool unsupported = target && target->archery();
-        const bool preview = m_state == CalibrationPreview;
-        if (target)
-            s.mode = m_state == Shooting ? (target->biathlon() ? 4 : 2) : (target->biathlon() ? 3 : 1);
-        else
-            s.mode = m_state == Shooting ? 2 : 1;
-        s.previewMode = preview ? 1 : 0;
-        roundedOffset(m_calibrationOffset, &s.windowCenterX, &s.windowCenterY);
-        s.register1 = 200;
-        s.register2 = 255;
-        s.register4 = 2;
-        s.sampleRate = desiredSampleRate();
-        s.setting92 = 1;
-        s.setting9E = 1;
-        s.setting9F = preview ? 0 : 1;
-
-        bool solved = false;
-        if (target && !unsupported && active) {
-            KavriQzSolver solver;
-            solver.setTarget(*target);
-            solver.focus = qz->focus();
-            solver.distance = m_session->distance().toMeters();
-            solver.calibration = m_state == Calibration || m_state == CalibrationPreview;
-            solver.preview = preview;
-            solved = solver.solve();
-            if (solved) {
-                s.register5 = preview ? 0 : 2;
-                s.gain = preview ? 16 : 64;
-                s.modeFlags = solver.mainZoom;
-                s.modeValue = solver.secondZoom;
-                s.modeParameter = quint8(qBound(0, solver.window, 255));
-                s.template1 = solver.templates[0];
-                s.template2 = solver.templates[1];
-                s.template3 = solver.templates[2];
-                s.register6 = quint16(solver.trackingRadiusInPixels);
-                s.templateParameter1 = solver.pointTemplateFlags[0];
-                s.templateParameter2 = solver.pointTemplateFlags[1];
-                s.templateParameter3 = solver.pointTemplateFlags[2];
-                s.register18 = quint16(qBound(0, solver.biathlonLengthInPixels, 0xFFFF));
-                s.register23 = m_state == Calibration ? solver.twoZoom : 0;
-                s.register22 = m_state != Calibration ? solver.twoZoom : 0;
-                _update_pixelsPerMm(solver.scale);
-                scaleSet = true;
-                update_calibrationSensitiveDiameterInPixels(solver.sensitiveDiameter);
-            } else {
-                s.template1.clear();
-                s.template2.clear();
-                s.template3.clear();
-                unsupported = true;
-            }
-        }
-        s.triggerMode = m_ultraSensitiveTriggerMode ? 2 : 1;
-        if (m_ultraSensitiveTriggerMode)
-            s.triggerThreshold = threshold;
-        s.started = solved && !qz->firmwareUpgradeRequired() && active ? 1 : 0;
-        qz->setState(s);
-        if (preview) {
-            qz->forceWriteVref(4);
-            qz->forceWriteGain(m_calibrationPreviewModeGain);
-            qz->forceWriteShutter(m_calibrationPreviewModeShutter);
-        }
-        _update_unsupportedTarget(unsupported);
-    } else if (auto* qzw = qobject_cast<KavriQZW*>(m_device.data())) {
-        update_calibrationSensitiveDiameterInPixels(qzw->calibrationSensitiveDiameterInPixels());
-        _update_unsupportedTarget(false);
-        KavriQZW::FirmwareState s = qzw->state();
-        // The record's link field reads 1 over USB, so a network link is written as 0.
-        s.usbLink = qzw->ipDevice() ? 0 : 1;
-        s.targetUuid = target ? target->uuid() : QString();
-        s.distanceMM = m_session ? int(m_session->distance().toDeviceDistanceMM()) : 0;
-        int mode = 0;
-        if (target) {
-            mode = m_state == Calibration ? 1 : m_state == CalibrationPreview ? 5 : m_state == Shooting ? 2 : 0;
-        }
-        s.sensorMode = mode;
-        roundedOffset(m_calibrationOffset, &s.aimPointX, &s.aimPointY);
-        s.sampleRate = desiredSampleRate();
-        if (target && active) {
-            s.register5 = m_state == CalibrationPreview ? 0 : 2;
-            const double meters = m_session->distance().toMeters();
-            const double focus = qzw->focus();
-            // Without a distance or a focus there is no scale: a NaN or zero factor would turn every
-            // aiming point into NaN or the centre.
-            if (positiveFinite(meters) && positiveFinite(focus)) {
-                _update_pixelsPerMm(meters * 1000 / focus * 0.006);
-                scaleSet = true;
-            }
-        }
-        s.triggerMode = m_ultraSensitiveTriggerMode ? 2 : 1;
-        if (m_ultraSensitiveTriggerMode)
-            s.ultraSensitiveThreshold = threshold;
-        else
-            s.triggerThreshold = threshold;
-        s.started = target && active && !qzw->firmwareUpgradeRequired();
-        s.testMode = s.started ? quint16(m_testDeviceMode) : 0;
-        qzw->setState(s);
-    }
-    _update_targetVisible(false);
-    if (!scaleSet)
-        _update_pixelsPerMm(NaN);
-}
-
 // ---- calibration and correction -----------------------------------------------------------------
-
-void HardwareData::_writeOffsetToDevice()
-{
-    if (auto* qz = qobject_cast<KavriQZ*>(m_device.data())) {
-        KavriQZ::FirmwareState s = qz->state();
-        if (roundedOffset(m_calibrationOffset, &s.windowCenterX, &s.windowCenterY))
-            qz->setState(s);
-    } else if (auto* qzw = qobject_cast<KavriQZW*>(m_device.data())) {
-        KavriQZW::FirmwareState s = qzw->state();
-        if (roundedOffset(m_calibrationOffset, &s.aimPointX, &s.aimPointY))
-            qzw->setState(s);
-    }
-}
 
 void HardwareData::acceptCalibration()
 {
@@ -769,95 +594,4 @@ void HardwareData::resetAiming()
     _resetCurrentCalibrationAiming();
     _clearCalibrationAimings();
     _update_correctionAllowed(false);
-}
-
-QString HardwareData::calibrationKey(
-    const QString& shooter, const QString& serialNumber, const QString& targetUuid, const QString& distance)
-{
-    const QByteArray bytes = (shooter + serialNumber + targetUuid + distance).toUtf8();
-    return QStringLiteral("calibration/") + QString::fromLatin1(bytes.toHex());
-}
-
-QString HardwareData::encodeCalibration(const CalibrationRecord& r)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_9);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    out << quint8(1) << r.angle << r.offset.x() << r.offset.y() << r.microphoneThreshold
-        << quint8(r.filterForeignShots ? 1 : 0) << quint8(r.ultraSensitiveTriggerMode ? 1 : 0);
-    return QString::fromLatin1(bytes.toHex());
-}
-
-bool HardwareData::decodeCalibration(const QString& text, CalibrationRecord* record)
-{
-    if (text.size() != 62 || !isHex(text))
-        return false;
-    const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
-    if (bytes.size() != 31 || quint8(bytes.at(0)) != 1)
-        return false;
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_9);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    quint8 marker, foreign, ultra;
-    double angle, x, y;
-    qint32 threshold;
-    in >> marker >> angle >> x >> y >> threshold >> foreign >> ultra;
-    qint32 ix, iy;
-    if (in.status() != QDataStream::Ok || !std::isfinite(angle) || !roundedOffset(QPointF(x, y), &ix, &iy)
-        || threshold < 0)
-        return false;
-    record->angle = angle;
-    record->offset = QPointF(x, y);
-    record->microphoneThreshold = threshold;
-    record->filterForeignShots = foreign != 0;
-    record->ultraSensitiveTriggerMode = ultra != 0;
-    return true;
-}
-
-bool HardwareData::_calibrationStorage(bool save)
-{
-    if (!m_device || !m_session)
-        return false;
-    Shooter* shooter = m_session->shooter();
-    TargetDescriptor* target = m_session->targetDescriptor();
-    if (!shooter || shooter->name().isEmpty() || !target)
-        return false;
-    const QString key
-        = calibrationKey(shooter->name(), m_device->serialNumber(), target->uuid(), m_session->distance().toString());
-    QSettings settings;
-    if (save) {
-        qint32 x, y;
-        if (!std::isfinite(m_calibrationAngle) || !roundedOffset(m_calibrationOffset, &x, &y))
-            return false;
-        CalibrationRecord r;
-        r.angle = m_calibrationAngle;
-        r.offset = m_calibrationOffset;
-        r.microphoneThreshold = m_microphoneThreshold;
-        r.filterForeignShots = m_filterForeignShots;
-        r.ultraSensitiveTriggerMode = m_ultraSensitiveTriggerMode;
-        settings.setValue(key, encodeCalibration(r));
-        update_calibrationStored(true);
-        return true;
-    }
-    const QString text = settings.value(key).toString();
-    if (text.isEmpty())
-        return false;
-    CalibrationRecord r;
-    if (!decodeCalibration(text, &r)) {
-        kq::reportEvent(kq::EventLevel::Warning,
-            tr("The stored calibration of %1 on this sensor and target cannot be used and was ignored.")
-                .arg(shooter->name()));
-        return false;
-    }
-    set_calibrationAngle(r.angle);
-    set_calibrationOffset(r.offset);
-    set_microphoneThreshold(r.microphoneThreshold);
-    set_filterForeignShots(r.filterForeignShots);
-    set_ultraSensitiveTriggerMode(r.ultraSensitiveTriggerMode);
-    _writeOffsetToDevice();
-    update_calibrationStored(true);
-    return true;
 }

@@ -377,6 +377,8 @@ private:
     // Samples a trace keeps before its first shot at this rate: the last B seconds and the shot's.
     qint64 _keptBeforeShot(int rate) const;
     void _recordShot(quint32 counter, bool visiblePath, double hwAngle);
+    // Calibration, its preview and shooting: the states in which the sensor is started.
+    static bool _activeState(State state);
     bool _processing() const;
 
     State m_state = Stoped;

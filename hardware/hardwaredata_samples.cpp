@@ -1,3 +1,5 @@
+// Sample processing: the sensor's samples and no-aiming records turned into traces, shots,
+// calibration aimings and the calibration preview.
 #include "hardware/hardwaredata.h"
 
 #include "devices/kavriqz.h"

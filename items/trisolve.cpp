@@ -2,6 +2,7 @@
 
 #include "targets/util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,21 +22,28 @@ bool toleranceTest(QPointF p0, QPointF p1, QPointF p2, double tol)
 void solve(const QVector<QPointF>& points, QVector<QPointF>& out, int count, double ox, double oy, double sx, double sy,
     int width, int /*tolerance*/)
 {
-    // resize(0) keeps the capacity: the trace item calls this every frame with the same buffer.
-    out.resize(0);
-    out.reserve(points.size() * 2);
-    if (points.size() < 2 || count < 2)
+    if (points.size() < 2 || count < 2) {
+        out.resize(0);
         return;
+    }
     count = std::min(count, points.size());
+    // The trace item calls this for every item it repaints, every frame, with the same buffer: the
+    // vertices are written through a pointer into room for four per segment and the buffer is cut
+    // to what was written, which keeps its capacity and only initialises room it did not have.
+    const int room = 4 * (count - 1);
+    if (out.size() < room)
+        out.resize(room);
+    QPointF* v = out.data();
+    const QPointF* in = points.constData();
     const double h = width * 0.5;
     auto toPixels = [&](const QPointF& p) { return QPointF((p.x() + ox) * sx, (p.y() + oy) * sy); };
 
-    QPointF q = toPixels(points.at(0));
+    QPointF q = toPixels(in[0]);
     QPointF prevS1(0, 0);
     QPointF prevE1(0, 0);
     QPointF prevE2(0, 0);
     for (int i = 1; i < count; ++i) {
-        const QPointF p = toPixels(points.at(i));
+        const QPointF p = toPixels(in[i]);
         if (p.x() == q.x() && p.y() == q.y())
             continue;
         const QPointF d = p - q;
@@ -49,17 +57,18 @@ void solve(const QVector<QPointF>& points, QVector<QPointF>& out, int count, dou
         // A start vertex behind the previous end line would fold the band over itself.
         if (sameHalfPlane(prevE1, prevE2, s1, prevS1))
             std::swap(s1, s2);
-        out.append(s1);
-        out.append(s2);
         QPointF e1 = p + h * n;
         QPointF e2 = p - h * n;
         if (sameHalfPlane(q, p, s1, e2))
             std::swap(e1, e2);
-        out.append(e1);
-        out.append(e2);
+        *v++ = s1;
+        *v++ = s2;
+        *v++ = e1;
+        *v++ = e2;
         prevS1 = s1;
         prevE1 = e1;
         prevE2 = e2;
         q = p;
     }
+    out.resize(int(v - out.data()));
 }

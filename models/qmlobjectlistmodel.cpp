@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 const QSet<QByteArray>& QQmlObjectListModelBase::roleNamesBlacklist()
@@ -61,9 +63,13 @@ const QQmlObjectListModelBase::RoleTables* QQmlObjectListModelBase::roleTablesFo
             notifyRoles.insert(property.notifySignalIndex(), role);
     }
 
-    for (auto it = notifyRoles.constBegin(); it != notifyRoles.constEnd(); ++it) {
-        const int signalIndex = it.key();
-        const int role = it.value();
+    // Highest signal first: an object's table of connected signals then grows once to its full
+    // size with the first connection, instead of once per connection (a list of thousands of
+    // items pays that for every item).
+    QList<int> signalIndices = notifyRoles.keys();
+    std::sort(signalIndices.begin(), signalIndices.end(), std::greater<int>());
+    for (const int signalIndex : qAsConst(signalIndices)) {
+        const int role = notifyRoles.value(signalIndex);
         const QByteArray& name = tables->roleTable[role];
         NotifyRole notify;
         notify.signalIndex = signalIndex;

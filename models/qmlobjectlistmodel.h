@@ -18,11 +18,11 @@
 
 // One variant per element, in order. For the rows of an object list each variant holds a copy of
 // the row's guarded pointer (meta-type "QPointer<Class>"), so a vanished item still has its place.
-template <typename X> QVariantList qListToVariant(const QList<X>& list)
+template <typename List> QVariantList qListToVariant(const List& list)
 {
     QVariantList result;
     result.reserve(list.size());
-    for (const X& element : list)
+    for (const auto& element : list)
         result.append(QVariant::fromValue(element));
     return result;
 }
@@ -200,37 +200,9 @@ public:
             insertItem(m_items.size(), item);
     }
 
-    void append(const QList<T*>& list)
-    {
-        if (list.isEmpty())
-            return;
-        QList<QPointer<T>> guarded;
-        guarded.reserve(list.size());
-        for (T* item : list)
-            guarded.append(QPointer<T>(item));
-        append(guarded);
-    }
+    void append(const QList<T*>& list) { appendRows(list); }
 
-    void append(const QList<QPointer<T>>& list)
-    {
-        if (list.isEmpty())
-            return;
-        const int first = m_items.size();
-        beginInsertRows(noParent(), first, first + list.size() - 1);
-        m_items.reserve(first + list.size());
-        m_items.append(list);
-        if (!m_uidRoleName.isEmpty()) {
-            // Filling a storage's session list enters thousands of uids at once; grow the index once.
-            m_uidIndex.reserve(m_uidIndex.size() + list.size());
-            m_uidOfItem.reserve(m_uidOfItem.size() + list.size());
-        }
-        for (const QPointer<T>& item : list) {
-            if (item)
-                referenceItem(item.data());
-        }
-        updateCounter();
-        endInsertRows();
-    }
+    void append(const QList<QPointer<T>>& list) { appendRows(list); }
 
     void prepend(QObject* item) override
     {
@@ -305,7 +277,7 @@ protected:
         if (m_items.isEmpty())
             return;
         beginRemoveRows(noParent(), 0, m_items.size() - 1);
-        const QList<QPointer<T>> removed = m_items;
+        const QVector<QPointer<T>> removed = m_items;
         m_items.clear();
         const bool mayRepeat = m_mayRepeat;
         forgetRepeats();
@@ -462,6 +434,34 @@ private:
         return item->property(m_uidRoleName.constData()).toString();
     }
 
+    static T* rawOf(T* item) { return item; }
+    static T* rawOf(const QPointer<T>& item) { return item.data(); }
+
+    // Appends the items of a list of raw or guarded pointers in one announcement. Each row is made
+    // straight from the given list: going through a list of guarded pointers first would copy every
+    // row twice, which a storage's list of thousands of sessions pays on every opening.
+    template <typename List> void appendRows(const List& list)
+    {
+        if (list.isEmpty())
+            return;
+        const int first = m_items.size();
+        beginInsertRows(noParent(), first, first + list.size() - 1);
+        m_items.reserve(first + list.size());
+        for (const auto& item : list)
+            m_items.append(QPointer<T>(rawOf(item)));
+        if (!m_uidRoleName.isEmpty()) {
+            // Filling a storage's session list enters thousands of uids at once; grow the index once.
+            m_uidIndex.reserve(m_uidIndex.size() + list.size());
+            m_uidOfItem.reserve(m_uidOfItem.size() + list.size());
+        }
+        for (const auto& item : list) {
+            if (T* raw = rawOf(item))
+                referenceItem(raw);
+        }
+        updateCounter();
+        endInsertRows();
+    }
+
     void insertItem(int row, T* item)
     {
         beginInsertRows(noParent(), row, row);
@@ -542,7 +542,8 @@ private:
     // False only while no item stands in two rows; then a row holding an item is its only row.
     bool m_mayRepeat;
     mutable int m_rowHint;
-    QList<QPointer<T>> m_items;
+    // A vector rather than a list: a list of guarded pointers allocates every row on its own.
+    QVector<QPointer<T>> m_items;
     QHash<QString, QPointer<T>> m_uidIndex;
     QHash<const T*, QString> m_uidOfItem;
 };

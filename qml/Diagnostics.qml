@@ -10,56 +10,6 @@ Pane {
     objectName: "diagnostics"
     padding: 0
 
-    // Sensor texts (network names) arrive as bytes; they are UTF-8. Broken sequences show as
-    // U+FFFD instead of failing the whole text.
-    function utf8(bytes) {
-        if (bytes === undefined || bytes === null)
-            return ""
-        if (typeof bytes === "string")
-            return bytes
-        var a = new Uint8Array(bytes)
-        var out = ""
-        var i = 0
-        while (i < a.length) {
-            var b = a[i]
-            var need = b < 0x80 ? 0 : (b >= 0xc2 && b < 0xe0) ? 1 : (b >= 0xe0 && b < 0xf0) ? 2 : (b >= 0xf0 && b < 0xf5) ? 3 : -1
-            if (need === 0) {
-                out += String.fromCharCode(b)
-                ++i
-                continue
-            }
-            if (need < 0 || i + need >= a.length) {
-                out += "\ufffd"
-                ++i
-                continue
-            }
-            var cp = b & (0x3f >> need)
-            var ok = true
-            for (var k = 1; k <= need; ++k) {
-                var c = a[i + k]
-                if ((c & 0xc0) !== 0x80) {
-                    ok = false
-                    break
-                }
-                cp = (cp << 6) | (c & 0x3f)
-            }
-            var min = need === 1 ? 0x80 : need === 2 ? 0x800 : 0x10000
-            if (!ok || cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
-                out += "\ufffd"
-                ++i
-                continue
-            }
-            if (cp > 0xffff) {
-                cp -= 0x10000
-                out += String.fromCharCode(0xd800 + (cp >> 10), 0xdc00 + (cp & 0x3ff))
-            } else {
-                out += String.fromCharCode(cp)
-            }
-            i += need + 1
-        }
-        return out
-    }
-
     function statusTextOf(d) {
         if (d.unsupportedHardware)
             return qsTr("The device is not supported by this version of software")
@@ -389,7 +339,7 @@ Pane {
                         GridLayout {
                             objectName: "accessPointView"
 
-                            property string prevPassword: panel.utf8(deviceItem.device.getPassword())
+                            property string prevPassword: deviceItem.device.getPasswordText()
                             property string password: prevPassword
                             property int prevChannel: deviceItem.device.getAccessPointChannel()
                             property int channel: prevChannel
@@ -419,8 +369,8 @@ Pane {
                             }
                             Label {
                                 objectName: "defaultSsidValue"
-                                text: panel.utf8(deviceItem.device.accessPointSSID)
-                                      + (panel.utf8(deviceItem.device.accessPointSSID) === panel.utf8(deviceItem.device.SSID)
+                                text: deviceItem.device.accessPointSSIDText
+                                      + (deviceItem.device.accessPointSSIDText === deviceItem.device.SSIDText
                                          ? " - Connected" : "")
                                 Layout.fillWidth: true
                             }
@@ -510,14 +460,14 @@ Pane {
                                 RowLayout {
                                     objectName: "profileRow"
 
-                                    readonly property string profileName: panel.utf8(model.ssid)
+                                    readonly property string profileName: model.ssidText
 
                                     spacing: app.style.smallSpacing
 
                                     Label {
                                         objectName: "profileName"
                                         text: profileName
-                                        font.bold: profileName === panel.utf8(deviceItem.device.SSID)
+                                        font.bold: profileName === deviceItem.device.SSIDText
                                         Layout.minimumWidth: app.style.gridUnit * 20
                                     }
 
@@ -662,7 +612,7 @@ Pane {
                             RadioButton {
                                 objectName: "directModeButton"
                                 text: qsTr("Enable direct Wi-Fi connection to '%1' wireless network").arg(
-                                          panel.utf8(deviceItem.device.accessPointSSID))
+                                          deviceItem.device.accessPointSSIDText)
                                 checked: wifiMode === 2
                                 Layout.fillWidth: true
                                 onClicked: wifiMode = 2

@@ -1,27 +1,21 @@
+// The range controller: its construction and the order of its reactions, its properties, and the
+// trace display limits it takes from the application. The workflow, the session life cycle, the
+// catalogue, shot selection, stored parameters and the charts are in the rangedata_*.cpp files.
 #include "range/rangedata.h"
 
 #include "app/appdata.h"
 #include "app/appstyle.h"
-#include "app/powermanager.h"
 #include "models/enumlistmodel.h"
-#include "range/chartbuilders.h"
 #include "range/rangeservices.h"
-#include "records/statshots.h"
 #include "targets/targetdescriptor.h"
 
 #include <QMetaEnum>
 
 namespace {
 
-AppStyle* appStyle()
-{
-    AppData* app = AppData::instance();
-    return app ? app->style() : nullptr;
-}
-
 StyleColors* appColors()
 {
-    AppStyle* style = appStyle();
+    AppStyle* style = rangeservices::style();
     return style ? style->colors() : nullptr;
 }
 
@@ -33,18 +27,6 @@ template <typename E> bool isMember(int value)
 template <typename E> QString keyOf(int value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(value));
-}
-
-charts::Look chartLook(QColor (StyleColors::*token)() const)
-{
-    charts::Look look;
-    AppData* app = AppData::instance();
-    look.seconds = app ? app->controlInterval2Sec() : 1;
-    if (AppStyle* style = appStyle()) {
-        look.font = style->smallFont();
-        look.color = (style->colors()->*token)();
-    }
-    return look;
 }
 
 } // namespace
@@ -125,7 +107,7 @@ RangeData::RangeData(QObject* parent)
     }
     connect(this, &RangeData::sessionPreChanged, this, &RangeData::_onSessionPreChanged);
     connect(this, &RangeData::sessionChanged, this, &RangeData::_onSessionChanged);
-    if (AppStyle* style = appStyle())
+    if (AppStyle* style = rangeservices::style())
         connect(style, &AppStyle::fontChanged, this,
             [this] { QTimer::singleShot(0, this, [this] { _updateAllCharts(); }); });
     if (storage) {
@@ -434,177 +416,7 @@ void RangeData::update_catalogDeleteEnabled(bool value)
     kq::update(this, m_catalogDeleteEnabled, value, &RangeData::catalogDeleteEnabledChanged);
 }
 
-// ---- session ------------------------------------------------------------------------------------
-
-void RangeData::gotoHome()
-{
-    set_mode(UndefinedMode);
-    set_practiceStep(SelectShooterStep);
-    set_catalogStep(SelectSessionStep);
-}
-
-void RangeData::_resetSession()
-{
-    Storage* storage = rangeservices::storage();
-    if (!storage)
-        return;
-    Session* previous = m_session.data();
-    Shooter* shooter = previous ? previous->shooter() : nullptr;
-    TargetDescriptor* target = previous ? previous->targetDescriptor() : nullptr;
-    RealValue distance = previous ? previous->distance() : RealValue();
-    RealValue caliber = previous ? previous->caliber() : RealValue();
-    if (!target) {
-        TargetManager* targets = rangeservices::targetManager();
-        if (targets && targets->targets()->count() > 0) {
-            target = qobject_cast<TargetDescriptor*>(targets->targets()->get(0));
-            if (target) {
-                distance = target->defaultDistance();
-                caliber = target->defaultCaliber();
-            }
-        }
-    }
-
-    auto* session = new Session(storage, nullptr);
-    AppData* app = AppData::instance();
-    session->update_sampleRate(
-        m_hardware ? m_hardware->desiredSampleRate() : ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
-    session->set_shooter(shooter);
-    session->set_targetDescriptor(target);
-    session->set_distance(distance);
-    session->set_caliber(caliber);
-    session->update_live(m_mode == PracticeMode);
-    storage->sessions()->append(session);
-    set_session(session);
-    if (m_hardware)
-        m_hardware->set_session(session);
-    // A replaced session without shots is of no use to the catalogue.
-    if (previous && previous != session && previous->summaryShotCount() == 0)
-        storage->sessions()->remove(previous);
-}
-
-void RangeData::_onSessionChanged()
-{
-    Session* session = m_session.data();
-    if (session) {
-        _copyControlInterval1Sec();
-        _copyControlInterval2Sec();
-        connect(session, &Session::shooterChanged, this, &RangeData::_onSessionShooterChanged);
-        connect(session, &Session::targetDescriptorChanged, this, &RangeData::_onSessionTargetDescriptorChanged);
-        connect(session, &Session::distanceChanged, this, &RangeData::_onSessionDistanceChanged);
-        connect(session, &Session::caliberChanged, this, &RangeData::_onSessionCaliberChanged);
-        connect(session, &Session::FChanged, this, &RangeData::_onSessionFChanged);
-        // A new span rebuilds the time marks of every chart.
-        connect(session, &Session::controlInterval2SecChanged, this, [this] { _rebuildAllCharts(true); });
-        if (StatShots* stat = session->stat()) {
-            connect(stat, &StatShots::curvesChanged, this, [this] {
-                _updateCoordinationChartState();
-                _updateTimeShiftChartState();
-                _updateSpeedChartState();
-            });
-        }
-    } else {
-        _resetSession();
-        gotoHome();
-    }
-    QTimer::singleShot(0, this, [this] { _rebuildAllCharts(false); });
-    _updateHardwareState();
-}
-
-void RangeData::_onSessionShooterChanged()
-{
-    Session* session = m_session.data();
-    if (session && !session->shooter()) {
-        _resetSession();
-        gotoHome();
-    }
-}
-
-void RangeData::_copyControlInterval1Sec()
-{
-    AppData* app = AppData::instance();
-    if (app && m_session)
-        m_session->set_controlInterval1Sec(app->controlInterval1Sec());
-}
-
-void RangeData::_copyControlInterval2Sec()
-{
-    AppData* app = AppData::instance();
-    if (app && m_session)
-        m_session->set_controlInterval2Sec(app->controlInterval2Sec());
-}
-
-// ---- catalogue ----------------------------------------------------------------------------------
-
-void RangeData::_onCatalogSelectedShooterChanged()
-{
-    if (!m_catalogSessions)
-        return;
-    m_catalogSessions->set_filterShooter(m_catalogSelectedShooter.data());
-    set_catalogSelectedSession(qobject_cast<Session*>(m_catalogSessions->get(0)));
-}
-
-void RangeData::_selectFirstShooterWhenNone()
-{
-    Storage* storage = rangeservices::storage();
-    if (!storage || m_catalogSelectedShooter || storage->sortedShooters()->isEmpty())
-        return;
-    set_catalogSelectedShooter(qobject_cast<Shooter*>(storage->sortedShooters()->get(0)));
-}
-
-void RangeData::_onTargetsCountChanged()
-{
-    Session* session = m_session.data();
-    TargetManager* targets = rangeservices::targetManager();
-    if (!session || session->targetDescriptor() || !targets || targets->targets()->count() == 0)
-        return;
-    session->set_targetDescriptor(qobject_cast<TargetDescriptor*>(targets->targets()->get(0)));
-}
-
-void RangeData::_updateSelection()
-{
-    Storage* storage = rangeservices::storage();
-    if (!storage)
-        return;
-    const int sessions = storage->checkedSessionCount();
-    update_catalogExportEnabled(sessions != 0);
-    update_catalogDeleteEnabled(sessions != 0 || storage->checkedShooterCount() != 0);
-}
-
-// ---- target zoom --------------------------------------------------------------------------------
-
-void RangeData::_scheduleTargetZoomStore()
-{
-    if (m_saveTargetZoomPending)
-        return;
-    update_saveTargetZoomPending(true);
-    QTimer::singleShot(500, this, [this] { storeTargetZoom(); });
-}
-
-// ---- workflow and hardware ----------------------------------------------------------------------
-
-void RangeData::_onHardwareStateChanged(HardwareData::State state)
-{
-    // Calibration, calibration preview and shooting keep the machine awake.
-    update_screenSaverDisabled(int(state) > int(HardwareData::ConfigureTarget));
-}
-
-void RangeData::_onScreenSaverDisabledChanged(bool disabled)
-{
-    AppData* app = AppData::instance();
-    PowerManager* power = app ? app->powerManager() : nullptr;
-    if (!power)
-        return;
-    if (disabled)
-        power->disableScreenSaver();
-    else
-        power->enableScreenSaver();
-}
-
-void RangeData::_onCorrectionModeChanged(bool correctionMode)
-{
-    if (!correctionMode)
-        reset_message();
-}
+// ---- application settings -----------------------------------------------------------------------
 
 void RangeData::_copyLimitInterval()
 {
@@ -625,76 +437,4 @@ void RangeData::_copyLimitSecondsAfterShot()
     AppData* app = AppData::instance();
     if (app && m_traceSelection)
         m_traceSelection->set_limitSecondsAfterShot(app->aimingTraceDisplaySecondsAfterShot());
-}
-
-// ---- charts -------------------------------------------------------------------------------------
-
-void RangeData::_resetDistanceChartState(bool clearHorizontal)
-{
-    if (m_distanceChartState)
-        charts::reset(m_distanceChartState.data(), clearHorizontal);
-}
-
-void RangeData::_resetCoordinationChartState(bool clearHorizontal)
-{
-    if (m_coordinationChartState)
-        charts::reset(m_coordinationChartState.data(), clearHorizontal);
-}
-
-void RangeData::_resetTimeShiftChartState(bool clearHorizontal)
-{
-    if (m_timeShiftChartState)
-        charts::reset(m_timeShiftChartState.data(), clearHorizontal);
-}
-
-void RangeData::_resetSpeedChartState(bool clearHorizontal)
-{
-    if (m_speedChartState)
-        charts::reset(m_speedChartState.data(), clearHorizontal);
-}
-
-void RangeData::_updateDistanceChartState()
-{
-    if (m_distanceChartState)
-        charts::buildDistance(m_distanceChartState.data(), m_session.data(), m_selectedShot.data(),
-            chartLook(&StyleColors::distanceGraph));
-}
-
-void RangeData::_updateCoordinationChartState()
-{
-    if (m_coordinationChartState)
-        charts::buildCoordination(
-            m_coordinationChartState.data(), m_session.data(), chartLook(&StyleColors::coordinationGraph));
-}
-
-void RangeData::_updateTimeShiftChartState()
-{
-    if (m_timeShiftChartState)
-        charts::buildTimeShift(m_timeShiftChartState.data(), m_session.data(), chartLook(&StyleColors::timeShiftGraph));
-}
-
-void RangeData::_updateSpeedChartState()
-{
-    if (m_speedChartState)
-        charts::buildSpeed(m_speedChartState.data(), m_session.data(), chartLook(&StyleColors::speedGraph));
-}
-
-void RangeData::_rebuildAllCharts(bool clearHorizontal)
-{
-    _resetDistanceChartState(clearHorizontal);
-    _updateDistanceChartState();
-    _resetCoordinationChartState(clearHorizontal);
-    _updateCoordinationChartState();
-    _resetTimeShiftChartState(clearHorizontal);
-    _updateTimeShiftChartState();
-    _resetSpeedChartState(clearHorizontal);
-    _updateSpeedChartState();
-}
-
-void RangeData::_updateAllCharts()
-{
-    _updateDistanceChartState();
-    _updateCoordinationChartState();
-    _updateTimeShiftChartState();
-    _updateSpeedChartState();
 }

@@ -1,5 +1,8 @@
+// The catalogue workflow: the shooter and sessions listed, opening a stored session and moving to
+// its neighbours, and exporting and deleting what is checked.
 #include "models/eventhook.h"
 #include "range/rangedata.h"
+#include "targets/targetdescriptor.h"
 #include "range/rangeservices.h"
 #include "targets/property.h"
 
@@ -133,4 +136,39 @@ void RangeData::catalogDeleteSelection()
         return;
     }
     storage->deleteSessions(sessions, shooters);
+}
+
+void RangeData::_onCatalogSelectedShooterChanged()
+{
+    if (!m_catalogSessions)
+        return;
+    m_catalogSessions->set_filterShooter(m_catalogSelectedShooter.data());
+    set_catalogSelectedSession(qobject_cast<Session*>(m_catalogSessions->get(0)));
+}
+
+void RangeData::_selectFirstShooterWhenNone()
+{
+    Storage* storage = rangeservices::storage();
+    if (!storage || m_catalogSelectedShooter || storage->sortedShooters()->isEmpty())
+        return;
+    set_catalogSelectedShooter(qobject_cast<Shooter*>(storage->sortedShooters()->get(0)));
+}
+
+void RangeData::_onTargetsCountChanged()
+{
+    Session* session = m_session.data();
+    TargetManager* targets = rangeservices::targetManager();
+    if (!session || session->targetDescriptor() || !targets || targets->targets()->count() == 0)
+        return;
+    session->set_targetDescriptor(qobject_cast<TargetDescriptor*>(targets->targets()->get(0)));
+}
+
+void RangeData::_updateSelection()
+{
+    Storage* storage = rangeservices::storage();
+    if (!storage)
+        return;
+    const int sessions = storage->checkedSessionCount();
+    update_catalogExportEnabled(sessions != 0);
+    update_catalogDeleteEnabled(sessions != 0 || storage->checkedShooterCount() != 0);
 }

@@ -1,3 +1,5 @@
+// The per-shooter defaults kept in the settings (target, distance, calibre, F, target zoom) and the
+// reactions to the session's own parameters.
 #include "app/settings.h"
 #include "range/rangedata.h"
 #include "range/rangeservices.h"
@@ -183,6 +185,14 @@ bool RangeData::_targetZoomStorage(bool save)
     set_savedTargetZoomLevel(zoom);
     set_savedTargetCenter(center);
     return true;
+}
+
+void RangeData::_scheduleTargetZoomStore()
+{
+    if (m_saveTargetZoomPending)
+        return;
+    update_saveTargetZoomPending(true);
+    QTimer::singleShot(500, this, [this] { storeTargetZoom(); });
 }
 
 void RangeData::storeTargetZoom()

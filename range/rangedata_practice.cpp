@@ -1,4 +1,7 @@
+// The workflow: the way home, the modes and their steps, the hardware state each practice step asks
+// for, calibration, and keeping the machine awake while the sensor is in use.
 #include "range/rangedata.h"
+#include "app/powermanager.h"
 #include "range/rangeservices.h"
 
 void RangeData::_updateHardwareState()
@@ -28,6 +31,13 @@ void RangeData::_updateHardwareState()
         m_secondsTimer.start(100);
     else
         m_secondsTimer.stop();
+}
+
+void RangeData::gotoHome()
+{
+    set_mode(UndefinedMode);
+    set_practiceStep(SelectShooterStep);
+    set_catalogStep(SelectSessionStep);
 }
 
 void RangeData::gotoPracticeMode()
@@ -180,4 +190,22 @@ void RangeData::_onPracticeStepChanged()
 void RangeData::update_calibrationReturnToShooting(bool value)
 {
     kq::update(this, m_calibrationReturnToShooting, value, &RangeData::calibrationReturnToShootingChanged);
+}
+
+void RangeData::_onHardwareStateChanged(HardwareData::State state)
+{
+    // Calibration, calibration preview and shooting keep the machine awake.
+    update_screenSaverDisabled(int(state) > int(HardwareData::ConfigureTarget));
+}
+
+void RangeData::_onScreenSaverDisabledChanged(bool disabled)
+{
+    AppData* app = AppData::instance();
+    PowerManager* power = app ? app->powerManager() : nullptr;
+    if (!power)
+        return;
+    if (disabled)
+        power->disableScreenSaver();
+    else
+        power->enableScreenSaver();
 }

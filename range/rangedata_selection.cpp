@@ -1,3 +1,5 @@
+// Shot selection, replay and aim correction: moving the selection through the session's shots and
+// series, and starting, applying and abandoning a correction.
 #include "range/rangedata.h"
 #include "records/serie.h"
 #include "records/statshots.h"
@@ -171,4 +173,10 @@ void RangeData::_onSessionPreChanged(Session* previous)
     set_selectedShot(nullptr);
     update_secondsSinceFirstShot(0);
     _releaseSession(previous);
+}
+
+void RangeData::_onCorrectionModeChanged(bool correctionMode)
+{
+    if (!correctionMode)
+        reset_message();
 }

@@ -1,6 +1,10 @@
+// The session life cycle of a range: a fresh session to record into, the reactions to changes of
+// the current one, writing it whenever a shot would otherwise be lost and letting it go, and the
+// range's reactions to the shots and aimings recorded into it, with their sounds.
 #include "models/eventhook.h"
 #include "range/rangedata.h"
 #include "range/rangeservices.h"
+#include "records/statshots.h"
 #include "records/trace.h"
 #include "targets/property.h"
 #include "targets/targetdescriptor.h"
@@ -67,6 +71,96 @@ void RangeData::_releaseSession(Session* session)
     _writeSession(session);
     if (recorded)
         session->update_live(false);
+}
+
+void RangeData::_resetSession()
+{
+    Storage* storage = rangeservices::storage();
+    if (!storage)
+        return;
+    Session* previous = m_session.data();
+    Shooter* shooter = previous ? previous->shooter() : nullptr;
+    TargetDescriptor* target = previous ? previous->targetDescriptor() : nullptr;
+    RealValue distance = previous ? previous->distance() : RealValue();
+    RealValue caliber = previous ? previous->caliber() : RealValue();
+    if (!target) {
+        TargetManager* targets = rangeservices::targetManager();
+        if (targets && targets->targets()->count() > 0) {
+            target = qobject_cast<TargetDescriptor*>(targets->targets()->get(0));
+            if (target) {
+                distance = target->defaultDistance();
+                caliber = target->defaultCaliber();
+            }
+        }
+    }
+
+    auto* session = new Session(storage, nullptr);
+    AppData* app = AppData::instance();
+    session->update_sampleRate(
+        m_hardware ? m_hardware->desiredSampleRate() : ushort(2 * (app ? app->powerSupplyFrequency() : 50)));
+    session->set_shooter(shooter);
+    session->set_targetDescriptor(target);
+    session->set_distance(distance);
+    session->set_caliber(caliber);
+    session->update_live(m_mode == PracticeMode);
+    storage->sessions()->append(session);
+    set_session(session);
+    if (m_hardware)
+        m_hardware->set_session(session);
+    // A replaced session without shots is of no use to the catalogue.
+    if (previous && previous != session && previous->summaryShotCount() == 0)
+        storage->sessions()->remove(previous);
+}
+
+void RangeData::_onSessionChanged()
+{
+    Session* session = m_session.data();
+    if (session) {
+        _copyControlInterval1Sec();
+        _copyControlInterval2Sec();
+        connect(session, &Session::shooterChanged, this, &RangeData::_onSessionShooterChanged);
+        connect(session, &Session::targetDescriptorChanged, this, &RangeData::_onSessionTargetDescriptorChanged);
+        connect(session, &Session::distanceChanged, this, &RangeData::_onSessionDistanceChanged);
+        connect(session, &Session::caliberChanged, this, &RangeData::_onSessionCaliberChanged);
+        connect(session, &Session::FChanged, this, &RangeData::_onSessionFChanged);
+        // A new span rebuilds the time marks of every chart.
+        connect(session, &Session::controlInterval2SecChanged, this, [this] { _rebuildAllCharts(true); });
+        if (StatShots* stat = session->stat()) {
+            connect(stat, &StatShots::curvesChanged, this, [this] {
+                _updateCoordinationChartState();
+                _updateTimeShiftChartState();
+                _updateSpeedChartState();
+            });
+        }
+    } else {
+        _resetSession();
+        gotoHome();
+    }
+    QTimer::singleShot(0, this, [this] { _rebuildAllCharts(false); });
+    _updateHardwareState();
+}
+
+void RangeData::_onSessionShooterChanged()
+{
+    Session* session = m_session.data();
+    if (session && !session->shooter()) {
+        _resetSession();
+        gotoHome();
+    }
+}
+
+void RangeData::_copyControlInterval1Sec()
+{
+    AppData* app = AppData::instance();
+    if (app && m_session)
+        m_session->set_controlInterval1Sec(app->controlInterval1Sec());
+}
+
+void RangeData::_copyControlInterval2Sec()
+{
+    AppData* app = AppData::instance();
+    if (app && m_session)
+        m_session->set_controlInterval2Sec(app->controlInterval2Sec());
 }
 
 void RangeData::restartSession()

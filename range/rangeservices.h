@@ -22,4 +22,10 @@ inline TargetManager* targetManager()
     return TargetManager::instance();
 }
 
+inline AppStyle* style()
+{
+    AppData* app = AppData::instance();
+    return app ? app->style() : nullptr;
+}
+
 } // namespace rangeservices

@@ -21,9 +21,8 @@ namespace {
 const QString PulseSamplesKey = QStringLiteral("_pulse_samples");
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A random (version 4) uuid from the process's securely seeded generator. QUuid::createUuid asks
-// the kernel for each one, and every stored session gets one before its own uuid replaces it:
-// that cost a noticeable part of opening a large catalogue.
+// A random (version 4) uuid from the process's securely seeded generator; QUuid::createUuid asks
+// the kernel for each one.
 QString newUuidText()
 {
     quint32 words[4];
@@ -34,61 +33,61 @@ QString newUuidText()
     return QUuid::fromRfc4122(bytes).toString().toUpper();
 }
 
+// The object-property rule of kq::assignObject, with the session's own reaction to the change run
+// before the change notification reaches anyone else. The object's destroyed() is connected to
+// the slot by method index: a connection to a member function pointer also allocates a slot
+// object, for every listed session and each of its three object properties.
+template <typename T, typename Pre, typename Changed, typename React>
+void assignObjectAndReact(
+    Session* session, QPointer<T>& member, T* value, Pre pre, Changed changed, int destroyedSlot, React react)
+{
+    if (member.data() == value)
+        return;
+    if (T* old = member.data()) {
+        QObject::disconnect(old, nullptr, session, nullptr);
+        emit(session->*pre)(old);
+    }
+    member = value;
+    if (value) {
+        static const int destroyedSignal = QObject::staticMetaObject.indexOfSignal("destroyed(QObject*)");
+        QMetaObject::connect(value, destroyedSignal, session, destroyedSlot);
+    }
+    react();
+    emit(session->*changed)(value);
+}
+
+int sessionSlot(const char* signature)
+{
+    return Session::staticMetaObject.indexOfSlot(signature);
+}
+
 } // namespace
 
-Session::Session(SessionStore* storage, QObject* parent)
+Session::Session(SessionStore* storage, QObject* parent, Lists lists)
     : QObject(parent)
 {
+    if (lists == Lists::AtOnce) {
+        _makeLists();
+        // The statistics made just now hear a new F first, and the session's reaction follows.
+        connect(this, &Session::FChanged, this, &Session::_markDirtyAndCheck);
+        m_FReactionConnected = true;
+    }
+    set_storage(storage);
+    // Otherwise the session reacts to its own notifications in the setters, just before they
+    // notify, as the first receiver would: a dozen connections of each session to itself cost
+    // more than all the rest of a stored session that is only listed.
+}
+
+void Session::_makeLists()
+{
+    m_listsMade = true;
     m_segments = new QQmlObjectListModel<Trace>(this);
     m_series = new QQmlObjectListModel<Serie>(this);
     m_shots = new QQmlObjectListModel<Shot>(this);
-    set_stat(new StatShots(this, this, m_shots.data()));
-    set_storage(storage);
-    m_uuid = newUuidText();
-
-    connect(this, &Session::checkedChanged, this, [this] {
-        if (m_storage)
-            m_storage->_updateCounts();
-    });
-    connect(this, &Session::targetDescriptorChanged, this, [this](TargetDescriptor* target) {
-        if (!m_isEmpty && target)
-            qCritical("Changing targetDescriptor is not allowed if session is not empty!");
-        _markDirtyAndCheck();
-    });
-    connect(this, &Session::shooterChanged, this, [this] {
-        if (m_storage)
-            m_storage->_updateCounts();
-        _markDirtyAndCheck();
-    });
-    connect(this, &Session::caliberChanged, this, &Session::_markDirtyAndCheck);
-    connect(this, &Session::distanceChanged, this, &Session::_markDirtyAndCheck);
-    connect(this, &Session::positionChanged, this, &Session::_markDirtyAndCheck);
-    connect(this, &Session::commentsChanged, this, &Session::_markDirtyAndCheck);
-    connect(this, &Session::FChanged, this, &Session::_markDirtyAndCheck);
-    connect(this, &Session::timerChanged, this, &Session::_checkValid);
-    connect(this, &Session::sampleRateChanged, this, [this] {
-        if (!m_segments->isEmpty())
-            qCritical("Changing sampleRate is not allowed if session is not empty!");
-        _checkValid();
-    });
-    connect(this, &Session::resampleRateChanged, this, [this] {
-        for (int i = 0; i < m_segments->count(); ++i) {
-            if (Trace* trace = m_segments->at(i))
-                trace->updateResampleRate();
-        }
-    });
-    connect(this, &Session::filterCutoffChanged, this, [this] {
-        const double c = _traceCutoff();
-        for (int i = 0; i < m_segments->count(); ++i) {
-            if (Trace* trace = m_segments->at(i))
-                trace->setXYCutoffFrequency(c);
-        }
-    });
-    connect(this, &Session::triggerDataAvailableChanged, this, &Session::markDirty);
-    connect(this, &Session::requiresFetchMoreChanged, this, [this](bool requires) {
-        if (requires && m_stat)
-            m_stat->reset();
-    });
+    m_stat = new StatShots(this, this, m_shots.data());
+    connect(m_stat.data(), &QObject::destroyed, this, &Session::statDestroyed);
+    if (m_statCurvesCleared)
+        m_stat->reset();
     connect(m_shots.data(), &QQmlObjectListModelBase::countChanged, this, &Session::_updateShotsSummary);
     connect(m_shots.data(), &QAbstractItemModel::dataChanged, this, &Session::_updateShotsSummary);
 }
@@ -98,17 +97,39 @@ Session::~Session()
     _cleanup();
 }
 
+QString Session::uuid() const
+{
+    if (m_uuid.isEmpty())
+        m_uuid = newUuidText();
+    return m_uuid;
+}
+
+QQmlObjectListModel<Trace>* Session::segments() const
+{
+    _ensureLists();
+    return m_segments.data();
+}
+QQmlObjectListModel<Serie>* Session::series() const
+{
+    _ensureLists();
+    return m_series.data();
+}
+QQmlObjectListModel<Shot>* Session::shots() const
+{
+    _ensureLists();
+    return m_shots.data();
+}
 QQmlObjectListModelBase* Session::segmentsModel() const
 {
-    return m_segments.data();
+    return segments();
 }
 QQmlObjectListModelBase* Session::seriesModel() const
 {
-    return m_series.data();
+    return series();
 }
 QQmlObjectListModelBase* Session::shotsModel() const
 {
-    return m_shots.data();
+    return shots();
 }
 
 QString Session::targetUuid() const
@@ -139,8 +160,8 @@ void Session::_markDirtyAndCheck()
 
 void Session::set_storage(SessionStore* storage)
 {
-    kq::assignObject(
-        this, m_storage, storage, &Session::storagePreChanged, &Session::storageChanged, &Session::storageDestroyed);
+    static const int slot = sessionSlot("storageDestroyed()");
+    assignObjectAndReact(this, m_storage, storage, &Session::storagePreChanged, &Session::storageChanged, slot, [] {});
 }
 
 void Session::storageDestroyed()
@@ -151,62 +172,97 @@ void Session::storageDestroyed()
 
 void Session::set_checked(bool checked)
 {
-    if (kq::assign(m_checked, checked))
-        emit checkedChanged(m_checked);
+    if (!kq::assign(m_checked, checked))
+        return;
+    if (m_storage)
+        m_storage->_updateCounts();
+    emit checkedChanged(m_checked);
 }
 
 void Session::set_targetDescriptor(TargetDescriptor* target)
 {
-    kq::assignObject(this, m_targetDescriptor, target, &Session::targetDescriptorPreChanged,
-        &Session::targetDescriptorChanged, &Session::targetDescriptorDestroyed);
+    static const int slot = sessionSlot("targetDescriptorDestroyed()");
+    assignObjectAndReact(this, m_targetDescriptor, target, &Session::targetDescriptorPreChanged,
+        &Session::targetDescriptorChanged, slot, [this, target] { _onTargetDescriptorChanged(target); });
 }
 
 void Session::targetDescriptorDestroyed()
 {
     m_targetDescriptor = nullptr;
+    _onTargetDescriptorChanged(nullptr);
     emit targetDescriptorChanged(nullptr);
+}
+
+void Session::_onTargetDescriptorChanged(TargetDescriptor* target)
+{
+    if (!m_isEmpty && target)
+        qCritical("Changing targetDescriptor is not allowed if session is not empty!");
+    _markDirtyAndCheck();
 }
 
 void Session::set_shooter(Shooter* shooter)
 {
-    kq::assignObject(
-        this, m_shooter, shooter, &Session::shooterPreChanged, &Session::shooterChanged, &Session::shooterDestroyed);
+    static const int slot = sessionSlot("shooterDestroyed()");
+    assignObjectAndReact(this, m_shooter, shooter, &Session::shooterPreChanged, &Session::shooterChanged, slot,
+        [this] { _onShooterChanged(); });
 }
 
 void Session::shooterDestroyed()
 {
     m_shooter = nullptr;
+    _onShooterChanged();
     emit shooterChanged(nullptr);
+}
+
+void Session::_onShooterChanged()
+{
+    if (m_storage)
+        m_storage->_updateCounts();
+    _markDirtyAndCheck();
 }
 
 void Session::set_caliber(const RealValue& caliber)
 {
-    if (kq::assign(m_caliber, caliber))
-        emit caliberChanged(m_caliber);
+    if (!kq::assign(m_caliber, caliber))
+        return;
+    _markDirtyAndCheck();
+    emit caliberChanged(m_caliber);
 }
 
 void Session::set_distance(const RealValue& distance)
 {
-    if (kq::assign(m_distance, distance))
-        emit distanceChanged(m_distance);
+    if (!kq::assign(m_distance, distance))
+        return;
+    _markDirtyAndCheck();
+    emit distanceChanged(m_distance);
 }
 
 void Session::set_position(int position)
 {
-    if (kq::assign(m_position, Position(position)))
-        emit positionChanged(m_position);
+    if (!kq::assign(m_position, Position(position)))
+        return;
+    _markDirtyAndCheck();
+    emit positionChanged(m_position);
 }
 
 void Session::set_comments(const QString& comments)
 {
-    if (kq::assign(m_comments, comments))
-        emit commentsChanged(m_comments);
+    if (!kq::assign(m_comments, comments))
+        return;
+    _markDirtyAndCheck();
+    emit commentsChanged(m_comments);
 }
 
 void Session::set_F(int F)
 {
-    if (kq::assign(m_F, F))
-        emit FChanged(m_F);
+    if (!kq::assign(m_F, F))
+        return;
+    // Statistics made at once would now have curves to compute again.
+    if (!m_listsMade)
+        m_statCurvesCleared = false;
+    if (!m_FReactionConnected)
+        _markDirtyAndCheck();
+    emit FChanged(m_F);
 }
 
 void Session::set_controlInterval1Sec(double seconds)
@@ -217,12 +273,16 @@ void Session::set_controlInterval1Sec(double seconds)
 
 void Session::set_controlInterval2Sec(int seconds)
 {
-    if (kq::assign(m_controlInterval2Sec, seconds))
-        emit controlInterval2SecChanged(m_controlInterval2Sec);
+    if (!kq::assign(m_controlInterval2Sec, seconds))
+        return;
+    if (!m_listsMade)
+        m_statCurvesCleared = false;
+    emit controlInterval2SecChanged(m_controlInterval2Sec);
 }
 
 void Session::set_stat(StatShots* stat)
 {
+    _ensureLists();
     kq::assignObject(this, m_stat, stat, &Session::statPreChanged, &Session::statChanged, &Session::statDestroyed);
 }
 
@@ -245,38 +305,64 @@ void Session::update_live(bool live)
 
 void Session::update_timer(qint64 timer)
 {
-    if (kq::assign(m_timer, timer))
-        emit timerChanged(m_timer);
+    if (!kq::assign(m_timer, timer))
+        return;
+    _checkValid();
+    emit timerChanged(m_timer);
 }
 
 void Session::update_sampleRate(ushort rate)
 {
-    if (kq::assign(m_sampleRate, rate))
-        emit sampleRateChanged(m_sampleRate);
+    if (!kq::assign(m_sampleRate, rate))
+        return;
+    if (m_segments && !m_segments->isEmpty())
+        qCritical("Changing sampleRate is not allowed if session is not empty!");
+    _checkValid();
+    emit sampleRateChanged(m_sampleRate);
 }
 
 void Session::update_resampleRate(ushort rate)
 {
-    if (kq::assign(m_resampleRate, rate))
-        emit resampleRateChanged(m_resampleRate);
+    if (!kq::assign(m_resampleRate, rate))
+        return;
+    for (int i = 0; m_segments && i < m_segments->count(); ++i) {
+        if (Trace* trace = m_segments->at(i))
+            trace->updateResampleRate();
+    }
+    emit resampleRateChanged(m_resampleRate);
 }
 
 void Session::update_filterCutoff(double cutoff)
 {
-    if (kq::assign(m_filterCutoff, cutoff))
-        emit filterCutoffChanged(m_filterCutoff);
+    if (!kq::assign(m_filterCutoff, cutoff))
+        return;
+    const double c = _traceCutoff();
+    for (int i = 0; m_segments && i < m_segments->count(); ++i) {
+        if (Trace* trace = m_segments->at(i))
+            trace->setXYCutoffFrequency(c);
+    }
+    emit filterCutoffChanged(m_filterCutoff);
 }
 
 void Session::update_triggerDataAvailable(bool available)
 {
-    if (kq::assign(m_triggerDataAvailable, available))
-        emit triggerDataAvailableChanged(m_triggerDataAvailable);
+    if (!kq::assign(m_triggerDataAvailable, available))
+        return;
+    markDirty();
+    emit triggerDataAvailableChanged(m_triggerDataAvailable);
 }
 
 void Session::update_requiresFetchMore(bool requires)
 {
-    if (kq::assign(m_requiresFetchMore, requires))
-        emit requiresFetchMoreChanged(m_requiresFetchMore);
+    if (!kq::assign(m_requiresFetchMore, requires))
+        return;
+    if (requires) {
+        if (!m_listsMade)
+            m_statCurvesCleared = true;
+        else if (m_stat)
+            m_stat->reset();
+    }
+    emit requiresFetchMoreChanged(m_requiresFetchMore);
 }
 
 void Session::update_isEmpty(bool empty)
@@ -331,6 +417,7 @@ void Session::set_targetUuid(const QString& text)
 
 void Session::setValue(const QString& key, const QVariant& value)
 {
+    _ensureValues();
     if (value.isNull()) {
         if (!m_values.contains(key))
             return;
@@ -353,7 +440,7 @@ Trace* Session::appendSegment(qint64 timer)
     }
     Trace* trace = new Trace(this, timer);
     trace->setXYCutoffFrequency(_traceCutoff());
-    m_segments->append(trace);
+    segments()->append(trace);
     return trace;
 }
 
@@ -393,6 +480,11 @@ bool Session::hasUnsavedData() const
 
 void Session::_cleanup()
 {
+    if (!m_listsMade) {
+        // Cleaning up empties the statistics' curves.
+        m_statCurvesCleared = true;
+        return;
+    }
     if (m_series) {
         for (int i = 0; i < m_series->count(); ++i) {
             if (Serie* serie = m_series->at(i))
@@ -415,7 +507,7 @@ void Session::_cleanup()
 
 Trace* Session::_findSegment(qint64 timer) const
 {
-    for (int i = 0; i < m_segments->count(); ++i) {
+    for (int i = 0; m_segments && i < m_segments->count(); ++i) {
         Trace* trace = m_segments->at(i);
         if (trace && trace->timerStart() < timer && timer <= trace->timerEnd())
             return trace;
@@ -489,6 +581,7 @@ double Session::calcBreachScore(const QPointF& point) const
 
 bool Session::appendPulseSample(qint64 timer)
 {
+    _ensureValues();
     if (m_timer == -1 || timer < m_timer)
         return false;
     const qint64 d = timer - m_timer;
@@ -503,9 +596,17 @@ bool Session::appendPulseSample(qint64 timer)
 
 void Session::_updateCachedValues()
 {
+    _ensureValues();
+    if (_readPulseSamples())
+        _update_pulseDataAvailable(!m_pulseSamples.isEmpty());
+}
+
+// Takes the pulse beats from the values; false when the values hold none to take.
+bool Session::_readPulseSamples()
+{
     auto it = m_values.constFind(PulseSamplesKey);
     if (it == m_values.constEnd() || !it.value().canConvert<QVariantList>())
-        return;
+        return false;
     const QVariantList list = it.value().toList();
     m_pulseSamples.clear();
     for (const QVariant& v : list) {
@@ -517,11 +618,63 @@ void Session::_updateCachedValues()
         }
         m_pulseSamples.append(beat);
     }
-    _update_pulseDataAvailable(!m_pulseSamples.isEmpty());
+    return true;
+}
+
+const QHash<QString, QVariant>& Session::values() const
+{
+    _ensureValues();
+    return m_values;
+}
+
+void Session::installValues(const QHash<QString, QVariant>& values)
+{
+    m_valuesBlob.clear();
+    m_valuesDecoder = nullptr;
+    m_values = values;
+}
+
+void Session::installValuesBlob(const QByteArray& blob, ValuesDecoder decode)
+{
+    m_values.clear();
+    m_valuesBlob = blob;
+    m_valuesDecoder = decode;
+}
+
+void Session::_decodeValues()
+{
+    const ValuesDecoder decode = m_valuesDecoder;
+    m_valuesDecoder = nullptr;
+    bool ok = false;
+    m_values = decode(m_valuesBlob, ok);
+    m_valuesBlob.clear();
+    if (!ok) {
+        // Refused whole, so that nothing read from them can fail a later save or export.
+        m_values.clear();
+        if (m_storage)
+            m_storage->_valuesRefused(this);
+    }
+    // Without a notification: seen from outside, the pulse data have been these since the blob
+    // was installed.
+    if (_readPulseSamples())
+        m_pulseDataAvailable = !m_pulseSamples.isEmpty();
+}
+
+const QVector<qint64>& Session::pulseSamples() const
+{
+    _ensureValues();
+    return m_pulseSamples;
+}
+
+bool Session::pulseDataAvailable() const
+{
+    _ensureValues();
+    return m_pulseDataAvailable;
 }
 
 void Session::_updatePulseValues()
 {
+    _ensureValues();
     const QVector<qint64>& s = m_pulseSamples;
     while (m_pulseValues.size() < s.size()) {
         const int i = m_pulseValues.size();
@@ -545,6 +698,7 @@ void Session::_updatePulseValues()
 
 quint16 Session::findPulseByTimer(qint64 timer)
 {
+    _ensureValues();
     if (m_timer == -1)
         return 0;
     _updatePulseValues();
@@ -604,6 +758,7 @@ Shooter* Session::shooter() const
 }
 StatShots* Session::stat() const
 {
+    _ensureLists();
     return m_stat.data();
 }
 

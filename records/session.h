@@ -4,6 +4,7 @@
 #include "records/sessionstore.h"
 #include "records/values.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -70,13 +71,18 @@ public:
     };
     Q_ENUM(Position)
 
-    Session(SessionStore* storage, QObject* parent);
+    // When the traces, series and shots lists and the statistics over the shots are made. A
+    // stored session that is only listed in the catalogue needs none of them until it is opened;
+    // made on first use, they hold the same values as if they had been made at once.
+    enum class Lists { AtOnce, OnFirstUse };
+
+    Session(SessionStore* storage, QObject* parent, Lists lists = Lists::AtOnce);
     ~Session() override;
 
     SessionStore* storage() const { return m_storage.data(); }
     bool checked() const { return m_checked; }
     bool live() const { return m_live; }
-    QString uuid() const { return m_uuid; }
+    QString uuid() const;
     bool uuidReplaceable() const { return m_uuidReplaceable; }
     TargetDescriptor* targetDescriptor() const;
     QString targetUuid() const;
@@ -97,10 +103,10 @@ public:
     double controlInterval1Sec() const { return m_controlInterval1Sec; }
     int controlInterval2Sec() const { return m_controlInterval2Sec; }
     bool triggerDataAvailable() const { return m_triggerDataAvailable; }
-    bool pulseDataAvailable() const { return m_pulseDataAvailable; }
-    QQmlObjectListModel<Trace>* segments() const { return m_segments.data(); }
-    QQmlObjectListModel<Serie>* series() const { return m_series.data(); }
-    QQmlObjectListModel<Shot>* shots() const { return m_shots.data(); }
+    bool pulseDataAvailable() const;
+    QQmlObjectListModel<Trace>* segments() const;
+    QQmlObjectListModel<Serie>* series() const;
+    QQmlObjectListModel<Shot>* shots() const;
     QQmlObjectListModelBase* segmentsModel() const;
     QQmlObjectListModelBase* seriesModel() const;
     QQmlObjectListModelBase* shotsModel() const;
@@ -113,10 +119,15 @@ public:
     void setStorageId(qint64 id) { m_storageId = id; }
     qint64 pendingStorageId() const { return m_pendingStorageId; }
     void setPendingStorageId(qint64 id) { m_pendingStorageId = id; }
-    const QHash<QString, QVariant>& values() const { return m_values; }
+    const QHash<QString, QVariant>& values() const;
     // Installs a loaded values hash as is (the loader follows with _updateCachedValues()).
-    void installValues(const QHash<QString, QVariant>& values) { m_values = values; }
-    const QVector<qint64>& pulseSamples() const { return m_pulseSamples; }
+    void installValues(const QHash<QString, QVariant>& values);
+    // Reads a stored values blob; a blob that does not read gives an empty hash.
+    using ValuesDecoder = QHash<QString, QVariant> (*)(const QByteArray& blob, bool& ok);
+    // Keeps a stored values blob as it is until the values or the pulse data are first asked for;
+    // they are then what installValues() of the decoded hash and _updateCachedValues() give.
+    void installValuesBlob(const QByteArray& blob, ValuesDecoder decode);
+    const QVector<qint64>& pulseSamples() const;
     const QVector<quint16>& pulseValues() const { return m_pulseValues; }
 
     // Read-only properties written by the range, the loader and the converter: each stores the
@@ -222,6 +233,23 @@ private:
     void _markDirtyAndCheck();
     double _traceCutoff() const;
     void _update_pulseDataAvailable(bool available);
+    // The session's own reactions to its notifications; each runs before anyone else hears the
+    // notification.
+    void _onTargetDescriptorChanged(TargetDescriptor* target);
+    void _onShooterChanged();
+    void _ensureLists() const
+    {
+        if (!m_listsMade)
+            const_cast<Session*>(this)->_makeLists();
+    }
+    void _makeLists();
+    void _ensureValues() const
+    {
+        if (m_valuesDecoder)
+            const_cast<Session*>(this)->_decodeValues();
+    }
+    void _decodeValues();
+    bool _readPulseSamples();
 
     QPointer<SessionStore> m_storage;
     bool m_checked = false;
@@ -244,6 +272,11 @@ private:
     int m_controlInterval2Sec = 1;
     bool m_triggerDataAvailable = false;
     bool m_pulseDataAvailable = false;
+    bool m_listsMade = false;
+    bool m_FReactionConnected = false;
+    // Before the lists exist: whether the statistics would now hold emptied curves (reset or
+    // cleaned up) rather than curves still to be computed; the statistics made later follow it.
+    bool m_statCurvesCleared = false;
     QPointer<QQmlObjectListModel<Trace>> m_segments;
     QPointer<QQmlObjectListModel<Serie>> m_series;
     QPointer<QQmlObjectListModel<Shot>> m_shots;
@@ -254,8 +287,12 @@ private:
     qint64 m_storageId = 0;
     qint64 m_pendingStorageId = 0;
     bool m_uuidReplaceable = true;
-    QString m_uuid;
+    // Empty until first read: a stored session replaces its generated uuid at once, so most are
+    // never needed.
+    mutable QString m_uuid;
     QHash<QString, QVariant> m_values;
+    QByteArray m_valuesBlob;
+    ValuesDecoder m_valuesDecoder = nullptr;
     QVector<qint64> m_pulseSamples;
     QVector<quint16> m_pulseValues;
 };

@@ -6,7 +6,7 @@ class Session;
 
 // What the records ask of the storage that owns and writes them. The storage lives in a folder
 // above this one, so sessions and shooters hold it through this base: `Storage` derives from
-// `SessionStore` (which is a QObject) and implements the three operations.
+// `SessionStore` (which is a QObject) and implements the operations.
 class SessionStore : public QObject {
     Q_OBJECT
 
@@ -23,4 +23,7 @@ public:
     virtual void _updateCounts() = 0;
     // Recounts the per-shooter counts now when they are marked stale.
     virtual void _checkRecalcCounts() = 0;
+    // The session's stored values were refused whole when they were first decoded (a damaged blob,
+    // or one holding a value that is unsafe to use): it goes on without them.
+    virtual void _valuesRefused(Session* session) { Q_UNUSED(session) }
 };

@@ -120,10 +120,14 @@ void Trace::appendSample(qint64 timer, const Sample& sample)
 
 void Trace::_feed(Resampler* rx, Resampler* ry, int from, int to)
 {
+    QVarLengthArray<double, 8> xs;
+    QVarLengthArray<double, 8> ys;
     for (int i = from; i < to; ++i) {
         const Sample& s = m_samples.at(i);
-        const QList<double> xs = rx->feed(s.x());
-        const QList<double> ys = ry->feed(s.y());
+        xs.clear();
+        ys.clear();
+        rx->feed(s.x(), xs);
+        ry->feed(s.y(), ys);
         const int n = std::min(xs.size(), ys.size());
         for (int j = 0; j < n; ++j)
             m_displayPoints.append(QPointF(m_filterX->next(xs.at(j)), m_filterY->next(ys.at(j))));

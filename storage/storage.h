@@ -134,6 +134,7 @@ public:
 
     void _updateCounts() override;
     void _checkRecalcCounts() override;
+    void _valuesRefused(Session* session) override;
 
     // Whether a session's parent is this storage's session list: such a session is written in
     // place, every other one as a copy with new row ids.

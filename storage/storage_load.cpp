@@ -166,15 +166,14 @@ Session* Storage::_sessionFromRow(const QSqlQuery& q, qint64 storageId, QHash<qi
     if (caliberUnits == RealValue::MMS)
         caliberUnits = RealValue::CALIBER_MMS;
     const uint position = q.value(ColPosition).toUInt();
-    bool valuesOk = false;
-    const QHash<QString, QVariant> values = deserializeValues(q.value(ColProperties).toByteArray(), valuesOk);
     // Any F that the writer accepts (the column holds a 32-bit int) comes back unchanged.
     bool fOk = false;
     const qlonglong f = q.value(ColF).toLongLong(&fOk);
     const bool fFits = fOk && f >= std::numeric_limits<int>::min() && f <= std::numeric_limits<int>::max();
     const ushort sampleRate = ushort(q.value(ColSampleRate).toUInt());
 
-    auto* session = new Session(this, nullptr);
+    // A listed session gets its lists and its values when it is opened or asked for them.
+    auto* session = new Session(this, nullptr, Session::Lists::OnFirstUse);
     session->update_requiresFetchMore(true);
     session->setStorageId(storageId);
     session->set_uuid(q.value(ColUuid).toString());
@@ -188,20 +187,20 @@ Session* Storage::_sessionFromRow(const QSqlQuery& q, qint64 storageId, QHash<qi
     session->update_sampleRate(sampleRate);
     session->set_position(position >= 1 && position <= 3 ? int(position) : int(Session::PositionUndefined));
     session->set_comments(q.value(ColComments).toString());
-    session->installValues(values);
-    if (!valuesOk) {
-        // The values are refused whole (a damaged blob, or one holding a value that is unsafe to
-        // use), so that nothing read from them can fail a later save or export.
-        emit warning(tr("Values stored with a session of %1 could not be read; the session is loaded without them.")
-                         .arg(shooter ? shooter->name() : session->uuid()));
-    }
+    session->installValuesBlob(q.value(ColProperties).toByteArray(), &deserializeValues);
     session->set_F(fFits ? int(f) : 0);
-    session->_updateCachedValues();
     if (sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256) {
         session->update_filterCutoff(0.5);
         session->update_resampleRate(sampleRate);
     }
     return session;
+}
+
+void Storage::_valuesRefused(Session* session)
+{
+    const Shooter* shooter = session->shooter();
+    emit warning(tr("Values stored with a session of %1 could not be read; the session is loaded without them.")
+                     .arg(shooter ? shooter->name() : session->uuid()));
 }
 
 bool Storage::sessionFetchMore(Session* session)

@@ -41,14 +41,6 @@ double calc_angle(double x1, double y1, double x2, double y2, double x3, double 
     return d;
 }
 
-bool sameHalfPlane(const QPointF& a, const QPointF& b, const QPointF& p, const QPointF& q)
-{
-    auto f = [&](const QPointF& r) {
-        return (a.y() - b.y()) * r.x() + (b.x() - a.x()) * r.y() + (a.x() * b.y() - b.x() * a.y());
-    };
-    return f(p) * f(q) > 0;
-}
-
 bool intersects(qint64 a1, qint64 a2, qint64 b1, qint64 b2, qint64* start, qint64* end)
 {
     if (b1 < a1) {

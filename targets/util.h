@@ -72,8 +72,15 @@ inline double yards2meters(double v)
 double polar_angle(double x1, double y1, double x2, double y2);
 // Signed angle between two vectors, in [-pi, pi].
 double calc_angle(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
-// p and q lie strictly on the same side of the line through a and b.
-bool sameHalfPlane(const QPointF& a, const QPointF& b, const QPointF& p, const QPointF& q);
+// p and q lie strictly on the same side of the line through a and b. Inline: the trace's strip
+// builder asks twice for every segment of every trace it draws.
+inline bool sameHalfPlane(const QPointF& a, const QPointF& b, const QPointF& p, const QPointF& q)
+{
+    auto f = [&](const QPointF& r) {
+        return (a.y() - b.y()) * r.x() + (b.x() - a.x()) * r.y() + (a.x() * b.y() - b.x() * a.y());
+    };
+    return f(p) * f(q) > 0;
+}
 // Whether [a1, a2) and [b1, b2) overlap; on overlap the bounds go to start and end when given.
 bool intersects(qint64 a1, qint64 a2, qint64 b1, qint64 b2, qint64* start, qint64* end);
 // Text anchored at a point by its alignment flags.

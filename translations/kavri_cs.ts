@@ -581,6 +581,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Vybrané relace nebyly exportovány: stále běží jiná úloha úložiště. Exportujte je znovu, až skončí.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Vybrané relace nebyly exportovány: %1 není soubor v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Vybrané položky nebyly odstraněny: stále běží jiná úloha úložiště. Odstraňte je znovu, až skončí.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Používá se předchozí nastavení kalibrace. Pokud byl držák senzoru seřízen nebo posunut, musíte provést novou kalibraci.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Pro korekci klikněte na terč v místě, kde by podle vás měl být skutečný zásah. Další výstřel bude podle toho posunut.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Relaci nelze uložit do tréninkových souborů.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Relaci střelce %1 nelze uložit do tréninkových souborů.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1397,6 +1428,13 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Není k dispozici žádný zvukový server: zvuky výstřelů se nebudou přehrávat, dokud nebude některý spuštěn.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1485,6 +1523,28 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Relaci ze souboru %1 nelze uložit.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Hodnoty uložené s relací střelce %1 nelze načíst; relace se načte bez nich.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Terč nelze vytisknout: ze skutečné vzdálenosti %1 m a simulované vzdálenosti %2 nelze určit velikost.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Tisk nelze zahájit.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

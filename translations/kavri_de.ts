@@ -580,6 +580,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Die ausgewählten Trainings wurden nicht exportiert: Ein anderer Speicherauftrag läuft noch. Exportieren Sie sie erneut, wenn er abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Die ausgewählten Trainings wurden nicht exportiert: %1 ist keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Die ausgewählten Einträge wurden nicht gelöscht: Ein anderer Speicherauftrag läuft noch. Löschen Sie sie erneut, wenn er abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Die vorherigen Kalibrierungseinstellungen werden verwendet. Wurde die Sensorhalterung verstellt oder verschoben, müssen Sie neu kalibrieren.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Klicken Sie zum Korrigieren auf die Stelle der Scheibe, an der der tatsächliche Treffpunkt Ihrer Meinung nach liegen sollte. Der nächste Schuss wird entsprechend verschoben.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Das Training konnte nicht in den Trainingsdateien gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Das Training von %1 konnte nicht in den Trainingsdateien gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1394,6 +1425,13 @@ Laufende Trainings müssen neu begonnen werden, damit die Änderung wirksam wird
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Kein Soundserver verfügbar: Schussgeräusche bleiben stumm, bis einer läuft.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1480,6 +1518,28 @@ Laufende Trainings müssen neu begonnen werden, damit die Änderung wirksam wird
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Das Training aus %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Die mit einem Training von %1 gespeicherten Werte konnten nicht gelesen werden; das Training wird ohne sie geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Die Scheibe kann nicht gedruckt werden: Aus der tatsächlichen Entfernung %1 m und der simulierten Entfernung %2 ergibt sich keine Größe.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Druck konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -1425,6 +1425,13 @@ You need to restart practice session(s) to apply the change.</translation>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>No sound server is available: shot sounds stay silent until one is running.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1511,6 +1518,10 @@ You need to restart practice session(s) to apply the change.</translation>
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>The session from %1 could not be stored.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Values stored with a session of %1 could not be read; the session is loaded without them.</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Las sesiones seleccionadas no se han exportado: todavía se está ejecutando otra tarea de almacenamiento. Vuelva a exportarlas cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Las sesiones seleccionadas no se han exportado: %1 no es un archivo de este equipo.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Los elementos seleccionados no se han eliminado: todavía se está ejecutando otra tarea de almacenamiento. Vuelva a eliminarlos cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Se están usando los ajustes de calibración anteriores. Debe volver a calibrar si el soporte del sensor se ha ajustado o desplazado.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Para corregir, haga clic en la diana en el punto donde cree que debería estar el impacto real. El siguiente disparo se desplazará en consecuencia.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>No se pudo guardar la sesión en los archivos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>No se pudo guardar la sesión de %1 en los archivos de entrenamiento.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1394,6 +1425,13 @@ Para aplicar el cambio, debe reiniciar las sesiones de entrenamiento en curso.</
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>No hay ningún servidor de sonido disponible: los sonidos de disparo permanecerán en silencio hasta que se inicie uno.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1480,6 +1518,28 @@ Para aplicar el cambio, debe reiniciar las sesiones de entrenamiento en curso.</
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>No se pudo almacenar la sesión procedente de %1.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>No se pudieron leer los valores guardados con una sesión de %1; la sesión se carga sin ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>No se puede imprimir la diana: la distancia real de %1 m y la distancia simulada de %2 no permiten calcular un tamaño.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

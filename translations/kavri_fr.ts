@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation>Assistance et mises à jour : &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+        <translation>Assistance et mises à jour&#xa0;: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -97,11 +97,11 @@
     <name>Diagnostics</name>
     <message>
         <source>The network diagnostics recording could not be saved to %1: %2</source>
-        <translation>L&apos;enregistrement du diagnostic réseau n&apos;a pas pu être sauvegardé dans %1 : %2</translation>
+        <translation>L&apos;enregistrement du diagnostic réseau n&apos;a pas pu être sauvegardé dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Writing the network diagnostics recording failed: %1</source>
-        <translation>L&apos;écriture de l&apos;enregistrement du diagnostic réseau a échoué : %1</translation>
+        <translation>L&apos;écriture de l&apos;enregistrement du diagnostic réseau a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Delete the Wi-Fi profile &quot;%1&quot;?</source>
-        <translation>Supprimer le profil Wi-Fi « %1 » ?</translation>
+        <translation>Supprimer le profil Wi-Fi «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Enable direct Wi-Fi connection to &apos;%1&apos; wireless network</source>
-        <translation>Activer la connexion Wi-Fi directe au réseau sans fil « %1 »</translation>
+        <translation>Activer la connexion Wi-Fi directe au réseau sans fil «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Log</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>The network sensor %1 sent a malformed packet (%2); it was ignored.</source>
-        <translation>Le capteur réseau %1 a envoyé un paquet mal formé (%2) ; il a été ignoré.</translation>
+        <translation>Le capteur réseau %1 a envoyé un paquet mal formé (%2)&#xa0;; il a été ignoré.</translation>
     </message>
     <message numerus="yes">
         <source>%n more malformed packet(s) were ignored before it.</source>
@@ -340,11 +340,11 @@
     </message>
     <message>
         <source>No firmware was written: the program carries only a placeholder instead of the sensor&apos;s firmware image</source>
-        <translation>Aucun micrologiciel n&apos;a été écrit : le programme ne contient qu&apos;un substitut au lieu de l&apos;image du micrologiciel du capteur</translation>
+        <translation>Aucun micrologiciel n&apos;a été écrit&#xa0;: le programme ne contient qu&apos;un substitut au lieu de l&apos;image du micrologiciel du capteur</translation>
     </message>
     <message>
         <source>No firmware was written: the program carries no firmware image for this sensor</source>
-        <translation>Aucun micrologiciel n&apos;a été écrit : le programme ne contient aucune image de micrologiciel pour ce capteur</translation>
+        <translation>Aucun micrologiciel n&apos;a été écrit&#xa0;: le programme ne contient aucune image de micrologiciel pour ce capteur</translation>
     </message>
     <message>
         <source>the firmware image is larger than the sensor&apos;s memory</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation>La mise à jour du micrologiciel a échoué : %1</translation>
+        <translation>La mise à jour du micrologiciel a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>The sensor could not store the Wi-Fi profile &quot;%1&quot;</source>
-        <translation>Le capteur n&apos;a pas pu enregistrer le profil Wi-Fi « %1 »</translation>
+        <translation>Le capteur n&apos;a pas pu enregistrer le profil Wi-Fi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Firmware update has failed: %1</source>
-        <translation>La mise à jour du micrologiciel a échoué : %1</translation>
+        <translation>La mise à jour du micrologiciel a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>No firmware image for this sensor is built into the program</source>
@@ -481,7 +481,7 @@
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
@@ -532,7 +532,7 @@
     <name>PrintTargetPopup</name>
     <message>
         <source>To be placed at %1m from shooter</source>
-        <translation>À placer à %1 m du tireur</translation>
+        <translation>À placer à %1&#xa0;m du tireur</translation>
     </message>
     <message>
         <source>Print target - %1</source>
@@ -580,6 +580,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Les séances sélectionnées n&apos;ont pas été exportées&#xa0;: une autre tâche de stockage est encore en cours. Exportez-les de nouveau lorsqu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Les séances sélectionnées n&apos;ont pas été exportées&#xa0;: %1 n&apos;est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Les éléments sélectionnés n&apos;ont pas été supprimés&#xa0;: une autre tâche de stockage est encore en cours. Supprimez-les de nouveau lorsqu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Les réglages de calibrage précédents sont utilisés. Vous devez refaire le calibrage si le support du capteur a été réglé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Pour corriger, cliquez sur la cible à l&apos;endroit où devrait se trouver selon vous l&apos;impact réel. Le coup suivant sera décalé en conséquence.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>La séance n&apos;a pas pu être sauvegardée dans les fichiers d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>La séance de %1 n&apos;a pas pu être sauvegardée dans les fichiers d&apos;entraînement.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -614,7 +645,7 @@
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement les éléments sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement les éléments sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Import</source>
@@ -742,15 +773,15 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (n° de série : %3)</translation>
+        <translation>%1 - %2 (n° de série&#xa0;: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (n° de série : %2)</translation>
+        <translation>%1 (n° de série&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>
-        <translation>Connecter le capteur via :</translation>
+        <translation>Connecter le capteur via&#xa0;:</translation>
     </message>
     <message>
         <source>USB</source>
@@ -843,7 +874,7 @@
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation>Voulez-vous vraiment recommencer la séance ?</translation>
+        <translation>Voulez-vous vraiment recommencer la séance&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -901,7 +932,7 @@
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation>Commentaires : %1</translation>
+        <translation>Commentaires&#xa0;: %1</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -960,7 +991,7 @@
     </message>
     <message>
         <source>Sensor will shutdown due to inactivity in %1 sec</source>
-        <translation>Le capteur s&apos;éteindra pour inactivité dans %1 s</translation>
+        <translation>Le capteur s&apos;éteindra pour inactivité dans %1&#xa0;s</translation>
     </message>
     <message>
         <source>New window</source>
@@ -1034,19 +1065,19 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
     <message>
         <source>50 Hz</source>
-        <translation>50 Hz</translation>
+        <translation>50&#xa0;Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation>60 Hz</translation>
+        <translation>60&#xa0;Hz</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Fréquence du secteur détectée automatiquement (%1) : %2 Hz.</translation>
+        <translation>Fréquence du secteur détectée automatiquement (%1)&#xa0;: %2&#xa0;Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>Les fréquences de secteur de 50 et de 60 Hz sont toutes deux utilisées dans ce pays (%1). Veuillez choisir manuellement la bonne fréquence.</translation>
+        <translation>Les fréquences de secteur de 50 et de 60&#xa0;Hz sont toutes deux utilisées dans ce pays (%1). Veuillez choisir manuellement la bonne fréquence.</translation>
     </message>
     <message>
         <source>Shooting</source>
@@ -1162,7 +1193,7 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
     <message>
         <source>Aiming trace speed (250 ms)</source>
-        <translation>Vitesse du tracé de visée (250 ms)</translation>
+        <translation>Vitesse du tracé de visée (250&#xa0;ms)</translation>
     </message>
     <message>
         <source>Distance between average aimpoint and breach</source>
@@ -1178,11 +1209,11 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation>Cible « Blanc »</translation>
+        <translation>Cible «&#xa0;Blanc&#xa0;»</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation>Cible « Noir »</translation>
+        <translation>Cible «&#xa0;Noir&#xa0;»</translation>
     </message>
     <message>
         <source>Shot</source>
@@ -1210,11 +1241,11 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
     <message>
         <source>Trace 1 sec before shot</source>
-        <translation>Tracé 1 s avant le coup</translation>
+        <translation>Tracé 1&#xa0;s avant le coup</translation>
     </message>
     <message>
         <source>Trace 0.3 sec before shot</source>
-        <translation>Tracé 0,3 s avant le coup</translation>
+        <translation>Tracé 0,3&#xa0;s avant le coup</translation>
     </message>
     <message>
         <source>Follow through trace</source>
@@ -1254,7 +1285,7 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement toutes les données ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement toutes les données&#xa0;?</translation>
     </message>
     <message>
         <source>Windows in practice will return to their home screen.</source>
@@ -1371,7 +1402,7 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
     <message>
         <source>Aiming trace speed (250 ms) (mm/s)</source>
-        <translation>Vitesse du tracé de visée (250 ms) (mm/s)</translation>
+        <translation>Vitesse du tracé de visée (250&#xa0;ms) (mm/s)</translation>
     </message>
     <message>
         <source>DA</source>
@@ -1394,10 +1425,17 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Aucun serveur audio n&apos;est disponible&#xa0;: les coups resteront silencieux jusqu&apos;à ce qu&apos;un serveur soit lancé.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
-        <translation>La séance de %1 n&apos;a pas pu être sauvegardée ; elle reste ouverte.</translation>
+        <translation>La séance de %1 n&apos;a pas pu être sauvegardée&#xa0;; elle reste ouverte.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
@@ -1480,6 +1518,28 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>La séance provenant de %1 n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Les valeurs enregistrées avec une séance de %1 n&apos;ont pas pu être lues&#xa0;; la séance est chargée sans elles.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>La cible ne peut pas être imprimée&#xa0;: la distance réelle de %1&#xa0;m et la distance simulée de %2 ne permettent pas de calculer une taille.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;impression n&apos;a pas pu être lancée.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Le sessioni selezionate non sono state esportate: è ancora in corso un&apos;altra operazione di archiviazione. Esportarle di nuovo al termine.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Le sessioni selezionate non sono state esportate: %1 non è un file di questo computer.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Gli elementi selezionati non sono stati eliminati: è ancora in corso un&apos;altra operazione di archiviazione. Eliminarli di nuovo al termine.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Sono in uso le impostazioni di calibrazione precedenti. Se il supporto del sensore è stato regolato o spostato, è necessario ricalibrare.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Per correggere, fare clic sul bersaglio nel punto in cui si ritiene debba trovarsi l&apos;impatto reale. Il colpo successivo verrà spostato di conseguenza.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Impossibile salvare la sessione nei file di allenamento.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Impossibile salvare la sessione di %1 nei file di allenamento.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1394,6 +1425,13 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Nessun server audio disponibile: i suoni dei colpi restano muti finché non ne viene avviato uno.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1480,6 +1518,28 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Impossibile archiviare la sessione proveniente da %1.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Impossibile leggere i valori memorizzati con una sessione di %1; la sessione viene caricata senza di essi.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Impossibile stampare il bersaglio: dalla distanza reale di %1 m e dalla distanza simulata di %2 non risulta alcuna dimensione.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Impossibile avviare la stampa.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

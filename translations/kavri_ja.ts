@@ -579,6 +579,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>選択したセッションはエクスポートされませんでした。別のデータ処理がまだ実行中です。処理が終わってから、もう一度エクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>選択したセッションはエクスポートされませんでした。%1 はこのコンピューター上のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>選択した項目は削除されませんでした。別のデータ処理がまだ実行中です。処理が終わってから、もう一度削除してください。</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>前回のキャリブレーション設定を使用しています。センサーの取り付け具を調整した場合やずれた場合は、キャリブレーションをやり直す必要があります。</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>補正するには、実際の着弾点があるべきだと思う位置で標的をクリックしてください。次のショットはそれに合わせてずらされます。</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>セッションを練習ファイルに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>%1 のセッションを練習ファイルに保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1391,6 +1422,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>サウンド サーバーを利用できません。サーバーが起動するまで射撃音は鳴りません。</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1475,6 +1513,28 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>%1 のセッションを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>%1 のセッションに保存された値を読み込めませんでした。セッションはそれらの値なしで読み込まれます。</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>標的を印刷できません。実際の距離 %1 m と想定距離 %2 からはサイズを求められません。</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>印刷を開始できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>De valgte øktene ble ikke eksportert: en annen lagringsjobb kjører fortsatt. Eksporter dem på nytt når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>De valgte øktene ble ikke eksportert: %1 er ikke en fil på denne datamaskinen.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>De valgte elementene ble ikke slettet: en annen lagringsjobb kjører fortsatt. Slett dem på nytt når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Tidligere kalibreringsinnstillinger brukes. Du må kalibrere på nytt hvis sensorfestet er justert eller forskjøvet.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>For å korrigere klikker du på skiven der du mener det faktiske treffet burde være. Det neste skuddet blir forskjøvet tilsvarende.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Økten kunne ikke lagres i treningsfilene.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Økten til %1 kunne ikke lagres i treningsfilene.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1394,6 +1425,13 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Ingen lydserver er tilgjengelig: skuddlyder forblir stille til en lydserver kjører.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1480,6 +1518,28 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Økten fra filen %1 kunne ikke lagres.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Verdier lagret med en økt til %1 kunne ikke leses; økten lastes inn uten dem.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Skiven kan ikke skrives ut: den faktiske avstanden %1 m og den simulerte avstanden %2 gir ingen størrelse.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Utskriften kunne ikke startes.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

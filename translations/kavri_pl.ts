@@ -581,6 +581,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Zaznaczone sesje nie zostały wyeksportowane: nadal trwa inne zadanie magazynu danych. Wyeksportuj je ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Zaznaczone sesje nie zostały wyeksportowane: %1 nie jest plikiem na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Zaznaczone elementy nie zostały usunięte: nadal trwa inne zadanie magazynu danych. Usuń je ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Używane są poprzednie ustawienia kalibracji. Jeśli uchwyt czujnika został wyregulowany lub przesunięty, musisz ponownie przeprowadzić kalibrację.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Aby wprowadzić poprawkę, kliknij tarczę w miejscu, w którym Twoim zdaniem powinna znajdować się rzeczywista przestrzelina. Następny strzał zostanie odpowiednio przesunięty.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Nie można zapisać sesji w plikach treningowych.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Nie można zapisać sesji strzelca %1 w plikach treningowych.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1397,6 +1428,13 @@ Zmiana zacznie obowiązywać po ponownym uruchomieniu sesji treningowych.</trans
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Brak dostępnego serwera dźwięku: dźwięki strzałów pozostaną wyciszone, dopóki jakiś serwer nie zostanie uruchomiony.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1485,6 +1523,28 @@ Zmiana zacznie obowiązywać po ponownym uruchomieniu sesji treningowych.</trans
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Nie można zapisać sesji z pliku %1.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Nie można odczytać wartości zapisanych z sesją strzelca %1; sesja zostanie wczytana bez nich.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Nie można wydrukować tarczy: z rzeczywistej odległości %1 m i symulowanej odległości %2 nie wynika żaden rozmiar.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Nie można rozpocząć drukowania.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

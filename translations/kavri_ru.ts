@@ -581,6 +581,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>Выбранные сессии не экспортированы: ещё выполняется другое задание хранилища. Экспортируйте их снова, когда оно завершится.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>Выбранные сессии не экспортированы: %1 не является файлом на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>Выбранные элементы не удалены: ещё выполняется другое задание хранилища. Удалите их снова, когда оно завершится.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Используются предыдущие настройки калибровки. Если крепление датчика было отрегулировано или смещено, необходимо выполнить калибровку заново.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Чтобы ввести поправку, щёлкните по мишени в том месте, где, по вашему мнению, должна быть настоящая пробоина. Следующий выстрел будет смещён соответствующим образом.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Не удалось сохранить сессию в файлах тренировок.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Не удалось сохранить сессию стрелка %1 в файлах тренировок.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1397,6 +1428,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Звуковой сервер недоступен: звуки выстрелов не будут воспроизводиться, пока он не будет запущен.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1485,6 +1523,28 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Не удалось сохранить сессию из файла %1.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Не удалось прочитать значения, сохранённые с сессией стрелка %1; сессия загружается без них.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Невозможно напечатать мишень: по фактическому расстоянию %1 м и имитируемой дистанции %2 нельзя определить размер.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Не удалось начать печать.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>De markerade passen exporterades inte: ett annat lagringsjobb pågår fortfarande. Exportera dem igen när det är klart.</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>De markerade passen exporterades inte: %1 är inte en fil på den här datorn.</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>De markerade objekten togs inte bort: ett annat lagringsjobb pågår fortfarande. Ta bort dem igen när det är klart.</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Tidigare kalibreringsinställningar används. Om sensorfästet har justerats eller rubbats måste du kalibrera om.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Korrigera genom att klicka på tavlan där du anser att den verkliga träffen borde vara. Nästa skott flyttas i motsvarande grad.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>Passet kunde inte sparas i träningsfilerna.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>Passet för %1 kunde inte sparas i träningsfilerna.</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1394,6 +1425,13 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>Ingen ljudserver är tillgänglig: skottljuden förblir tysta tills en ljudserver körs.</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1480,6 +1518,28 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>Passet från %1 kunde inte lagras.</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>Värden som sparats med ett pass för %1 kunde inte läsas; passet läses in utan dem.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>Tavlan kan inte skrivas ut: det verkliga avståndet %1 m och det simulerade avståndet %2 ger ingen storlek.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Utskriften kunde inte startas.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -579,6 +579,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>所选训练未导出：另一个存储任务仍在运行。请在其完成后重新导出。</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>所选训练未导出：%1 不是此计算机上的文件。</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>所选项目未删除：另一个存储任务仍在运行。请在其完成后重新删除。</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>正在使用先前的校准设置。如果传感器支架经过调整或发生移位，必须重新校准。</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>要进行修正，请在靶面上点击您认为实际弹着点应在的位置。下一发将相应偏移。</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>无法将训练保存到训练文件。</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>无法将 %1 的训练保存到训练文件。</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1391,6 +1422,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>没有可用的音频服务器：在有音频服务器运行之前，射击音效将保持静音。</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1475,6 +1513,28 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>无法存储来自 %1 的训练。</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>无法读取随 %1 的训练保存的数值；该训练将在不含这些数值的情况下加载。</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>无法打印靶面：根据实际距离 %1 米和模拟射击距离 %2 无法得出靶面尺寸。</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>无法开始打印。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

@@ -579,6 +579,37 @@
     </message>
 </context>
 <context>
+    <name>RangeData</name>
+    <message>
+        <source>The selected sessions were not exported: another storage job is still running. Export them again when it has finished.</source>
+        <translation>選取的訓練未匯出：另一個儲存工作仍在執行。請在其完成後重新匯出。</translation>
+    </message>
+    <message>
+        <source>The selected sessions were not exported: %1 is not a file on this computer.</source>
+        <translation>選取的訓練未匯出：%1 不是這部電腦上的檔案。</translation>
+    </message>
+    <message>
+        <source>The selected items were not deleted: another storage job is still running. Delete them again when it has finished.</source>
+        <translation>選取的項目未刪除：另一個儲存工作仍在執行。請在其完成後重新刪除。</translation>
+    </message>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>目前使用先前的校準設定。若感測器支架經過調整或發生位移，必須重新校準。</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>若要修正，請在靶面上按一下您認為實際彈著點應在的位置。下一發將隨之偏移。</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files.</source>
+        <translation>無法將訓練儲存至訓練檔案。</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files.</source>
+        <translation>無法將 %1 的訓練儲存至訓練檔案。</translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message>
         <source>Unsupported target</source>
@@ -1391,6 +1422,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>No sound server is available: shot sounds stay silent until one is running.</source>
+        <translation>沒有可用的音訊伺服器：在音訊伺服器執行之前，射擊音效將保持靜音。</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>The session of %1 could not be saved; it stays open.</source>
@@ -1475,6 +1513,28 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>The session from %1 could not be stored.</source>
         <translation>無法儲存來自 %1 的訓練。</translation>
+    </message>
+    <message>
+        <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
+        <translation>無法讀取隨 %1 的訓練儲存的數值；該訓練將在不含這些數值的情況下載入。</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrintout</name>
+    <message>
+        <source>The target cannot be printed: the real distance %1 m and the simulated distance %2 give no size.</source>
+        <translation>無法列印靶面：依據實際距離 %1 公尺與模擬射擊距離 %2 無法得出靶面尺寸。</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>無法開始列印。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

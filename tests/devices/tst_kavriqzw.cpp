@@ -291,6 +291,8 @@ private slots:
     void wifiValidation_data();
     void wifiValidation();
     void wifiProfilesOverUsb();
+    void sensorTextsAsText_data();
+    void sensorTextsAsText();
     void pendingProfileChangesAreNotLost();
     void profileChangeDuringItsRequest();
     void runModeCommands();
@@ -1144,6 +1146,55 @@ void TestKavriQZW::wifiProfilesOverUsb()
     qzw.deleteWlanProfile("home");
     QTRY_COMPARE(qzw.wlanProfiles()->count(), 2);
     QVERIFY(qzw.state().ssidsToDelete.isEmpty());
+}
+
+// The network names and the password reach the panel as text, decoded as UTF-8 the way the sensor
+// stores them; their bytes stay as they came, since they name a profile to the sensor again.
+void TestKavriQZW::sensorTextsAsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII") << QByteArray("range-hall") << QStringLiteral("range-hall");
+    QTest::newRow("two-byte character") << QByteArray("Caf\xC3\xA9") << QStringLiteral("Caf\u00E9");
+    QTest::newRow("three-byte character") << QByteArray("\xE2\x82\xAC 5") << QStringLiteral("\u20AC 5");
+    QTest::newRow("four-byte character") << QByteArray("Net \xF0\x9F\x93\xA1") << QStringLiteral("Net \U0001F4E1");
+    QTest::newRow("byte that starts no sequence") << QByteArray("ab\xFF") << QStringLiteral("ab\uFFFD");
+    QTest::newRow("sequence cut short at the end") << QByteArray("ab\xE2\x82") << QStringLiteral("ab\uFFFD\uFFFD");
+    QTest::newRow("lead byte before a plain one") << QByteArray("\xE2(x") << QStringLiteral("\uFFFD(x");
+    QTest::newRow("overlong form") << QByteArray("\xC0\x80") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("NUL padding within the length") << QByteArray("home\0\0", 6) << QString::fromUtf16(u"home\0\0", 6);
+    QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBFnet") << QStringLiteral("\uFEFFnet");
+}
+
+void TestKavriQZW::sensorTextsAsText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    FakeUsb usb;
+    usb.replies[0x50] = FakeUsb::deviceInfo(33 + bytes.size(), 1, 22, 0, 17, 0, bytes);
+    usb.replies[0x58] = bytes;
+    usb.replies[0x54] = FakeUsb::profileRecord(4, true, bytes);
+    usb.replies[0x5C] = FakeUsb::joined(bytes);
+    KavriQZW qzw;
+    bindInitialised(qzw, &usb);
+
+    QCOMPARE(qzw.accessPointSSID(), bytes);
+    QCOMPARE(qzw.accessPointSSIDText(), text);
+    QCOMPARE(qzw.SSID(), bytes);
+    QCOMPARE(qzw.SSIDText(), text);
+    QCOMPARE(qzw.getPassword(), bytes);
+    QCOMPARE(qzw.getPasswordText(), text);
+    QCOMPARE(qzw.wlanProfiles()->count(), 1);
+    QCOMPARE(qzw.wlanProfiles()->at(0)->ssid(), bytes);
+    QCOMPARE(qzw.wlanProfiles()->at(0)->ssidText(), text);
+    // What QML reads: the text properties, under their own names.
+    QCOMPARE(qzw.property("accessPointSSIDText").toString(), text);
+    QCOMPARE(qzw.property("SSIDText").toString(), text);
+    QCOMPARE(qzw.wlanProfiles()->at(0)->property("ssidText").toString(), text);
 }
 
 void TestKavriQZW::pendingProfileChangesAreNotLost()

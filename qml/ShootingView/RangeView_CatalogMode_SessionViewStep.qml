@@ -6,24 +6,12 @@ import "../shared"
 
 // One recorded session of the catalogue in the target view; the user pages through the listed
 // sessions.
-Pane {
+RangeView_TargetViewStep {
     id: root
 
     property var range
 
-    padding: 0
-
-    // The layouts between the pane and the target view are no focus scopes, so the view's own
-    // focus loses to theirs; whatever focus the screen gets goes on to the view.
-    onActiveFocusChanged: {
-        if (activeFocus)
-            Qt.callLater(focusTargetView)
-    }
-
-    function focusTargetView() {
-        if (activeFocus && !mainTarget.activeFocus)
-            mainTarget.forceActiveFocus()
-    }
+    targetView: mainTarget
     focus: true
 
     contentItem: Item {

@@ -5,24 +5,12 @@ import Kavri 1.0
 import "../shared"
 
 // The last screen of a practice: the live session's target view, with the practice buttons.
-Pane {
+RangeView_TargetViewStep {
     id: root
 
     property var range
 
-    padding: 0
-
-    // The layouts between the pane and the target view are no focus scopes, so the view's own
-    // focus loses to theirs; whatever focus the screen gets goes on to the view.
-    onActiveFocusChanged: {
-        if (activeFocus)
-            Qt.callLater(focusTargetView)
-    }
-
-    function focusTargetView() {
-        if (activeFocus && !mainTarget.activeFocus)
-            mainTarget.forceActiveFocus()
-    }
+    targetView: mainTarget
 
     contentItem: Item {
         ColumnLayout {

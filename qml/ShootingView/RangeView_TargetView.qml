@@ -292,92 +292,14 @@ ColumnLayout {
                 }
             }
 
-            // Replay bar along the top edge.
-            Item {
-                id: replayLayout2
+            RangeView_TargetView_ReplayBar {
+                id: replayBar
                 objectName: "replayLayout2"
+                selection: d.selection
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.margins: app.style.spacing
-                height: replayLayout.height
-
-                Rectangle {
-                    objectName: "replayBacking"
-                    z: -1
-                    color: "white"
-                    opacity: 0.6
-                    border.width: 1
-                    border.color: "grey"
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.left: parent.left
-                    width: d.replayActive ? replayLayout2.width : replayButton.width
-                }
-
-                RowLayout {
-                    id: replayLayout
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-
-                    ImageToolButton {
-                        id: replayButton
-                        objectName: "replayButton"
-                        focusPolicy: Qt.NoFocus
-                        enabled: d.selection ? d.selection.replayAllowed : false
-                        source: d.replayActive && !d.selection.replayPaused ? "qrc:/images/ic_pause_48px.svg"
-                                                                             : "qrc:/images/ic_play_arrow_48px.svg"
-                        text: !d.replayActive ? qsTr("Start replay")
-                                              : (d.selection.replayPaused ? qsTr("Resume replay")
-                                                                          : qsTr("Pause replay"))
-                        onClicked: d.selection.toggleReplay()
-                    }
-                    ImageToolButton {
-                        id: stopReplayButton
-                        objectName: "stopReplayButton"
-                        focusPolicy: Qt.NoFocus
-                        visible: d.replayActive
-                        source: "qrc:/images/ic_stop_48px.svg"
-                        text: qsTr("Stop replay")
-                        onClicked: d.selection.stopReplay()
-                    }
-                    Label {
-                        id: hintReplayLabel
-                        objectName: "hintReplayLabel"
-                        visible: false
-                        text: d.selection ? d.selection.getPositionString(-999.999) : ""
-                    }
-                    Label {
-                        id: replayLabel
-                        objectName: "replayLabel"
-                        visible: d.replayActive
-                        text: d.selection ? d.selection.shotPositionString : ""
-                        horizontalAlignment: Text.AlignHCenter
-                        Layout.minimumWidth: hintReplayLabel.implicitWidth
-                    }
-                    Slider {
-                        id: replaySlider
-                        objectName: "replaySlider"
-                        focusPolicy: Qt.NoFocus
-                        visible: d.replayActive
-                        from: d.selection ? d.selection.startPosition : 0
-                        to: d.selection ? d.selection.endPosition : 1
-                        value: d.selection ? d.selection.position : 0
-                        stepSize: 1
-                        Layout.fillWidth: true
-
-                        onPositionChanged: {
-                            // Only a hand on the handle scrubs; a running replay moves the value.
-                            if (!pressed || !d.selection)
-                                return
-                            d.selection.pauseReplay()
-                            var s = d.selection.startPosition
-                            var l = d.selection.endPosition - s
-                            d.selection.position = Number((s + position * l).toFixed(0))
-                        }
-                    }
-                }
             }
 
             // Menu box: opens the side panel.
@@ -388,7 +310,7 @@ ColumnLayout {
                 anchors.margins: app.style.spacing
                 width: buttonMenu.width
                 height: buttonMenu.height
-                visible: app.enableSidePanel && !stopReplayButton.visible
+                visible: app.enableSidePanel && !replayBar.expanded
                          && !(root.range && root.range.displayPanel)
 
                 Rectangle {
@@ -423,186 +345,30 @@ ColumnLayout {
                 }
             }
 
-            GridLayout {
+            RangeView_TargetView_OverlayTexts {
                 id: overlayGrid
                 objectName: "overlayGrid"
+                range: root.range
+                hardware: d.hardware
+                decimals: d.decimals
+                correctionMode: d.correctionMode
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                columns: 3
-                columnSpacing: 0
 
-                Item {
-                    id: resultBox
-                    objectName: "resultBox"
-
-                    property string text: {
-                        var trace = d.hardware ? d.hardware.currentTrace : null
-                        if (trace && trace.shots.count === 0)
-                            return app.secondsToString(trace.secondsSinceEnter)
-                        if (!root.range || !root.range.selectedShot)
-                            return ""
-                        var result = root.range.selectedShot.result
-                        // a face that cannot score the shot has no result to show, not "NaN"
-                        if (isNaN(result))
-                            return ""
-                        return result.toFixed(d.decimals ? 1 : 0)
-                    }
-
-                    visible: text.length > 0 && !d.correctionMode
-                    implicitWidth: resultText.implicitWidth + 2 * app.style.spacing
-                    implicitHeight: resultText.implicitHeight + 2 * app.style.spacing
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "grey"
-                        opacity: 0.5
-                    }
-                    Text {
-                        id: resultText
-                        objectName: "resultText"
-                        x: app.style.spacing
-                        y: app.style.spacing
-                        text: resultBox.text
-                        font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
-                        color: app.style.colors.targetWhite
-                        style: Text.Outline
-                        styleColor: app.style.colors.targetBlack
-                    }
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                Item {
-                    id: timerBox
-                    objectName: "timerBox"
-                    visible: !!root.range && root.range.secondsSinceFirstShot > 0 && !d.correctionMode
-                    implicitWidth: timerLabel.implicitWidth + 2 * app.style.spacing
-                    implicitHeight: timerLabel.implicitHeight + 2 * app.style.spacing
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "grey"
-                        opacity: 0.5
-                    }
-                    Text {
-                        id: timerLabel
-                        objectName: "timerLabel"
-                        x: app.style.spacing
-                        y: app.style.spacing
-                        text: root.range ? app.secondsToString(root.range.secondsSinceFirstShot) : ""
-                        font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
-                        color: app.style.colors.targetWhite
-                        style: Text.Outline
-                        styleColor: app.style.colors.targetBlack
-                    }
-                }
-
-                Item {
-                    id: messageBox
-                    objectName: "messageBox"
-                    visible: root.range ? root.range.message.length > 0 : false
-                    implicitHeight: messageLabel.implicitHeight + 2 * app.style.spacing
-                    Layout.fillWidth: true
-                    Layout.columnSpan: 3
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "grey"
-                        opacity: 0.5
-                    }
-                    Text {
-                        id: messageLabel
-                        objectName: "messageLabel"
-                        x: app.style.spacing
-                        y: app.style.spacing
-                        width: messageBox.width - 2 * app.style.spacing
-                        wrapMode: Text.Wrap
-                        text: root.range ? root.range.message : ""
-                        font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
-                        color: app.style.colors.targetWhite
-                        style: Text.Outline
-                        styleColor: app.style.colors.targetBlack
-                    }
-                }
-
+                // The grid's last row, under the texts; shown only while the target is at rest.
                 Loader {
                     id: chartRow
                     objectName: "chartRow"
-                    sourceComponent: component_graphs
+                    sourceComponent: RangeView_TargetView_ChartRow {
+                        range: root.range
+                        targetHeight: mainTarget.height
+                    }
                     visible: (app.pinDistance || app.pinCoordination || app.pinTimeShift || app.pinSpeed)
                              && !d.replayActive && !d.targetVisible && !d.correctionMode
                     active: visible
                     Layout.fillWidth: true
                     Layout.columnSpan: 3
-                }
-            }
-
-            Component {
-                id: component_graphs
-                Item {
-                    objectName: "graphs"
-                    opacity: 0.8
-                    implicitHeight: Math.min(app.style.gridUnit * 10, mainTarget.height / 3)
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "white"
-                        opacity: 0.5
-                    }
-
-                    RowLayout {
-                        anchors.fill: parent
-                        spacing: app.style.spacing
-
-                        // The pinned charts in their order; a cell is built only while it is shown.
-                        Repeater {
-                            model: [
-                                { name: "distance", title: qsTr("Distance"), enabled: "enableDistance",
-                                  pinned: "pinDistance", state: "distanceChartState" },
-                                { name: "coordination", title: qsTr("Coordination"), enabled: "enableCoordination",
-                                  pinned: "pinCoordination", state: "coordinationChartState" },
-                                { name: "timeShift", title: qsTr("Time shift"), enabled: "enableTimeShift",
-                                  pinned: "pinTimeShift", state: "timeShiftChartState" },
-                                { name: "speed", title: qsTr("Average trace speed"), enabled: "enableSpeed",
-                                  pinned: "pinSpeed", state: "speedChartState" }
-                            ]
-
-                            Loader {
-                                objectName: modelData.name + "Cell"
-                                visible: app[modelData.enabled] && app[modelData.pinned]
-                                active: visible
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Layout.preferredWidth: 1
-                                Layout.preferredHeight: 1
-
-                                sourceComponent: ColumnLayout {
-                                    Item {
-                                        Layout.fillWidth: true
-                                        height: title.implicitHeight
-                                        // a caption longer than its narrow cell is elided, not
-                                        // written over its neighbours'
-                                        Label {
-                                            id: title
-                                            objectName: "chartTitle"
-                                            anchors.centerIn: parent
-                                            width: Math.min(implicitWidth, parent.width)
-                                            elide: Text.ElideRight
-                                            text: modelData.title
-                                        }
-                                    }
-                                    Chart {
-                                        state: root.range[modelData.state]
-                                        Layout.fillWidth: true
-                                        Layout.fillHeight: true
-                                    }
-                                }
-                            }
-                        }
-                    }
                 }
             }
 

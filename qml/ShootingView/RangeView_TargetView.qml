@@ -368,7 +368,6 @@ ColumnLayout {
                              && !d.replayActive && !d.targetVisible && !d.correctionMode
                     active: visible
                     Layout.fillWidth: true
-                    Layout.columnSpan: 3
                 }
             }
 

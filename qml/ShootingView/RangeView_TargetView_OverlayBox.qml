@@ -2,7 +2,7 @@ import QtQuick 2.9
 
 // One overlay text of the target view: large white letters outlined in black on a translucent grey
 // box, readable over every colour of a target face. The box is as large as its text and a spacing
-// around it.
+// around it; where the view gives it less room (a narrow window), the letters shrink to fit it.
 Item {
     id: root
 
@@ -22,6 +22,11 @@ Item {
         id: label
         x: app.style.spacing
         y: app.style.spacing
+        width: Math.max(0, root.width - 2 * app.style.spacing)
+        height: Math.max(0, root.height - 2 * app.style.spacing)
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(app.style.gridUnit * 0.5)
         font: Qt.font({ family: app.style.font.family, pixelSize: app.style.gridUnit * 1.5 })
         color: app.style.colors.targetWhite
         style: Text.Outline

@@ -151,5 +151,26 @@ KqTestCase {
             var b = findChild(screen, footer[i])
             verify(rightEdge(b) <= cell.width + 0.5, footer[i] + " ends at " + rightEdge(b) + " in " + cell.width)
         }
+        // the result and the timer over the target lie within it, whole and apart
+        var boxes = []
+        var texts = ["resultText", "timerLabel"]
+        for (i = 0; i < texts.length; ++i) {
+            var label = findChild(view, texts[i])
+            if (!label || !label.parent.visible)
+                continue
+            var box = label.parent
+            var boxLeft = box.mapToItem(cell, 0, 0).x
+            verify(boxLeft >= target.mapToItem(cell, 0, 0).x - 0.5 && rightEdge(box) <= rightEdge(target) + 0.5,
+                   texts[i] + " spans " + boxLeft + " to " + rightEdge(box) + " over a target ending at " + rightEdge(target))
+            verify(label.contentWidth <= label.width + 0.5, texts[i] + " is cut: " + label.contentWidth + " in " + label.width)
+            boxes.push(box.mapToItem(cell, 0, 0, box.width, box.height))
+        }
+        verify(boxes.length > 0, "no overlay text shown")
+        if (boxes.length === 2) {
+            var a = boxes[0]
+            var b = boxes[1]
+            verify(a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 || a.y + a.height <= b.y + 0.5
+                   || b.y + b.height <= a.y + 0.5, "the result and the timer overlap")
+        }
     }
 }

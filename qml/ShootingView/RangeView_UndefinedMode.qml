@@ -22,41 +22,60 @@ Pane {
                 Layout.fillWidth: true
             }
             Item {
+                id: room
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                GridLayout {
-                    anchors.centerIn: parent
-                    rows: 2
-                    flow: GridLayout.TopToBottom
-                    rowSpacing: app.style.spacing
-                    columnSpacing: 2 * app.style.gridUnit
+                // Each choice has half the room less the space between them: in a narrow window
+                // its text wraps rather than running past the window's edges. (Positioners, not a
+                // layout: a wrapped text's height follows its width, which a layout would rearrange
+                // again and again.)
+                readonly property real choiceWidth: Math.max(0, Math.floor((width - choices.spacing) / 2))
 
-                    ImageToolButton {
-                        id: newPracticeButton
-                        objectName: "newPracticeButton"
-                        source: "qrc:/images/kavri_start_new_practice_hc_96px.svg"
-                        imageHeight: 3 * app.style.iconSize
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
-                        onClicked: root.range.gotoPracticeMode()
+                Row {
+                    id: choices
+                    anchors.centerIn: parent
+                    spacing: 2 * app.style.gridUnit
+
+                    Column {
+                        spacing: app.style.spacing
+
+                        ImageToolButton {
+                            id: newPracticeButton
+                            objectName: "newPracticeButton"
+                            source: "qrc:/images/kavri_start_new_practice_hc_96px.svg"
+                            imageHeight: 3 * app.style.iconSize
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            onClicked: root.range.gotoPracticeMode()
+                        }
+                        Label {
+                            objectName: "newPracticeLabel"
+                            text: qsTr("Start new practice")
+                            width: Math.min(implicitWidth, room.choiceWidth)
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
                     }
-                    Label {
-                        objectName: "newPracticeLabel"
-                        text: qsTr("Start new practice")
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
-                    }
-                    ImageToolButton {
-                        id: catalogButton
-                        objectName: "catalogButton"
-                        source: "qrc:/images/kavri_open_file_hc_96px.svg"
-                        imageHeight: 3 * app.style.iconSize
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
-                        onClicked: root.range.gotoCatalogMode()
-                    }
-                    Label {
-                        objectName: "catalogLabel"
-                        text: qsTr("Open recent sessions")
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
+                    Column {
+                        spacing: app.style.spacing
+
+                        ImageToolButton {
+                            id: catalogButton
+                            objectName: "catalogButton"
+                            source: "qrc:/images/kavri_open_file_hc_96px.svg"
+                            imageHeight: 3 * app.style.iconSize
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            onClicked: root.range.gotoCatalogMode()
+                        }
+                        Label {
+                            objectName: "catalogLabel"
+                            text: qsTr("Open recent sessions")
+                            width: Math.min(implicitWidth, room.choiceWidth)
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
                     }
                 }
             }

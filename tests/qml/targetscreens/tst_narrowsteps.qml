@@ -74,6 +74,8 @@ KqTestCase {
         catalog.addShooter(app.storage, "Bob")
         var airRifle = Steps.targetNamed(app, "10m Air Rifle Target")
         switch (screen) {
+        case "home":
+            break
         case "shooter":
             range.gotoPracticeMode()
             range.session.shooter = shooter
@@ -115,13 +117,15 @@ KqTestCase {
     function test_fits_data() {
         var rows = []
         var sizes = [[313, 380], [640, 480]]
-        var screens = ["shooter", "hardware", "target grid", "target list", "calibration", "calibration preview",
+        var screens = ["home", "shooter", "hardware", "target grid", "target list", "calibration", "calibration preview",
                        "catalogue"]
         for (var s = 0; s < sizes.length; ++s) {
             for (var k = 0; k < screens.length; ++k)
                 rows.push({ tag: screens[k] + " " + sizes[s][0] + "x" + sizes[s][1], screen: screens[k],
                             width: sizes[s][0], height: sizes[s][1] })
         }
+        // eight windows on a 1024 px screen; a longer language needs as much room at 313 px
+        rows.push({ tag: "home 250x380", screen: "home", width: 250, height: 380 })
         return rows
     }
 
@@ -136,7 +140,9 @@ KqTestCase {
         waitForRendering(screen)
         var faults = Fits.faults(screen, data.width, data.height)
         verify(faults.length === 0, faults.join("\n"))
-        var buttons = ["newRangeButton", "maximizeButton", "closeButton", "homeButton"]
+        var buttons = ["newRangeButton", "maximizeButton", "closeButton"]
+        if (data.screen !== "home")
+            buttons.push("homeButton")
         for (var i = 0; i < buttons.length; ++i)
             verify(findChild(screen, buttons[i]).visible, buttons[i])
         if (data.screen.indexOf("target") === 0) {

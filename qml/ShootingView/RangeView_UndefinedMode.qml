@@ -29,7 +29,8 @@ Pane {
                 // Each choice has half the room less the space between them: in a narrow window
                 // its text wraps rather than running past the window's edges. (Positioners, not a
                 // layout: a wrapped text's height follows its width, which a layout would rearrange
-                // again and again.)
+                // again and again. The text's natural width comes from its metrics, as a wrapped
+                // text's implicit width follows the width it is given.)
                 readonly property real choiceWidth: Math.max(0, Math.floor((width - choices.spacing) / 2))
 
                 Row {
@@ -49,12 +50,18 @@ Pane {
                             onClicked: root.range.gotoPracticeMode()
                         }
                         Label {
+                            id: newPracticeText
                             objectName: "newPracticeLabel"
                             text: qsTr("Start new practice")
-                            width: Math.min(implicitWidth, room.choiceWidth)
+                            width: Math.min(Math.ceil(newPracticeMetrics.advanceWidth), room.choiceWidth)
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
                             anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                        TextMetrics {
+                            id: newPracticeMetrics
+                            font: newPracticeText.font
+                            text: newPracticeText.text
                         }
                     }
                     Column {
@@ -69,12 +76,18 @@ Pane {
                             onClicked: root.range.gotoCatalogMode()
                         }
                         Label {
+                            id: catalogText
                             objectName: "catalogLabel"
                             text: qsTr("Open recent sessions")
-                            width: Math.min(implicitWidth, room.choiceWidth)
+                            width: Math.min(Math.ceil(catalogMetrics.advanceWidth), room.choiceWidth)
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
                             anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                        TextMetrics {
+                            id: catalogMetrics
+                            font: catalogText.font
+                            text: catalogText.text
                         }
                     }
                 }

@@ -114,6 +114,22 @@ KqTestCase {
         }
     }
 
+    // The home screen while its window narrows as windows are added and widens again: its texts
+    // wrap and unwrap without a binding loop (the warning fails the test).
+    function test_homeWhileResizing() {
+        cell.width = 1264
+        cell.height = 700
+        var window = createTemporaryObject(windowComponent, cell, { range: range })
+        verify(window)
+        var widths = [629, 419, 313, 250, 313, 1264]
+        for (var i = 0; i < widths.length; ++i) {
+            cell.width = widths[i]
+            waitForRendering(window)
+            var faults = Fits.faults(findChild(window, "screenLoader").item, cell.width, cell.height)
+            verify(faults.length === 0, widths[i] + ": " + faults.join("\n"))
+        }
+    }
+
     function test_fits_data() {
         var rows = []
         var sizes = [[313, 380], [640, 480]]

@@ -2,6 +2,7 @@
 // accepting a calibration and correcting the aim. Sample processing, the sensor's desired state and
 // the stored calibrations are in the hardwaredata_*.cpp files beside this one.
 #include "hardware/hardwaredata.h"
+#include "hardware/hardwaredata_numbers.h"
 
 #include "devices/ipdevice.h"
 #include "devices/kavriqz.h"
@@ -18,16 +19,8 @@
 
 Q_LOGGING_CATEGORY(hdLog, "hd", QtWarningMsg)
 
-namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-bool positiveFinite(double v)
-{
-    return std::isfinite(v) && v > 0;
-}
-
-} // namespace
+using kq::hardwaredata::NaN;
+using kq::hardwaredata::positiveFinite;
 
 HardwareData::HardwareData(QObject* parent)
     : QObject(parent)

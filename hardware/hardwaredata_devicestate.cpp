@@ -1,6 +1,7 @@
 // The attached sensor's desired state: what each hardware state, target and distance asks of the
 // wired and of the wireless sensor, the sample rate, and the calibration offset written to them.
 #include "hardware/hardwaredata.h"
+#include "hardware/hardwaredata_numbers.h"
 
 #include "devices/kavriqz.h"
 #include "devices/kavriqzw.h"
@@ -11,16 +12,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-bool positiveFinite(double v)
-{
-    return std::isfinite(v) && v > 0;
-}
-
-} // namespace
+using kq::hardwaredata::NaN;
+using kq::hardwaredata::positiveFinite;
 
 quint16 HardwareData::desiredSampleRate() const
 {

@@ -1,6 +1,7 @@
 // Sample processing: the sensor's samples and no-aiming records turned into traces, shots,
 // calibration aimings and the calibration preview.
 #include "hardware/hardwaredata.h"
+#include "hardware/hardwaredata_numbers.h"
 
 #include "devices/kavriqz.h"
 #include "records/serie.h"
@@ -12,9 +13,11 @@
 #include <algorithm>
 #include <cmath>
 
+using kq::hardwaredata::NaN;
+using kq::hardwaredata::positiveFinite;
+
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Pi = 3.14159265358979323846;
 constexpr qint64 MicrophoneWindowMs = 1000;
 constexpr qint64 PreviewWindowMs = 200;
@@ -81,7 +84,7 @@ void HardwareData::onSample(const KavriQZBase::Sample& sample)
     // Only shooting places samples on the target, in target millimetres: without a scale its point
     // would be NaN, so there such a sample counts as not seeing the target. Calibration and its
     // preview work in sensor pixels and need no scale.
-    const bool scaled = std::isfinite(m_pixelsPerMm) && m_pixelsPerMm > 0;
+    const bool scaled = positiveFinite(m_pixelsPerMm);
     d.visible = sample.targetVisible && (scaled || m_state != Shooting);
     _update_targetVisible(d.visible);
     _pushMicrophone(sample.time, sample.microphone);

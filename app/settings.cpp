@@ -24,10 +24,7 @@ QString Settings::stringValue(const QString& key, const QString& defaultValue)
 
 int Settings::boundedValue(const QString& key, int defaultValue, int lowest, int highest)
 {
-    const QVariant stored = value(key);
-    bool ok = false;
-    const int number = stored.isValid() ? stored.toInt(&ok) : 0;
-    return ok ? qBound(lowest, number, highest) : defaultValue;
+    return qBound(lowest, intValue(key, defaultValue), highest);
 }
 
 double Settings::boundedValue(const QString& key, double defaultValue, double lowest, double highest)

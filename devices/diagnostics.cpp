@@ -136,8 +136,7 @@ bool Diagnostics::stopAndSave(QUrl url)
             tr("The network diagnostics recording could not be saved to %1: %2").arg(target, reason));
         return false;
     }
-    m_file->close();
-    set_active(false);
+    stop();
     QTemporaryFile* saved = m_file;
     set_file(nullptr);
     saved->deleteLater();

@@ -324,7 +324,7 @@ void KavriQZW::_syncCompleted(const VendorRequest& r)
         if (!r.success) {
             // Never listed: the sensor did not store it, and its status byte is no slot number.
             kq::reportEvent(kq::EventLevel::Error,
-                tr("The sensor could not store the Wi-Fi profile \"%1\"").arg(QString::fromUtf8(m_addProfile.ssid)));
+                tr("The sensor could not store the Wi-Fi profile \"%1\"").arg(sensorText(m_addProfile.ssid)));
         } else if (ipDevice() && r.transferred >= 0) {
             m_wlanProfiles->append(new WlanProfile(r.transferred, m_addProfile.ssid, m_addProfile.secure));
         }

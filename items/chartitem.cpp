@@ -267,8 +267,6 @@ void ChartItem::paint(QPainter* painter)
             if (!mark || mark->label().isEmpty())
                 continue;
             const double x = map.x(mark->value());
-            if (!isFinite(x) || !isFinite(y))
-                continue;
             labels.place(x, y, Qt::Alignment(int(mark->horizontalAlignment()) | vertical), mark->label());
         }
     }
@@ -286,8 +284,6 @@ void ChartItem::paint(QPainter* painter)
             if (!mark || mark->label().isEmpty())
                 continue;
             const double y = map.y(mark->value());
-            if (!isFinite(x) || !isFinite(y))
-                continue;
             labels.place(x, y, Qt::AlignRight | Qt::AlignVCenter, mark->label());
         }
     }

@@ -122,12 +122,15 @@ KqTestCase {
         verify(view)
         tryCompare(view, "currentIndex", targets.indexOf(target))
         waitForRendering(window)
-        wait(50)
-        var item = view.currentItem
-        verify(item)
-        var top = item.y - view.contentY
-        verify(top >= -0.5 && top + item.height <= view.height + 0.5,
-               "the current target spans " + top + " to " + (top + item.height) + " of " + view.height)
+        // the chooser scrolls once it has its size: wait for that rather than for a fixed time
+        var top = NaN
+        tryVerify(function() {
+            var item = view.currentItem
+            if (!item)
+                return false
+            top = item.y - view.contentY
+            return top >= -0.5 && top + item.height <= view.height + 0.5
+        }, 2000, "the current target is not wholly in view (its top at " + top + " of " + view.height + ")")
     }
 
     // Everything in place, then one condition broken at a time.

@@ -120,7 +120,8 @@ public:
     qint64 pendingStorageId() const { return m_pendingStorageId; }
     void setPendingStorageId(qint64 id) { m_pendingStorageId = id; }
     const QHash<QString, QVariant>& values() const;
-    // Installs a loaded values hash as is (the loader follows with _updateCachedValues()).
+    // Installs an already decoded values hash as is; the caller follows with _updateCachedValues().
+    // The loader keeps the stored blob instead (installValuesBlob below).
     void installValues(const QHash<QString, QVariant>& values);
     // Reads a stored values blob; a blob that does not read gives an empty hash.
     using ValuesDecoder = QHash<QString, QVariant> (*)(const QByteArray& blob, bool& ok);

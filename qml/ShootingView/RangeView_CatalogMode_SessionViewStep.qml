@@ -12,7 +12,6 @@ RangeView_TargetViewStep {
     property var range
 
     targetView: mainTarget
-    focus: true
 
     contentItem: Item {
         focus: true

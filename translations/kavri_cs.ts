@@ -1442,15 +1442,15 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation>Relace střelce %1 z %2 je otevřená v okně střelby, a proto nebyla odstraněna.</translation>
+        <translation>Relace střelce %1 ze dne %2 je otevřená v okně střelby, a proto nebyla odstraněna.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation>Relaci střelce %1 z %2 nelze odstranit.</translation>
+        <translation>Relaci střelce %1 ze dne %2 nelze odstranit.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation>Relaci střelce %1 z %2 nelze odstranit, dokud ji používá úloha úložiště.</translation>
+        <translation>Relaci střelce %1 ze dne %2 nelze odstranit, dokud ji používá úloha úložiště.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>

@@ -1439,15 +1439,15 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
     </message>
     <message>
         <source>The session of %1 from %2 is open in a shooting window and was not deleted.</source>
-        <translation>La sessione di %1 del %2 è aperta in una finestra di tiro e non è stata eliminata.</translation>
+        <translation>La sessione di %1 in data %2 è aperta in una finestra di tiro e non è stata eliminata.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 from %2.</source>
-        <translation>Impossibile eliminare la sessione di %1 del %2.</translation>
+        <translation>Impossibile eliminare la sessione di %1 in data %2.</translation>
     </message>
     <message>
         <source>The session of %1 from %2 cannot be deleted while a storage job uses it.</source>
-        <translation>La sessione di %1 del %2 non può essere eliminata mentre un&apos;operazione di archiviazione la sta usando.</translation>
+        <translation>La sessione di %1 in data %2 non può essere eliminata mentre un&apos;operazione di archiviazione la sta usando.</translation>
     </message>
     <message>
         <source>Shooter %1 has a session open in a shooting window and was not deleted.</source>

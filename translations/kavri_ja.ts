@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Coordination</source>
-        <translation>協調性</translation>
+        <translation>コーディネーション</translation>
     </message>
     <message>
         <source>Time shift</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Coordination</source>
-        <translation>協調性</translation>
+        <translation>コーディネーション</translation>
     </message>
     <message>
         <source>Time shift</source>
@@ -1259,7 +1259,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Coordination</source>
-        <translation>協調性</translation>
+        <translation>コーディネーション</translation>
     </message>
     <message>
         <source>Time shift</source>
@@ -1315,7 +1315,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>D</source>
-        <translation>方</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>

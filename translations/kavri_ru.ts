@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>No shooter</source>
-        <translation>Нет стрелка</translation>
+        <translation>Нет стрелков</translation>
     </message>
 </context>
 <context>

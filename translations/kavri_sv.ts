@@ -410,15 +410,15 @@
     </message>
     <message>
         <source>Preparing the WiFi module firmware update</source>
-        <translation>Förbereder firmwareuppdateringen av WiFi-modulen</translation>
+        <translation>Förbereder firmwareuppdateringen av Wi-Fi-modulen</translation>
     </message>
     <message>
         <source>Writing the WiFi module firmware to the device</source>
-        <translation>Skriver WiFi-modulens firmware till enheten</translation>
+        <translation>Skriver Wi-Fi-modulens firmware till enheten</translation>
     </message>
     <message>
         <source>Finishing the WiFi module firmware update</source>
-        <translation>Slutför firmwareuppdateringen av WiFi-modulen</translation>
+        <translation>Slutför firmwareuppdateringen av Wi-Fi-modulen</translation>
     </message>
     <message>
         <source>Restarting the device</source>
@@ -773,11 +773,11 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (s/n: %3)</translation>
+        <translation>%1 - %2 (serienr: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (s/n: %2)</translation>
+        <translation>%1 (serienr: %2)</translation>
     </message>
     <message>
         <source>Connect the sensor via:</source>

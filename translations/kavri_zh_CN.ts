@@ -1315,7 +1315,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>D</source>
-        <translation>向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>

@@ -282,7 +282,7 @@
     <name>IpDevice</name>
     <message>
         <source>data frame of %1 bytes without a packet type</source>
-        <translation>沒有封包類型的 %1 位元組資料框</translation>
+        <translation>沒有封包類型的 %1 位元組資料訊框</translation>
     </message>
     <message>
         <source>packet of type %1 with %2 of %3 header bytes</source>
@@ -1315,7 +1315,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>D</source>
-        <translation>向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>

@@ -95,7 +95,8 @@ QPolygonF downToBottom(const QPolygonF& points, double H)
 // Lays the axis labels into the item. A small chart (a pinned chart over a narrow target, the side
 // pane) has room for fewer labels than its grid has marks: a label is moved inside the item's edges
 // rather than cut by them, and one that would touch a label already placed is left out rather than
-// drawn over it. A mark that lies outside the item has no place to be labelled.
+// drawn over it. A label larger than the item cannot be moved inside and is left out too: cut, "-1.0"
+// would read as another number. A mark that lies outside the item has no place to be labelled.
 class LabelPlacer {
 public:
     LabelPlacer(QPainter& painter, double W, double H)
@@ -110,6 +111,8 @@ public:
         if (!isFinite(x) || !isFinite(y) || x < -0.5 || x > m_W + 0.5 || y < -0.5 || y > m_H + 0.5)
             return;
         QRectF r = textRect(m_painter, x, y, flags, text);
+        if (r.width() > m_W || r.height() > m_H)
+            return;
         r.moveLeft(std::max(0.0, std::min(r.left(), m_W - r.width())));
         r.moveTop(std::max(0.0, std::min(r.top(), m_H - r.height())));
         // A pixel apart at least, so that neighbours do not read as one number.

@@ -472,10 +472,14 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("seconds");
-        QTest::newRow("side pane") << 270 << 170 << 1;
-        QTest::newRow("side pane, five seconds") << 270 << 170 << 5;
-        QTest::newRow("pinned over a narrow target") << 120 << 60 << 5;
-        QTest::newRow("tiny") << 40 << 30 << 5;
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("side pane") << 270 << 170 << 1 << true;
+        QTest::newRow("side pane, five seconds") << 270 << 170 << 5 << true;
+        QTest::newRow("pinned over a narrow target") << 120 << 60 << 5 << true;
+        QTest::newRow("tiny") << 40 << 30 << 5 << true;
+        // The ring numbers still fit beside the line; no second does.
+        QTest::newRow("narrower than the seconds") << 20 << 30 << 5 << true;
+        QTest::newRow("lower than a label") << 120 << 10 << 5 << false;
     }
 
     // The distance chart as the range builds it: seconds before the shot along the bottom (the first
@@ -487,6 +491,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, seconds);
+        QFETCH(bool, labelled);
         ChartAxis* x = axis(-seconds, 0.3);
         x->set_alignment(Qt::AlignBottom);
         for (int s = -seconds; s <= -1; ++s)
@@ -504,7 +509,7 @@ private slots:
         RecordingDevice device(width, height);
         record(device);
         const QVector<QRectF>& texts = device.engine.textRects;
-        QVERIFY(!texts.isEmpty());
+        QCOMPARE(!texts.isEmpty(), labelled);
         for (int i = 0; i < texts.size(); ++i) {
             const QRectF& r = texts.at(i);
             QVERIFY2(r.left() >= -0.5 && r.top() >= -0.5 && r.right() <= width + 0.5 && r.bottom() <= height + 0.5,

@@ -354,8 +354,10 @@ Pane {
                     padding: app.style.spacing
                     Layout.fillWidth: true
 
+                    // At its own size: the boxes keep theirs, so the group's width gives them
+                    // nothing. Sized by the group, the column rearranged on the spot while the font
+                    // changed and changed the group's height, taken from the column's, in a loop.
                     ColumnLayout {
-                        anchors.fill: parent
                         spacing: app.style.smallSpacing
 
                         Repeater {

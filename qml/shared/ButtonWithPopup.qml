@@ -54,11 +54,11 @@ Button {
     }
 
     // Qt's own two-way arrow picture, tinted, drawn as the combo box draws it: in its own shape
-    // (40 x 28, the arrows 19 high), never below its own size, the arrows a grid unit high.
+    // (40 x 28, the arrows 19 high), the arrows a grid unit high, never taller than the button.
     indicator: ColorImage {
         x: control.mirrored ? 0 : control.width - width
         y: control.topPadding + (control.availableHeight - height) / 2
-        height: Math.max(28, app.style.gridUnit * 1.5)
+        height: Math.min(control.availableHeight, app.style.gridUnit * 1.5)
         width: height * 40 / 28
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit

@@ -12,7 +12,18 @@ Button {
 
     signal accepted()
 
+    // From the caption and the swatch themselves: read from the row, whose layout updates its own
+    // implicit size while it is being read, the size looped once for every button whenever the
+    // font changed.
+    implicitWidth: Math.max(background ? background.implicitWidth : 0,
+                            Math.ceil(label.implicitWidth) + row.spacing + swatch.implicitWidth
+                            + leftPadding + rightPadding)
+    implicitHeight: Math.max(background ? background.implicitHeight : 0,
+                             Math.max(label.implicitHeight, swatch.implicitHeight) + topPadding + bottomPadding)
+
     contentItem: RowLayout {
+        id: row
+
         Text {
             id: label
             objectName: "caption"
@@ -37,6 +48,7 @@ Button {
         }
 
         Rectangle {
+            id: swatch
             objectName: "swatch"
             implicitHeight: label.implicitHeight
             implicitWidth: 2 * label.implicitHeight

@@ -20,13 +20,15 @@ Rectangle {
     opacity: enabled ? 1 : 0.3
 
     // Qt's own check picture, tinted; it is drawn in the picture's colour when no tint differs. The
-    // picture is 28 pixels square with the mark 16 wide in its middle: shrunk to the box, the mark's
-    // strokes thinned to grey. It is never drawn below its own size, so the mark is as dark as the
-    // text, and grows with a large grid unit to fill most of the box.
+    // picture is 28 pixels square with the mark 16 wide in its middle. The mark fills the box but
+    // for a gap to the frame; the picture around it is transparent and may reach past the box. Kept
+    // at its own size at a small font, the mark grew to twice the box and hid the frame.
     ColorImage {
+        readonly property real markWidth: Math.max(1, parent.width - 2 * (1 + app.style.tinySpacing))
+
         x: (parent.width - width) * 0.5
         y: (parent.height - height) * 0.5
-        width: Math.max(28, app.style.gridUnit * 1.45)
+        width: markWidth * 28 / 16
         height: width
         sourceSize.width: width
         sourceSize.height: height

@@ -29,11 +29,13 @@ T.ComboBox {
 
     // Qt's own two-way arrow picture, tinted. The picture is 40 x 28 with the arrows 19 high in its
     // middle: squeezed into a grid-unit square its strokes thinned to a grey hairline. It keeps its
-    // shape, is never drawn below its own size, and grows so that the arrows stand a grid unit high.
+    // shape and is drawn so that the arrows stand a grid unit high, but never taller than the combo
+    // box: at a small font, kept at its own size, it stuck out of the box and crossed the arrows of
+    // the box below.
     indicator: ColorImage {
         x: control.mirrored ? 0 : control.width - width
         y: control.topPadding + (control.availableHeight - height) / 2
-        height: Math.max(28, app.style.gridUnit * 1.5)
+        height: Math.min(control.availableHeight, app.style.gridUnit * 1.5)
         width: height * 40 / 28
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit

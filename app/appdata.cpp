@@ -121,6 +121,13 @@ AppData::AppData(QObject* parent)
 
     updateTranslatableProperties();
     connect(m_translations.data(), &AppTranslations::currentIndexChanged, this, &AppData::updateTranslatableProperties);
+    const auto styleFollowsLanguage = [this] {
+        const int index = m_translations->currentIndex();
+        const QStringList locales = m_translations->locales();
+        m_style->followLanguage(index >= 0 && index < locales.size() ? locales.at(index) : QString());
+    };
+    styleFollowsLanguage();
+    connect(m_translations.data(), &AppTranslations::currentIndexChanged, this, styleFollowsLanguage);
 
     m_deviceMonitor->set_vendor(0x1224);
     m_deviceMonitor->set_productFilter({ 0x1F01, 0x00FF, 0x2017 });

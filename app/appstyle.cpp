@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,7 @@ AppStyle::AppStyle(QObject* parent)
     , m_devicePixelRatio(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
     , m_defaultFont(QGuiApplication::font())
     , m_font(readFont())
+    , m_shownFont(m_font)
     , m_targetListAsGrid(readTargetListAsGrid())
     , m_targetGridCellWidth(Settings::intValue(QLatin1String(CellWidthKey), 10))
     , m_tooltipTimeout(Settings::intValue(QLatin1String(TooltipKey), 10000))
@@ -101,9 +103,56 @@ AppStyle::AppStyle(QObject* parent)
 
 void AppStyle::onFontChanged()
 {
-    Settings::setValue(QLatin1String(FontKey), m_font.toString());
     updateDisplayMetrics();
     resolveSecondaryFonts();
+}
+
+QString AppStyle::cjkFamilyFor(const QString& locale, const QStringList& installed)
+{
+    const QLocale l(locale);
+    QStringList candidates;
+    if (l.language() == QLocale::Japanese) {
+        candidates << QStringLiteral("Noto Sans CJK JP") << QStringLiteral("Noto Sans JP")
+                   << QStringLiteral("Source Han Sans JP") << QStringLiteral("Source Han Sans");
+    } else if (l.language() == QLocale::Chinese && l.script() == QLocale::TraditionalChineseScript) {
+        candidates << QStringLiteral("Noto Sans CJK TC") << QStringLiteral("Noto Sans TC")
+                   << QStringLiteral("Source Han Sans TC") << QStringLiteral("Source Han Sans TW");
+    } else if (l.language() == QLocale::Chinese) {
+        candidates << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Noto Sans SC")
+                   << QStringLiteral("Source Han Sans SC") << QStringLiteral("Source Han Sans CN");
+    }
+    for (const QString& family : qAsConst(candidates)) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return QString();
+}
+
+void AppStyle::followLanguage(const QString& locale)
+{
+    const QString family = cjkFamilyFor(locale, m_fontFamilies);
+    if (family == m_cjkFamily)
+        return;
+    m_cjkFamily = family;
+    // The derived fonts follow through fontChanged.
+    updateShownFont();
+}
+
+// A family list replaces the family when the font is matched, and its names are taken as they
+// stand: an alias such as "Sans Serif" first would match nothing and leave the CJK family to draw
+// the Latin text too. So the list starts with the family the font resolves to.
+QFont AppStyle::withCjkFamily(QFont font) const
+{
+    if (m_cjkFamily.isEmpty())
+        font.setFamilies({});
+    else
+        font.setFamilies({ QFontInfo(font).family(), m_cjkFamily });
+    return font;
+}
+
+void AppStyle::updateShownFont()
+{
+    kq::update(this, m_shownFont, withCjkFamily(m_font), &AppStyle::fontChanged);
 }
 
 void AppStyle::update_devicePixelRatio(double ratio)
@@ -134,15 +183,17 @@ void AppStyle::resolveSecondaryFonts()
     const double small = base * 0.85;
     const double large = base / 0.85;
     const double huge = large / 0.85;
-    kq::update(this, m_boldFont, derivedFont(m_font, base, Bold), &AppStyle::boldFontChanged);
-    kq::update(this, m_tinyFont, derivedFont(m_font, tiny, weight), &AppStyle::tinyFontChanged);
-    kq::update(this, m_tinyBoldFont, derivedFont(m_font, tiny, Bold), &AppStyle::tinyBoldFontChanged);
-    kq::update(this, m_smallFont, derivedFont(m_font, small, weight), &AppStyle::smallFontChanged);
-    kq::update(this, m_smallBoldFont, derivedFont(m_font, small, Bold), &AppStyle::smallBoldFontChanged);
-    kq::update(this, m_largeFont, derivedFont(m_font, large, weight), &AppStyle::largeFontChanged);
-    kq::update(this, m_largeBoldFont, derivedFont(m_font, large, Bold), &AppStyle::largeBoldFontChanged);
-    kq::update(this, m_hugeFont, derivedFont(m_font, huge, weight), &AppStyle::hugeFontChanged);
-    kq::update(this, m_hugeBoldFont, derivedFont(m_font, huge, Bold), &AppStyle::hugeBoldFontChanged);
+    const auto derived
+        = [this](double size, int fontWeight) { return withCjkFamily(derivedFont(m_font, size, fontWeight)); };
+    kq::update(this, m_boldFont, derived(base, Bold), &AppStyle::boldFontChanged);
+    kq::update(this, m_tinyFont, derived(tiny, weight), &AppStyle::tinyFontChanged);
+    kq::update(this, m_tinyBoldFont, derived(tiny, Bold), &AppStyle::tinyBoldFontChanged);
+    kq::update(this, m_smallFont, derived(small, weight), &AppStyle::smallFontChanged);
+    kq::update(this, m_smallBoldFont, derived(small, Bold), &AppStyle::smallBoldFontChanged);
+    kq::update(this, m_largeFont, derived(large, weight), &AppStyle::largeFontChanged);
+    kq::update(this, m_largeBoldFont, derived(large, Bold), &AppStyle::largeBoldFontChanged);
+    kq::update(this, m_hugeFont, derived(huge, weight), &AppStyle::hugeFontChanged);
+    kq::update(this, m_hugeBoldFont, derived(huge, Bold), &AppStyle::hugeBoldFontChanged);
 }
 
 void AppStyle::resetFonts()
@@ -177,9 +228,20 @@ QVariantList AppStyle::fontSizes(const QString& family, const QString& style) co
     return sizes;
 }
 
+QFont AppStyle::chosenFont(const QFont& font) const
+{
+    QFont chosen = font;
+    chosen.setFamilies({});
+    return chosen;
+}
+
 void AppStyle::set_font(const QFont& font)
 {
-    kq::update(this, m_font, font, &AppStyle::fontChanged);
+    // A font read back from this object carries the CJK family; the stored font never does.
+    if (!kq::assign(m_font, chosenFont(font)))
+        return;
+    Settings::setValue(QLatin1String(FontKey), m_font.toString());
+    updateShownFont();
 }
 
 void AppStyle::reset_font()

@@ -60,7 +60,9 @@ public:
 
     double devicePixelRatio() const { return m_devicePixelRatio; }
     QFont defaultFont() const { return m_defaultFont; }
-    QFont font() const { return m_font; }
+    // The base font as the interface draws it: the chosen font, with the language's CJK family
+    // behind its own family while a CJK language is chosen.
+    QFont font() const { return m_shownFont; }
     QFont boldFont() const { return m_boldFont; }
     QFont tinyFont() const { return m_tinyFont; }
     QFont tinyBoldFont() const { return m_tinyBoldFont; }
@@ -84,11 +86,25 @@ public:
     QStringList possibleFontStyles() const { return m_possibleFontStyles; }
     StyleColors* colors() const { return m_colors; }
 
+    // The font without the CJK family of the language: a family list outranks the family, so a
+    // font picker that starts from the interface font edits this one.
+    Q_INVOKABLE QFont chosenFont(const QFont& font) const;
     Q_INVOKABLE QStringList fontStyles(const QString& family) const;
     Q_INVOKABLE QVariantList fontSizes(const QString& family, const QString& style) const;
 
     // The application object hands over its main window's ratio; there is no QML setter.
     void update_devicePixelRatio(double ratio);
+
+    // Chinese and Japanese draw many shared characters in different forms, and the font fallback
+    // follows the system's locale, not the chosen language: Chinese on a German system came out in
+    // Japanese forms. The application hands over the chosen language's locale; while it is Chinese
+    // or Japanese, every font here carries that language's CJK family after its own family. The
+    // stored font stays as chosen.
+    void followLanguage(const QString& locale);
+    QString cjkFamily() const { return m_cjkFamily; }
+    // The installed family that draws the language's own forms: empty for a language that is not
+    // Chinese or Japanese, or when none of the known families is installed.
+    static QString cjkFamilyFor(const QString& locale, const QStringList& installed);
 
     void resetFonts();
     void updateDisplayMetrics();
@@ -133,10 +149,14 @@ public slots:
 
 private:
     void onFontChanged();
+    QFont withCjkFamily(QFont font) const;
+    void updateShownFont();
 
     double m_devicePixelRatio = 1.0;
     QFont m_defaultFont;
     QFont m_font;
+    QFont m_shownFont;
+    QString m_cjkFamily;
     QFont m_boldFont;
     QFont m_tinyFont;
     QFont m_tinyBoldFont;

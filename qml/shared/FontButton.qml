@@ -94,7 +94,7 @@ ButtonWithPopup {
             }
 
             Component.onCompleted: {
-                control.currentFont = control.selectedFont
+                control.currentFont = app.style.chosenFont(control.selectedFont)
                 updateControls()
                 familiesList.forceActiveFocus()
             }

@@ -6,8 +6,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -35,6 +37,10 @@ private slots:
     void resetIconSizeStaysUntilRecompute();
     void ratioChangeAnnouncesOnlyIconSize();
     void fontLists();
+    void cjkFamilyFor_data();
+    void cjkFamilyFor();
+    void cjkFormsFollowTheLanguage_data();
+    void cjkFormsFollowTheLanguage();
     void colorsChild();
 
 private:
@@ -338,6 +344,114 @@ void TestStyle::fontLists()
             QCOMPARE(size.userType(), int(QMetaType::Int));
     }
     QCOMPARE(style.fontSizes(QStringLiteral("No Such Family 1903"), QStringLiteral("Regular")), QVariantList());
+}
+
+void TestStyle::cjkFamilyFor_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("family");
+    const QStringList noto { QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC") };
+    QTest::newRow("Japanese") << "ja" << noto << "Noto Sans CJK JP";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << noto << "Noto Sans CJK SC";
+    QTest::newRow("Traditional Chinese") << "zh_TW" << noto << "Noto Sans CJK TC";
+    QTest::newRow("German") << "de" << noto << "";
+    QTest::newRow("English") << "en" << noto << "";
+    QTest::newRow("no language") << "" << noto << "";
+    QTest::newRow("the newer family name")
+        << "zh_TW" << QStringList { QStringLiteral("Noto Sans TC") } << "Noto Sans TC";
+    QTest::newRow("another language's family only")
+        << "zh_CN" << QStringList { QStringLiteral("Noto Sans CJK JP") } << "";
+    QTest::newRow("none installed") << "ja" << QStringList { QStringLiteral("DejaVu Sans") } << "";
+}
+
+void TestStyle::cjkFamilyFor()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, family);
+    QCOMPARE(AppStyle::cjkFamilyFor(locale, installed), family);
+}
+
+namespace {
+
+// The glyphs a font draws the text with: the CJK families share their character map but give
+// each language's form of a shared character its own glyph.
+QVector<quint32> glyphsOf(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QVector<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    std::sort(glyphs.begin(), glyphs.end());
+    return glyphs;
+}
+
+} // namespace
+
+void TestStyle::cjkFormsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Japanese") << "ja"
+                              << "Noto Sans CJK JP";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "Noto Sans CJK SC";
+    QTest::newRow("Traditional Chinese") << "zh_TW"
+                                         << "Noto Sans CJK TC";
+}
+
+// Run on a German system too (app_style_de_DE), where the fallback alone gave Chinese the Japanese
+// forms: the ideographic comma sits at the bottom left in Japanese and in Simplified Chinese, in the
+// middle in Traditional Chinese; the Japanese 直 differs from the Chinese one.
+void TestStyle::cjkFormsFollowTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, family);
+    AppStyle style;
+    if (!style.fontFamilies().contains(family))
+        QSKIP("needs the Noto Sans CJK fonts (fonts-noto-cjk)");
+    const QString text = QStringLiteral("M\u76f4\u3001");
+    const QString latin = QFontInfo(QGuiApplication::font()).family();
+    QSignalSpy changed(&style, &AppStyle::fontChanged);
+    QSignalSpy small(&style, &AppStyle::smallFontChanged);
+
+    style.followLanguage(locale);
+    QCOMPARE(style.cjkFamily(), family);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(small.count(), 1);
+    QCOMPARE(style.font().families(), QStringList({ latin, family }));
+    const QFont own(family);
+    QCOMPARE(glyphsOf(style.font(), text.mid(1)), glyphsOf(own, text.mid(1)));
+    QCOMPARE(glyphsOf(style.smallFont(), text.mid(1)), glyphsOf(own, text.mid(1)));
+    // The Latin text keeps the interface family.
+    QCOMPARE(glyphsOf(style.font(), text.left(1)), glyphsOf(QGuiApplication::font(), text.left(1)));
+    // The family is the interface's own: nothing is stored, and the font read back is no new choice.
+    style.set_font(style.font());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(style.chosenFont(style.font()), QGuiApplication::font());
+    QCOMPARE(m_settings.keys(), QStringList());
+    style.followLanguage(locale);
+    QCOMPARE(changed.count(), 1);
+
+    // A font chosen meanwhile carries the family too; the stored one does not.
+    QFont larger = QGuiApplication::font();
+    larger.setPointSizeF(QFontInfo(larger).pointSizeF() + 3);
+    style.set_font(larger);
+    QCOMPARE(style.font().pointSizeF(), larger.pointSizeF());
+    QCOMPARE(style.font().families(), QStringList({ latin, family }));
+    QFont stored;
+    QVERIFY(stored.fromString(m_settings.value(QStringLiteral("appearance/font")).toString()));
+    QCOMPARE(stored.families(), QStringList());
+
+    style.followLanguage(QStringLiteral("de"));
+    QCOMPARE(style.cjkFamily(), QString());
+    QCOMPARE(style.font(), larger);
+    QCOMPARE(style.smallFont().families(), QStringList());
 }
 
 void TestStyle::colorsChild()

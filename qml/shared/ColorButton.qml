@@ -14,9 +14,9 @@ Button {
 
     // From the caption and the swatch themselves: read from the row, whose layout updates its own
     // implicit size while it is being read, the size looped once for every button whenever the
-    // font changed.
+    // font changed. Two spacings: the filler between caption and swatch counts as an item.
     implicitWidth: Math.max(background ? background.implicitWidth : 0,
-                            Math.ceil(label.implicitWidth) + row.spacing + swatch.implicitWidth
+                            Math.ceil(label.implicitWidth) + 2 * row.spacing + swatch.implicitWidth
                             + leftPadding + rightPadding)
     implicitHeight: Math.max(background ? background.implicitHeight : 0,
                              Math.max(label.implicitHeight, swatch.implicitHeight) + topPadding + bottomPadding)

@@ -98,14 +98,17 @@ KqTestCase {
         return Tokens.sets
     }
 
-    // Qt's arrow picture is 40 x 28: it is painted in that shape, never below its own size.
+    // Qt's arrow picture is 40 x 28: it is painted in that shape (to the pixel the picture is
+    // scaled to), its arrows a grid unit high, but never taller than the combo box.
     function test_comboArrowShape(data) {
         Tokens.apply(app.style, data)
         var combo = createTemporaryObject(comboBox, testCase)
         var arrow = combo.indicator
-        fuzzyCompare(arrow.paintedWidth / arrow.paintedHeight, 40 / 28, 0.02)
-        verify(arrow.paintedHeight >= 28 - 0.5, "painted " + arrow.paintedHeight + " high")
+        fuzzyCompare(arrow.paintedWidth, arrow.paintedHeight * 40 / 28, 1)
         verify(arrow.paintedWidth <= arrow.width + 0.5 && arrow.paintedHeight <= arrow.height + 0.5)
+        verify(arrow.y >= 0 && arrow.y + arrow.height <= combo.height, "arrow " + arrow.height + " high at " + arrow.y)
+        var room = Math.min(combo.height, 1.5 * data.gridUnit)
+        verify(arrow.paintedHeight >= room - 1, "painted " + arrow.paintedHeight + " high in " + room)
     }
 
     function test_comboStates_data() {

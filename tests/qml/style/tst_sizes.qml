@@ -177,9 +177,9 @@ KqTestCase {
         // The combo box is one row high whatever its font or content.
         compare(combo.implicitHeight, t.gridUnit + 2 * t.smallSpacing)
         verify(combo.implicitWidth >= 5 * t.gridUnit)
-        // The arrow keeps its picture's shape (40 x 28) and at least the picture's own size.
+        // The arrow keeps its picture's shape (40 x 28) and stays within the box's height.
         fuzzyCompare(combo.indicator.width, combo.indicator.height * 40 / 28, 1e-6)
-        verify(combo.indicator.height >= 28)
+        verify(combo.indicator.height <= combo.implicitHeight)
         compare(combo.rightPadding, combo.indicator.width)
         compare(combo.leftPadding, 0)
 

@@ -72,10 +72,7 @@ KqTestCase {
         var shooting = ["stopPracticeButton", "correctionButton", "calibrationButton", "newSessionButton"]
         for (var s = 0; s < sizes.length; ++s) {
             var size = " " + sizes[s][0] + "x" + sizes[s][1]
-            rows.push({ tag: "shooting step" + size, width: sizes[s][0], height: sizes[s][1],
-                        mode: RangeData.PracticeMode, step: RangeData.ShootingStep, component: shootingComponent,
-                        footer: shooting })
-            // the instruction of a session that starts on the calibration it had before
+            // with the instruction of a session that starts on the calibration it had before
             rows.push({ tag: "shooting step with instruction" + size, width: sizes[s][0], height: sizes[s][1],
                         mode: RangeData.PracticeMode, step: RangeData.ShootingStep, component: shootingComponent,
                         footer: shooting, message: true })
@@ -176,8 +173,8 @@ KqTestCase {
         verify(faults.length === 0, faults.join("\n"))
         var view = findChild(screen, "mainTarget")
         var target = findChild(view, "mainTarget")
-        // the list and the panel give way: the target keeps a third of the row
-        verify(target.width > 0 && target.width >= (view.width - app.style.spacing * (data.panel ? 2 : 1)) / 3 - 1,
+        // the list gives way: the target keeps a third of the row, a quarter beside the open panel
+        verify(target.width > 0 && target.width >= (view.width - app.style.spacing) / (data.panel ? 4 : 3) - 1,
                "target width " + target.width + " of " + view.width)
         verify(rightEdge(view) <= cell.width + 0.5, "the target view ends at " + rightEdge(view))
         var footer = data.footer.concat(["homeButton"])

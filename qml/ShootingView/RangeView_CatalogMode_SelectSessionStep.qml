@@ -91,6 +91,7 @@ Pane {
                     CheckBox {
                         id: checkboxAllSessions
                         objectName: "checkboxAllSessions"
+                        Layout.minimumWidth: implicitWidth
                         tristate: true
                         Layout.leftMargin: app.style.smallSpacing
                         checkState: app.storage.sessionsCheckState
@@ -101,12 +102,17 @@ Pane {
                             checkState = Qt.binding(function() { return app.storage.sessionsCheckState })
                         }
                     }
+                    // the heading gives way to its count in a narrow window
                     Label {
                         text: qsTr("Shooters")
                         font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                     }
                     Label {
                         objectName: "shootersCount"
+                        Layout.minimumWidth: Math.ceil(implicitWidth)
                         text: root.shootersCountText()
                     }
                 }
@@ -163,6 +169,7 @@ Pane {
                     CheckBox {
                         id: checkboxShooterSessions
                         objectName: "checkboxShooterSessions"
+                        Layout.minimumWidth: implicitWidth
                         readonly property var shooter: root.range ? root.range.catalogSelectedShooter : null
                         tristate: true
                         Layout.leftMargin: app.style.smallSpacing
@@ -174,12 +181,17 @@ Pane {
                             checkState = Qt.binding(function() { return root.selectedCounts.state })
                         }
                     }
+                    // the heading gives way to its count in a narrow window
                     Label {
                         text: qsTr("Practices")
                         font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                     }
                     Label {
                         objectName: "practicesCount"
+                        Layout.minimumWidth: Math.ceil(implicitWidth)
                         text: root.practicesCountText(root.selectedCounts)
                     }
                 }

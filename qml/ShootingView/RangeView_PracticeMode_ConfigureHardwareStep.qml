@@ -73,11 +73,19 @@ Pane {
                 Layout.fillWidth: true
             }
 
-            RowLayout {
+            // In a narrow window the choices go under the question rather than widen the window.
+            Flow {
+                id: connectionRow
+                objectName: "connectionRow"
                 spacing: app.style.spacing
                 visible: app.enableUSB && app.enableNetwork
+                Layout.fillWidth: true
 
                 MyLabel {
+                    width: Math.min(implicitWidth, connectionRow.width)
+                    height: connectionUsb.height
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                     text: qsTr("Connect the sensor via:")
                 }
                 RadioButton {

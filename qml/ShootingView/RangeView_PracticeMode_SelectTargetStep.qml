@@ -143,16 +143,29 @@ Pane {
                                     width: paneColumn.width
                                 }
 
+                                // The labels stand above their choices when beside them a choice
+                                // would be cut.
                                 Grid {
                                     id: choices
+                                    objectName: "choices"
                                     visible: !!root.target
-                                    columns: 2
+                                    columns: stacked ? 1 : 2
                                     rowSpacing: app.style.smallSpacing
                                     columnSpacing: app.style.spacing
                                     verticalItemAlignment: Grid.AlignVCenter
-                                    readonly property real flowWidth: Math.max(0, paneColumn.width - columnSpacing
-                                                                               - Math.max(distanceLabel.implicitWidth,
-                                                                                          caliberLabel.implicitWidth))
+                                    readonly property real besideWidth: Math.max(0, paneColumn.width - columnSpacing
+                                                                                 - Math.max(distanceLabel.implicitWidth,
+                                                                                            caliberLabel.implicitWidth))
+                                    readonly property bool stacked: besideWidth < Math.max(widest(distanceFlow),
+                                                                                           widest(caliberFlow))
+                                    readonly property real flowWidth: stacked ? paneColumn.width : besideWidth
+
+                                    function widest(flow) {
+                                        var w = 0
+                                        for (var i = 0; i < flow.children.length; ++i)
+                                            w = Math.max(w, Math.ceil(flow.children[i].implicitWidth))
+                                        return w
+                                    }
 
                                     MyLabel {
                                         id: distanceLabel

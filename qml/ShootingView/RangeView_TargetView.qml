@@ -352,6 +352,8 @@ ColumnLayout {
                 hardware: d.hardware
                 decimals: d.decimals
                 correctionMode: d.correctionMode
+                // the instruction keeps clear of the replay and menu buttons
+                maximumHeight: Math.max(0, mainTarget.height - replayBar.height - 2 * app.style.spacing)
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

@@ -16,6 +16,18 @@ GridLayout {
     property bool decimals: false
     // a correction is under way: its instruction is the message, the times and the result give way
     property bool correctionMode: false
+    // the height the grid may take over the target, under whatever stands at its top edge
+    property real maximumHeight: Infinity
+    // what the message leaves to the grid's other rows
+    readonly property real otherRowsHeight: {
+        var h = 0
+        for (var i = 0; i < children.length; ++i) {
+            var row = children[i]
+            if (row !== messageBox && row.visible)
+                h += row.implicitHeight + rowSpacing
+        }
+        return h
+    }
 
     // In a narrow view the result and the timer stand one above the other when they cannot share
     // the row at their size, and shrink to the room they have rather than overlap or be cut.
@@ -72,13 +84,16 @@ GridLayout {
         id: messageBox
         objectName: "messageBox"
         label.objectName: "messageLabel"
-        label.width: messageBox.width - 2 * app.style.spacing
-        label.wrapMode: Text.Wrap
-        label.fontSizeMode: Text.FixedSize
+        // A long message wraps between words within the grid instead of widening it; where the
+        // target leaves it too little room the letters shrink, down to a size that is still read,
+        // and what is left over is elided. A word is never broken.
+        label.wrapMode: Text.WordWrap
+        label.fontSizeMode: Text.Fit
+        label.elide: Text.ElideRight
         text: root.range ? root.range.message : ""
         visible: root.range ? root.range.message.length > 0 : false
-        // a long message wraps within the grid instead of widening it
         implicitWidth: 0
         Layout.fillWidth: true
+        Layout.maximumHeight: Math.max(0, root.maximumHeight - root.otherRowsHeight)
     }
 }

@@ -33,11 +33,22 @@ Item {
         width: root.replayActive ? root.width : replayButton.width
     }
 
-    RowLayout {
+    // In a narrow target the slider, and then the position, go to a row of their own under the
+    // buttons rather than be squeezed to nothing.
+    GridLayout {
         id: replayLayout
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
+        rowSpacing: 0
+        columnSpacing: app.style.spacing
+
+        readonly property real buttonsWidth: replayButton.implicitWidth + stopReplayButton.implicitWidth + columnSpacing
+        readonly property real positionWidth: Math.ceil(hintReplayLabel.implicitWidth)
+        readonly property bool sliderBeside: root.width >= buttonsWidth + positionWidth + app.style.gridUnit * 4
+                                             + 2 * columnSpacing
+        readonly property bool positionBeside: root.width >= buttonsWidth + positionWidth + columnSpacing
+        columns: sliderBeside ? 4 : (positionBeside ? 3 : 2)
 
         ImageToolButton {
             id: replayButton
@@ -73,7 +84,9 @@ Item {
             visible: root.replayActive
             text: root.selection ? root.selection.shotPositionString : ""
             horizontalAlignment: Text.AlignHCenter
-            Layout.minimumWidth: hintReplayLabel.implicitWidth
+            Layout.minimumWidth: Math.min(replayLayout.positionWidth, root.width)
+            Layout.fillWidth: !replayLayout.positionBeside
+            Layout.columnSpan: replayLayout.positionBeside ? 1 : 2
         }
         Slider {
             id: replaySlider
@@ -85,6 +98,7 @@ Item {
             value: root.selection ? root.selection.position : 0
             stepSize: 1
             Layout.fillWidth: true
+            Layout.columnSpan: replayLayout.sliderBeside ? 1 : replayLayout.columns
 
             onPositionChanged: {
                 // Only a hand on the handle scrubs; a running replay moves the value.

@@ -169,10 +169,13 @@ Pane {
                     spacing: app.style.spacing
                     Layout.fillWidth: true
 
+                    // the title gives way to its pin and does not widen the pane
                     Label {
                         objectName: "title" + modelData.name
                         text: modelData.title
+                        elide: Text.ElideRight
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                     }
                     ImageToolButton {
                         objectName: "pin" + modelData.name

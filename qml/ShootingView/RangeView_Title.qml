@@ -74,10 +74,14 @@ Rectangle {
         width: parent.width
         spacing: app.style.smallSpacing
 
+        // The title and the power-off warning share what the buttons leave, each in proportion to
+        // its text; the title keeps at least its first words.
         Item {
             Layout.fillWidth: true
             Layout.leftMargin: app.style.spacing
             Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
+            Layout.preferredWidth: sensorSleepBox.visible ? Math.ceil(label.implicitWidth) : 0
+            Layout.minimumWidth: sensorSleepBox.visible ? Math.min(Math.ceil(label.implicitWidth), app.style.gridUnit * 3) : 0
             implicitHeight: label.implicitHeight
 
             Label {
@@ -105,22 +109,82 @@ Rectangle {
             visible: !!root.range && root.range.mode === RangeData.PracticeMode
                      && (root.range.practiceStep === RangeData.CalibrationStep
                          || root.range.practiceStep === RangeData.ShootingStep)
-                     && !searchIndicator.visible && !sensorSleep.visible
+                     && !searchIndicator.visible && !sensorSleepBox.visible
         }
-        Label {
-            id: sensorSleep
-            objectName: "sensorSleep"
+        // The countdown is the point of the warning: in a narrow window the words around the number
+        // are elided, each on its side, and the number stays whole wherever the language puts it.
+        // (The label inside an item of the metrics' width: its text, made from the width, must not
+        // lay the row out again.)
+        Item {
+            id: sensorSleepBox
             readonly property int seconds: root.range && root.range.hardware ? root.range.hardware.devicePowerOffTimerSec
                                                                              : -1
-            font.weight: Font.DemiBold
-            text: qsTr("Sensor will shutdown due to inactivity in %1 sec").arg(seconds)
-            // In a narrow window the warning gives way before the window buttons do.
-            elide: Text.ElideRight
+            implicitHeight: sensorSleep.implicitHeight
             Layout.fillWidth: true
-            Layout.preferredWidth: Math.ceil(implicitWidth)
-            Layout.maximumWidth: Math.ceil(implicitWidth)
+            Layout.preferredWidth: Math.ceil(sleepFull.advanceWidth)
+            Layout.maximumWidth: Math.ceil(sleepFull.advanceWidth)
+            Layout.minimumWidth: Math.ceil(sleepNumber.advanceWidth + 2 * sleepEllipsis.advanceWidth)
             visible: seconds >= 0 && seconds <= 60 && !!root.range
                      && (root.range.mode === RangeData.PracticeMode || (!!root.range.hardware && !!root.range.hardware.device))
+
+            Label {
+                id: sensorSleep
+                objectName: "sensorSleep"
+                readonly property string sentence: qsTr("Sensor will shutdown due to inactivity in %1 sec")
+                readonly property string number: String(sensorSleepBox.seconds)
+                readonly property int at: sentence.indexOf("%1")
+                readonly property string before: at < 0 ? sentence : sentence.substring(0, at)
+                readonly property string after: at < 0 ? "" : sentence.substring(at + 2)
+                readonly property string fullText: sentence.arg(sensorSleepBox.seconds)
+                readonly property bool shortened: width + 0.5 < sleepFull.advanceWidth
+                // the room of the words around the number: the words before it keep at least half
+                readonly property real wordsRoom: Math.max(0, width - sleepNumber.advanceWidth)
+                readonly property real beforeRoom: Math.min(sleepBefore.advanceWidth,
+                                                            Math.max(wordsRoom / 2, wordsRoom - sleepAfterWhole.advanceWidth))
+
+                width: parent.width
+                font.weight: Font.DemiBold
+                text: shortened ? sleepBeforeElided.elidedText + number + sleepAfter.elidedText : fullText
+            }
+            TextMetrics {
+                id: sleepFull
+                font: sensorSleep.font
+                text: sensorSleep.fullText
+            }
+            TextMetrics {
+                id: sleepNumber
+                font: sensorSleep.font
+                text: sensorSleep.number
+            }
+            TextMetrics {
+                id: sleepEllipsis
+                font: sensorSleep.font
+                text: "\u2026"
+            }
+            TextMetrics {
+                id: sleepBefore
+                font: sensorSleep.font
+                text: sensorSleep.before
+            }
+            TextMetrics {
+                id: sleepBeforeElided
+                font: sensorSleep.font
+                text: sensorSleep.before
+                elide: Text.ElideRight
+                elideWidth: Math.floor(sensorSleep.beforeRoom)
+            }
+            TextMetrics {
+                id: sleepAfterWhole
+                font: sensorSleep.font
+                text: sensorSleep.after
+            }
+            TextMetrics {
+                id: sleepAfter
+                font: sensorSleep.font
+                text: sensorSleep.after
+                elide: Text.ElideRight
+                elideWidth: Math.floor(sensorSleep.wordsRoom - sensorSleep.beforeRoom)
+            }
         }
         BatteryIndicator {
             id: batteryIndicator
@@ -133,6 +197,7 @@ Rectangle {
             objectName: "newRangeButton"
             source: "qrc:/images/ic_add_48px.svg"
             text: qsTr("New window")
+            Layout.minimumWidth: implicitWidth
             visible: app.ranges.count < app.maxRanges
             onClicked: app.newRange()
         }
@@ -142,6 +207,7 @@ Rectangle {
             property bool isMaximized: root.range === app.maximizedRange
             visible: app.ranges.count > 1
             autoRepeat: false
+            Layout.minimumWidth: implicitWidth
             source: isMaximized ? "qrc:/images/ic_fullscreen_exit_48px.svg" : "qrc:/images/ic_fullscreen_48px.svg"
             text: isMaximized ? qsTr("Leave the full screen mode") : qsTr("Display the window in full screen")
             onClicked: app.maximizedRange = isMaximized ? null : root.range
@@ -151,6 +217,7 @@ Rectangle {
             objectName: "closeButton"
             source: "qrc:/images/ic_close_48px.svg"
             text: qsTr("Close")
+            Layout.minimumWidth: implicitWidth
             visible: app.ranges.count > 1
             onClicked: {
                 if (app.ranges.count > 1)

@@ -16,7 +16,8 @@ Popup {
     modal: true
     focus: true
     padding: app.style.largeSpacing
-    width: parent ? parent.width * 0.5 : implicitWidth
+    // half the window, or more where its content needs it, never past the window
+    width: parent ? Math.min(parent.width, Math.max(parent.width * 0.5, implicitWidth)) : implicitWidth
     x: parent ? (parent.width - width) * 0.5 : 0
     y: parent ? (parent.height - height) * 0.5 : 0
 
@@ -30,9 +31,11 @@ Popup {
             columns: 2
             Layout.fillWidth: true
 
-            Row {
+            // the warning goes under the heading in a narrow window
+            Flow {
                 spacing: app.style.smallSpacing
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
 
                 Label {
                     text: qsTr("Add shooter")

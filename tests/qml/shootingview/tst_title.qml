@@ -6,6 +6,7 @@ import KavriTest 1.0
 import KavriTest.Catalog 1.0
 import "qrc:/qml/ShootingView"
 import "../imports/KavriTest/ranges.js" as Ranges
+import "../targetscreens/fits.js" as Fits
 
 // The window's title bar: the title of every mode and step, the sensor's battery picture, the
 // power-off warning and the window buttons. Where a state needs a sensor or a recorded session,
@@ -48,6 +49,7 @@ KqTestCase {
     }
 
     function cleanup() {
+        Fits.setLanguage(app.translations, "en")
         Ranges.setRangeCount(testCase, 1)
         verifyNoWarnings()
     }
@@ -269,24 +271,46 @@ KqTestCase {
             compare(label.text, "Sensor will shutdown due to inactivity in " + data.seconds + " sec")
     }
 
-    // A window of an eight-window grid: the warning and the title give way, the buttons stay.
-    function test_narrowKeepsButtons() {
+    function test_narrowKeepsCountdown_data() {
+        // the number at the end of the sentence, in the middle and after a comma
+        return [
+            { tag: "en", language: "en" },
+            { tag: "ru", language: "ru" },
+            { tag: "sv", language: "sv" },
+            { tag: "ja", language: "ja" }
+        ]
+    }
+
+    // A window of an eight-window grid: the warning and the title give way, the countdown and the
+    // buttons stay whole.
+    function test_narrowKeepsCountdown(data) {
+        verify(Fits.setLanguage(app.translations, data.language))
         Ranges.setRangeCount(testCase, 2)
         var range = createTemporaryObject(rangeStandIn, testCase, { mode: RangeData.PracticeMode,
                                                                     practiceStep: RangeData.ShootingStep })
-        range.hardware = { targetVisible: false, devicePowerOffTimerSec: 30, device: null }
+        range.hardware = { targetVisible: false, devicePowerOffTimerSec: 37, device: null }
         var title = createTemporaryObject(titleComponent, testCase, { range: range, width: 313 })
         waitForRendering(title)
         var label = findChild(title, "sensorSleep")
         verify(label.visible)
-        verify(label.truncated)
+        verify(label.width < 250, "the warning takes " + label.width)
+        verify(label.text.indexOf("37") >= 0, label.text)
+        verify(label.text.indexOf("\u2026") >= 0, label.text)
+        verify(label.contentWidth <= label.width + 0.5, label.text + " needs " + label.contentWidth + " in " + label.width)
+        var titleLabel = findChild(title, "titleLabel")
+        verify(titleLabel.width > 0 && !Fits.elidedToNothing(titleLabel, title),
+               "the title has " + titleLabel.width + " px")
         var names = ["batteryIndicator", "newRangeButton", "maximizeButton", "closeButton"]
         for (var i = 0; i < names.length; ++i) {
             var button = findChild(title, names[i])
             verify(button.visible, names[i])
             var left = button.mapToItem(title, 0, 0).x
             verify(left >= 0 && left + button.width <= title.width + 0.5, names[i] + " at " + left)
+            verify(button.width >= button.implicitWidth - 0.5, names[i] + " is " + button.width + " wide")
         }
+        // with room again the sentence is whole
+        title.width = 1400
+        compare(label.text, qsTranslate("RangeView_Title", "Sensor will shutdown due to inactivity in %1 sec").arg(37))
     }
 
     function test_windowButtons_data() {

@@ -7,9 +7,11 @@ import KavriTest.Catalog 1.0
 import KavriTest.TargetView 1.0
 import "qrc:/qml/ShootingView"
 import "../targetview/view.js" as View
+import "fits.js" as Fits
 
-// The two screens with the target view in small windows (eight windows share 1280 x 800) and with
-// every shot-list column on: nothing of a row may end past the window.
+// The two screens with the target view in small windows (eight windows share 1280 x 800) and in the
+// longer languages, with every shot-list column on: nothing of a row may end past the window, no
+// text is elided to nothing, and the instruction over the target and the side pane keep inside.
 KqTestCase {
     id: testCase
     name: "NarrowScreens"
@@ -52,6 +54,7 @@ KqTestCase {
     }
 
     function cleanup() {
+        Fits.setLanguage(app.translations, "en")
         for (var i = 0; i < flags.length; ++i)
             app[flags[i]] = defaults[i]
         var range = app.ranges.get(0)
@@ -66,14 +69,27 @@ KqTestCase {
     function test_fits_data() {
         var rows = []
         var sizes = [[313, 380], [640, 480]]
+        var shooting = ["stopPracticeButton", "correctionButton", "calibrationButton", "newSessionButton"]
         for (var s = 0; s < sizes.length; ++s) {
-            rows.push({ tag: "shooting step " + sizes[s][0] + "x" + sizes[s][1], width: sizes[s][0], height: sizes[s][1],
+            var size = " " + sizes[s][0] + "x" + sizes[s][1]
+            // with the instruction of a session that starts on the calibration it had before
+            rows.push({ tag: "shooting step with instruction" + size, width: sizes[s][0], height: sizes[s][1],
                         mode: RangeData.PracticeMode, step: RangeData.ShootingStep, component: shootingComponent,
-                        footer: ["stopPracticeButton", "correctionButton", "calibrationButton", "newSessionButton"] })
-            rows.push({ tag: "session view " + sizes[s][0] + "x" + sizes[s][1], width: sizes[s][0], height: sizes[s][1],
+                        footer: shooting, message: true })
+            rows.push({ tag: "session view" + size, width: sizes[s][0], height: sizes[s][1],
                         mode: RangeData.CatalogMode, step: RangeData.SessionViewStep, component: sessionViewComponent,
                         footer: ["backButton", "previousSessionButton", "nextSessionButton"] })
         }
+        // the main window at its smallest: the side pane beside the target
+        rows.push({ tag: "shooting step with side pane 640x480", width: 640, height: 480, mode: RangeData.PracticeMode,
+                    step: RangeData.ShootingStep, component: shootingComponent, footer: shooting, panel: true })
+        rows = Fits.inEveryLanguage(rows)
+        // the replay bar shows numbers and pictures only
+        for (s = 0; s < sizes.length; ++s)
+            rows.push({ tag: "session view replaying " + sizes[s][0] + "x" + sizes[s][1] + " en", width: sizes[s][0],
+                        height: sizes[s][1], mode: RangeData.CatalogMode, step: RangeData.SessionViewStep,
+                        component: sessionViewComponent, footer: ["backButton", "previousSessionButton",
+                                                                  "nextSessionButton"], replay: true, language: "en" })
         return rows
     }
 
@@ -108,9 +124,11 @@ KqTestCase {
     }
 
     function test_fits(data) {
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
         for (var i = 0; i < flags.length; ++i)
             app[flags[i]] = true
         var range = View.freshRange(testCase)
+        range.displayPanel = !!data.panel
         // a second window shows the maximize and close buttons
         app.newRange()
         fixture.setStep(range, data.mode, data.step)
@@ -126,24 +144,37 @@ KqTestCase {
             fixture.showSession(range, [[p, p, p], [p, p]])
         }
         range.selectedShot = range.session.shots.get(4)
+        if (data.message)
+            range.message = qsTranslate("RangeData", "Previous calibration settings are in use. You must recalibrate "
+                                        + "if the sensor mount was adjusted or displaced.")
         cell.width = data.width
         cell.height = data.height
         var screen = createTemporaryObject(data.component, cell, { range: range })
         verify(screen)
         waitForRendering(screen)
 
-        var buttons = ["newRangeButton", "maximizeButton", "closeButton"]
-        for (i = 0; i < buttons.length; ++i) {
-            var button = findChild(screen, buttons[i])
-            verify(button.visible, buttons[i])
-            var left = button.mapToItem(cell, 0, 0).x
-            verify(left >= 0 && rightEdge(button) <= cell.width + 0.5,
-                   buttons[i] + " spans " + left + " to " + rightEdge(button) + " in " + cell.width)
+        if (data.replay) {
+            // held at a position before the shot: the longest position text
+            range.traceSelection.toggleReplay()
+            range.traceSelection.pauseReplay()
+            range.traceSelection.position = range.traceSelection.startPosition
+            verify(range.traceSelection.replayActive)
+            waitForRendering(screen)
+            var slider = findChild(screen, "replaySlider")
+            verify(slider.visible && slider.width >= app.style.gridUnit * 3, "the slider is " + slider.width + " wide")
         }
+        // The shot list clips its last columns on purpose, and the marks of shots at one point
+        // lie over each other: neither counts here.
+        var shotList = findChild(screen, "list")
+        var faults = Fits.faults(screen, data.width, data.height, function(item) {
+            return item === shotList || String(item).indexOf("SolidBreach") === 0
+        }).concat(
+                    Fits.windowButtonFaults(screen, data.width, data.height))
+        verify(faults.length === 0, faults.join("\n"))
         var view = findChild(screen, "mainTarget")
         var target = findChild(view, "mainTarget")
-        // the list gives way: the target keeps a third of the row
-        verify(target.width > 0 && target.width >= (view.width - app.style.spacing) / 3 - 1,
+        // the list gives way: the target keeps a third of the row, a quarter beside the open panel
+        verify(target.width > 0 && target.width >= (view.width - app.style.spacing) / (data.panel ? 4 : 3) - 1,
                "target width " + target.width + " of " + view.width)
         verify(rightEdge(view) <= cell.width + 0.5, "the target view ends at " + rightEdge(view))
         var footer = data.footer.concat(["homeButton"])
@@ -166,6 +197,38 @@ KqTestCase {
             boxes.push(box.mapToItem(cell, 0, 0, box.width, box.height))
         }
         verify(boxes.length > 0, "no overlay text shown")
+        if (data.message) {
+            // inside the target under its top bar, lines broken between words only, and whole
+            var message = findChild(view, "messageLabel")
+            verify(message.visible)
+            var frame = message.parent.mapToItem(target, 0, 0, message.parent.width, message.parent.height)
+            var bar = findChild(view, "replayLayout2")
+            var barBottom = bar.mapToItem(target, 0, bar.height).y
+            verify(frame.x >= -0.5 && frame.x + frame.width <= target.width + 0.5 && frame.y >= barBottom - 0.5
+                   && frame.y + frame.height <= target.height + 0.5,
+                   "the instruction spans " + JSON.stringify(frame) + " in a target of " + target.width + "x"
+                   + target.height + " under a bar ending at " + barBottom)
+            compare(message.wrapMode, Text.WordWrap)
+            verify(message.contentWidth <= message.width + 0.5 && message.contentHeight <= message.height + 0.5,
+                   "the instruction needs " + message.contentWidth + "x" + message.contentHeight + " and has "
+                   + message.width + "x" + message.height)
+        }
+        if (data.panel) {
+            // the pane keeps to its panel: the titles give way to the pins
+            var scroll = findChild(view, "scroll")
+            var pane = findChild(view, "sidePane")
+            verify(pane.width <= scroll.width + 0.5, "the pane is " + pane.width + " wide in " + scroll.width)
+            var charts = ["Distance", "Coordination", "TimeShift", "Speed"]
+            for (i = 0; i < charts.length; ++i) {
+                var pin = findChild(pane, "pin" + charts[i])
+                verify(pin.visible)
+                verify(rightEdge(pin) <= rightEdge(scroll) + 0.5,
+                       "pin" + charts[i] + " ends at " + rightEdge(pin) + " in a panel ending at " + rightEdge(scroll))
+                var title = findChild(pane, "title" + charts[i])
+                verify(title.contentWidth <= title.width + 0.5 && rightEdge(title) <= pin.mapToItem(cell, 0, 0).x + 0.5,
+                       "title" + charts[i] + " needs " + title.contentWidth + " and has " + title.width)
+            }
+        }
         if (boxes.length === 2) {
             var a = boxes[0]
             var b = boxes[1]

@@ -12,8 +12,9 @@ import "../hardwarestep/steps.js" as Steps
 import "fits.js" as Fits
 
 // The practice steps before shooting and the catalogue's session list in small windows (eight
-// windows share 1280 x 800, and 640 x 480): every control and text lies inside its window, none is
-// cut at the side and none lies over another.
+// windows share 1280 x 800, and 640 x 480) and in the longer languages: every control and text lies
+// inside its window, none is cut at the side, elided to nothing or lies over another, and the title
+// bar keeps its window buttons whole.
 KqTestCase {
     id: testCase
     name: "NarrowSteps"
@@ -59,6 +60,7 @@ KqTestCase {
     }
 
     function cleanup() {
+        Fits.setLanguage(app.translations, "en")
         range.calibrationPreviewMode = false
         range.gotoHome()
         app.style.targetListAsGrid = true
@@ -77,6 +79,7 @@ KqTestCase {
         case "home":
             break
         case "shooter":
+        case "add shooter":
             range.gotoPracticeMode()
             range.session.shooter = shooter
             break
@@ -133,19 +136,21 @@ KqTestCase {
     function test_fits_data() {
         var rows = []
         var sizes = [[313, 380], [640, 480]]
-        var screens = ["home", "shooter", "hardware", "target grid", "target list", "calibration", "calibration preview",
+        var screens = ["home", "shooter", "add shooter", "hardware", "target grid", "target list", "calibration", "calibration preview",
                        "catalogue"]
         for (var s = 0; s < sizes.length; ++s) {
             for (var k = 0; k < screens.length; ++k)
                 rows.push({ tag: screens[k] + " " + sizes[s][0] + "x" + sizes[s][1], screen: screens[k],
                             width: sizes[s][0], height: sizes[s][1] })
         }
+        rows = Fits.inEveryLanguage(rows)
         // eight windows on a 1024 px screen; a longer language needs as much room at 313 px
-        rows.push({ tag: "home 250x380", screen: "home", width: 250, height: 380 })
+        rows.push({ tag: "home 250x380 en", screen: "home", width: 250, height: 380, language: "en" })
         return rows
     }
 
     function test_fits(data) {
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
         prepare(data.screen)
         cell.width = data.width
         cell.height = data.height
@@ -154,13 +159,24 @@ KqTestCase {
         var screen = findChild(window, "screenLoader").item
         verify(screen)
         waitForRendering(screen)
-        var faults = Fits.faults(screen, data.width, data.height)
+        var faults = Fits.faults(screen, data.width, data.height).concat(
+                    Fits.windowButtonFaults(screen, data.width, data.height))
         verify(faults.length === 0, faults.join("\n"))
-        var buttons = ["newRangeButton", "maximizeButton", "closeButton"]
         if (data.screen !== "home")
-            buttons.push("homeButton")
-        for (var i = 0; i < buttons.length; ++i)
-            verify(findChild(screen, buttons[i]).visible, buttons[i])
+            verify(findChild(screen, "homeButton").visible, "homeButton")
+        if (data.screen === "add shooter") {
+            // the popup holds its content and stays within the window
+            var popup = findChild(screen, "addShooterPopup")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var frame = popup.contentItem.parent
+            var box = frame.mapToItem(cell, 0, 0, frame.width, frame.height)
+            verify(box.x >= -0.5 && box.x + box.width <= data.width + 0.5,
+                   "the popup spans " + box.x + ".." + (box.x + box.width) + " in " + data.width)
+            faults = Fits.faults(frame, frame.width, frame.height)
+            popup.close()
+            verify(faults.length === 0, faults.join("\n"))
+        }
         if (data.screen.indexOf("target") === 0) {
             // the side pane yields: the chooser keeps half of the row
             var chooser = findChild(screen, "chooserLoader")
@@ -170,7 +186,7 @@ KqTestCase {
         if (data.screen.indexOf("calibration") === 0) {
             // the boxes stack before their options are cut short
             var options = ["checkboxPreviewMode", "ultraSensitiveCheckBox", "filterForeignShotsCheckBox"]
-            for (i = 0; i < options.length; ++i)
+            for (var i = 0; i < options.length; ++i)
                 verify(!findChild(screen, options[i]).contentItem.truncated, options[i] + " is elided")
         }
     }

@@ -1,5 +1,6 @@
-// Storage timings: saving a session of 60 shots with their traces, and opening a catalogue of
-// 10,000 sessions (shooters and session rows only). Opening is compared with its floor: reading
+// Storage timings: saving a session of 60 shots with their traces, the write after a shot that
+// ends a long aiming (65 s at 256 Hz), and opening a catalogue of 10,000 sessions (shooters and
+// session rows only). Opening is compared with its floor: reading
 // every column of every session row of the same file with one query and building no objects.
 //
 // Run by hand: ./bench_storage [repetitions] [folder for the files] [open]
@@ -32,6 +33,8 @@ namespace {
 const QString kTargetUuid = QStringLiteral("{5E0F3C1A-9B7D-4E2F-8A61-0C9D2B4E6F10}");
 constexpr int kShots = 60;
 constexpr int kSamplesPerTrace = 600; // 6 s of aiming at 100 samples per second
+constexpr int kLongRate = 256;
+constexpr int kLongSeconds = 65;
 constexpr int kCatalogueSessions = 10000;
 constexpr qint64 kStart = 1700000000000;
 
@@ -69,11 +72,22 @@ void addShot(Session* session, int k)
     trace->appendShot(ushort(k / 10), kSamplesPerTrace - 2, false, std::nan(""));
 }
 
-Session* newSession(Storage& storage, Shooter* shooter)
+// Samples as the sensor delivers them: a wandering aiming point and the weapon's angle.
+void appendLongSamples(Trace* trace, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const float t = float(i) / kLongRate;
+        trace->appendSample(-1,
+            Trace::Sample(std::sin(t * 1.7f) * 4.0f + std::sin(t * 23.0f) * 0.3f,
+                std::cos(t * 1.3f) * 4.0f + std::cos(t * 19.0f) * 0.3f, 0.02f * std::sin(t * 0.7f)));
+    }
+}
+
+Session* newSession(Storage& storage, Shooter* shooter, int sampleRate = 100)
 {
     auto* session = new Session(&storage, nullptr);
     storage.sessions()->append(session);
-    session->update_sampleRate(100);
+    session->update_sampleRate(ushort(sampleRate));
     session->set_shooter(shooter);
     session->set_targetUuid(kTargetUuid);
     session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
@@ -186,6 +200,38 @@ int main(int argc, char** argv)
                    .arg(median(perShot), 0, 'f', 3)
                    .arg(median(totals), 0, 'f', 1)
                    .arg(kShots);
+
+        // The range's write right after a shot that ends a long aiming, into a session already
+        // stored, and its write a second later when the aiming ends; each timed as the GUI thread
+        // spends it.
+        std::vector<double> afterShot;
+        std::vector<double> aimingEnd;
+        const int longSamples = kLongSeconds * kLongRate;
+        for (int r = 0; r < repetitions; ++r) {
+            Session* live = newSession(storage, shooter, kLongRate);
+            addShot(live, 0);
+            storage.writeSession(live);
+            Trace* trace = live->appendSegment(kStart + 20000);
+            appendLongSamples(trace, 0, longSamples);
+            trace->update_timerEnter(kStart + 21000);
+            trace->appendShot(1, longSamples - 2, false, std::nan(""));
+            QElapsedTimer t;
+            t.start();
+            if (!storage.writeSession(live))
+                out << "write failed\n";
+            afterShot.push_back(double(t.nsecsElapsed()) / 1e6);
+            appendLongSamples(trace, longSamples, longSamples + kLongRate);
+            t.restart();
+            if (!storage.writeSession(live))
+                out << "write failed\n";
+            aimingEnd.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        out << QStringLiteral("write after a shot, trace of %1 s at %2 Hz: %3 ms of the GUI thread (median); "
+                              "at the aiming's end: %4 ms\n")
+                   .arg(kLongSeconds)
+                   .arg(kLongRate)
+                   .arg(median(afterShot), 0, 'f', 2)
+                   .arg(median(aimingEnd), 0, 'f', 2);
     }
 
     // Opening: a catalogue of 10,000 sessions against an empty file; both are opened through

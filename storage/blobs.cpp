@@ -658,15 +658,17 @@ private:
     qint64* m_regionBudget;
 };
 
-QByteArray scramble(QByteArray payload)
+// In place, through raw bytes: the indexed QByteArray operators check for sharing on every byte,
+// which made scrambling a long trace cost more than compressing it.
+void scramble(char* payload, int size)
 {
-    const QByteArray key = _encKey();
+    const QByteArray keyBytes = _encKey();
+    const char* key = keyBytes.constData();
     char prev = 0;
-    for (int i = 0; i < payload.size(); ++i) {
-        payload[i] = char(payload[i] ^ key[i % 16] ^ prev);
-        prev = payload[i];
+    for (int i = 0; i < size; ++i) {
+        prev = char(payload[i] ^ key[i % 16] ^ prev);
+        payload[i] = prev;
     }
-    return payload;
 }
 
 QByteArray descramble(const QByteArray& scrambled)
@@ -716,6 +718,30 @@ QByteArray compress1(const QByteArray& data)
         return qCompress(data, 1);
     out.resize(int(4 + zs.total_out));
     return out;
+}
+
+// The CRC-16 that qChecksum gives (ISO 3309: reflected polynomial 0x1021, initial 0xFFFF, result
+// complemented), a byte at a time from a table: qChecksum's half-byte table made the checksum of a
+// long trace's blob cost a millisecond.
+quint16 crc16(const char* data, int size)
+{
+    struct Table {
+        Table()
+        {
+            for (int i = 0; i < 256; ++i) {
+                quint16 c = quint16(i);
+                for (int bit = 0; bit < 8; ++bit)
+                    c = (c & 1) ? quint16((c >> 1) ^ 0x8408) : quint16(c >> 1);
+                entries[i] = c;
+            }
+        }
+        quint16 entries[256];
+    };
+    static const Table table;
+    quint16 crc = 0xFFFF;
+    for (int i = 0; i < size; ++i)
+        crc = quint16((crc >> 8) ^ table.entries[(crc ^ quint8(data[i])) & 0xFF]);
+    return quint16(~crc);
 }
 
 int sampleSize(quint8 flags)
@@ -810,6 +836,8 @@ QHash<QString, QVariant> deserializeValues(const QByteArray& blob, bool& ok)
     return values;
 }
 
+// The body is written straight into its bytes in the layout the data stream gives (big-endian,
+// floats as their 32-bit patterns): a stream call per field cost as much as the compression.
 QByteArray serializeSamples(const QVector<Trace::Sample>& samples)
 {
     const int n = samples.size();
@@ -823,35 +851,48 @@ QByteArray serializeSamples(const QVector<Trace::Sample>& samples)
             break;
     }
 
-    QByteArray body;
-    {
-        QDataStream s(&body, QIODevice::WriteOnly);
-        setupStream(s);
-        s << kMagic << kSamplesKind << kSamplesVersion2;
-        if (n > int(kCountEscape))
-            s << quint16(kCountEscape) << qint8(flags) << quint32(n);
-        else
-            s << quint16(n) << qint8(flags);
-        for (const Trace::Sample& sample : samples) {
-            s << float(sample.x()) << float(sample.y());
-            if (flags & kFlagAngle)
-                s << float(sample.angle());
-            if (flags & kFlagTrigger)
-                s << qint16(sample.trigger());
-        }
+    const bool escaped = n > int(kCountEscape);
+    QByteArray body(kSamplesHeaderSize + (escaped ? 4 : 0) + n * sampleSize(flags), Qt::Uninitialized);
+    auto* p = reinterpret_cast<uchar*>(body.data());
+    auto put32 = [&p](quint32 v) {
+        qToBigEndian(v, p);
+        p += 4;
+    };
+    auto putFloat = [&put32](float v) {
+        quint32 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        put32(bits);
+    };
+    auto put16 = [&p](quint16 v) {
+        qToBigEndian(v, p);
+        p += 2;
+    };
+    put32(quint32(kMagic));
+    put32(quint32(kSamplesKind));
+    put32(quint32(kSamplesVersion2));
+    put16(quint16(escaped ? kCountEscape : quint32(n)));
+    *p++ = flags;
+    if (escaped)
+        put32(quint32(n));
+    for (const Trace::Sample& sample : samples) {
+        putFloat(sample.x());
+        putFloat(sample.y());
+        if (flags & kFlagAngle)
+            putFloat(sample.angle());
+        if (flags & kFlagTrigger)
+            put16(quint16(sample.trigger()));
     }
 
     const QByteArray compressed = compress1(body);
-    const quint16 crc = qChecksum(compressed.constData(), uint(compressed.size()));
-    QByteArray payload;
-    payload.reserve(compressed.size() + 3);
-    payload.append(char(QRandomGenerator::global()->generate() & 0xFF));
-    payload.append(char(crc >> 8));
-    payload.append(char(crc & 0xFF));
-    payload.append(compressed);
-
-    QByteArray blob(1, kSamplesFormat2);
-    blob.append(scramble(payload));
+    const quint16 crc = crc16(compressed.constData(), compressed.size());
+    QByteArray blob(4 + compressed.size(), Qt::Uninitialized);
+    char* out = blob.data();
+    out[0] = kSamplesFormat2;
+    out[1] = char(QRandomGenerator::global()->generate() & 0xFF);
+    out[2] = char(crc >> 8);
+    out[3] = char(crc & 0xFF);
+    std::memcpy(out + 4, compressed.constData(), size_t(compressed.size()));
+    scramble(out + 1, blob.size() - 1);
     return blob;
 }
 

@@ -144,9 +144,10 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
     if (!db.isOpen() || !db.transaction())
         return false;
 
-    QString comments = escapedCommentsString(session.comments());
-    if (!copy && comments != session.comments())
-        session.set_comments(comments);
+    // The row gets the cleaned text, the session keeps its own: the live session is written after
+    // every shot while its comments may be in the middle of being typed, and changing them under
+    // the editor would move the text and its cursor. The side pane cleans them when editing ends.
+    const QString comments = escapedCommentsString(session.comments());
 
     QSqlQuery q(db);
     auto fail = [&db] {

@@ -246,6 +246,19 @@ private slots:
         const QByteArray body = samplesBody(blob);
         QCOMPARE(int(quint8(body.at(14))), flags);
         QCOMPARE(body.size(), 15 + samples.size() * bytesPerSample);
+        // The layout the data stream gives, field by field, and the compressed bytes of qCompress.
+        const QByteArray expected = streamed([&](QDataStream& s) {
+            s << qint32(0x0A0B0C0D) << qint32(0x10000010) << qint32(2) << quint16(samples.size()) << qint8(flags);
+            for (const Trace::Sample& sample : samples) {
+                s << sample.x() << sample.y();
+                if (flags & 1)
+                    s << sample.angle();
+                if (flags & 2)
+                    s << sample.trigger();
+            }
+        });
+        QCOMPARE(body, expected);
+        QCOMPARE(unscramble(blob).mid(3), qCompress(expected, 1));
         bool ok = false;
         const QVector<Trace::Sample> back = deserializeSamples(blob, ok);
         QVERIFY(ok);

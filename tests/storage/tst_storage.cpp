@@ -151,6 +151,45 @@ private slots:
         QCOMPARE(storage.escapedCommentsString(input), expected);
     }
 
+    // The row holds the cleaned comments; the session's own text, which a user may be typing while
+    // the session is written after a shot, is left as it is and nothing is signalled.
+    void writeStoresCleanedCommentsOnly_data()
+    {
+        QTest::addColumn<QString>("comments");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("trailing blank") << QStringLiteral("abc ") << QStringLiteral("abc");
+        QTest::newRow("blank line at the end") << QStringLiteral("abc\n\n") << QStringLiteral("abc");
+        QTest::newRow("run of blank lines inside")
+            << QStringLiteral("first\n\n\nsecond  line") << QStringLiteral("first\nsecond line");
+        QTest::newRow("already clean") << QStringLiteral("calm air") << QStringLiteral("calm air");
+    }
+
+    void writeStoresCleanedCommentsOnly()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, comments);
+        QFETCH(QString, stored);
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
+        session->set_comments(comments);
+        QSignalSpy changed(session, &Session::commentsChanged);
+        const QString column = QStringLiteral("SELECT hex(comments) FROM sessions;");
+        // the first write inserts the row, a later one updates it
+        QVERIFY(storage->writeSession(session));
+        QCOMPARE(sqlitecli::value(file, column), QString::fromLatin1(stored.toUtf8().toHex().toUpper()));
+        QCOMPARE(session->comments(), comments);
+        QVERIFY(!session->dirty());
+        session->set_comments(session->comments() + QStringLiteral("  x"));
+        changed.clear();
+        QVERIFY(storage->writeSession(session));
+        const QString again = storage->escapedCommentsString(comments + QStringLiteral("  x"));
+        QCOMPARE(sqlitecli::value(file, column), QString::fromLatin1(again.toUtf8().toHex().toUpper()));
+        QCOMPARE(session->comments(), comments + QStringLiteral("  x"));
+        QCOMPARE(changed.count(), 0);
+    }
+
     void shooters()
     {
         REQUIRE_SQLITE3();

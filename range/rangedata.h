@@ -344,6 +344,8 @@ private:
     // Whether the hardware session records into this session: the window's own session, not a
     // stored one on view (which may be another window's practice session).
     bool _recordsInto(const Session* session) const;
+    // Sets the live flag of a session this window records into, and of no other.
+    void _updateLive(Session* session, bool live);
     // The window lets go of the session it showed or recorded into, replaced or dropped.
     void _releaseSession(Session* session);
     // Makes a stored session the window's session, loading it first when needed.

@@ -148,8 +148,7 @@ void RangeData::gotoShootingStep()
 
 void RangeData::_onModeChanged()
 {
-    if (Session* session = m_session.data())
-        session->update_live(m_mode == PracticeMode);
+    _updateLive(m_session.data(), m_mode == PracticeMode);
     _updateHardwareState();
 }
 

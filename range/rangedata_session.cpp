@@ -58,6 +58,14 @@ bool RangeData::_recordsInto(const Session* session) const
     return session && m_hardware && m_hardware->session() == session;
 }
 
+// A stored session on view here may be another window's practice session: taking its flag would
+// let it be deleted while that window still records into it.
+void RangeData::_updateLive(Session* session, bool live)
+{
+    if (_recordsInto(session))
+        session->update_live(live);
+}
+
 // Whatever replaces the session (a reset, the way home or back to target selection, a mains
 // change, opening a stored session) or drops it (the window closed), the aiming in progress ends,
 // a shot fired since the last write is stored, and a session this window recorded into is no
@@ -65,12 +73,10 @@ bool RangeData::_recordsInto(const Session* session) const
 // run.
 void RangeData::_releaseSession(Session* session)
 {
-    const bool recorded = _recordsInto(session);
     if (m_hardware)
         m_hardware->resetAiming();
     _writeSession(session);
-    if (recorded)
-        session->update_live(false);
+    _updateLive(session, false);
 }
 
 void RangeData::_resetSession()
@@ -170,7 +176,7 @@ void RangeData::restartSession()
         return;
     if (session->isValid() && !session->isEmpty())
         _writeSession(session);
-    session->update_live(false);
+    _updateLive(session, false);
     const int F = session->F();
     _resetSession();
     if (m_session)

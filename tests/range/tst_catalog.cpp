@@ -296,10 +296,22 @@ private slots:
         QCOMPARE(rows("persons"), 1);
     }
 
+    void viewingAnotherWindowsPracticeSession_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("home") << "home";
+        QTest::newRow("back to the list") << "list";
+        QTest::newRow("another session") << "another";
+        QTest::newRow("window closed") << "close";
+    }
+
     // Another window's practice session, viewed and left in the catalogue, stays in use by the
-    // window that records into it.
+    // window that records into it: it cannot be deleted, and that window goes on storing its shots.
     void viewingAnotherWindowsPracticeSession()
     {
+        QFETCH(QString, leave);
+        REQUIRE_SQLITE3();
+        Session* other = stored(QStringLiteral("Ann"), 1, 1600000000000);
         auto practice = std::make_unique<RangeData>();
         rangetest::Shooting s;
         s.start(practice.get());
@@ -312,9 +324,37 @@ private slots:
         r->set_catalogSelectedSession(shooting);
         r->gotoSessionViewStep();
         QCOMPARE(r->session(), shooting);
-        r->gotoSelectSessionStep();
+        if (leave == QLatin1String("home"))
+            r->gotoHome();
+        else if (leave == QLatin1String("list"))
+            r->gotoSelectSessionStep();
+        else if (leave == QLatin1String("another"))
+            r->gotoSession(other);
+        else
+            r.reset();
+        if (r)
+            QVERIFY(r->session() != shooting);
         QVERIFY(shooting->live());
+
+        QSignalSpy errors(storage(), &Storage::error);
+        QVERIFY(!storage()->deleteSession(shooting));
+        rangetest::flushDeletes();
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(errors.at(0).at(0).toString().endsWith(
+            QStringLiteral("is open in a shooting window and was not deleted.")));
+        QVERIFY(storage()->sessions()->contains(shooting));
+
+        s.stream.lost();
+        s.fireShot();
+        s.endAiming();
+        QCOMPARE(practice->mode(), RangeData::PracticeMode);
         QCOMPARE(practice->session(), shooting);
+        QCOMPARE(shooting->shots()->count(), 2);
+        QTRY_COMPARE(sqlitecli::value(rangetest::databasePath(),
+                         QStringLiteral("SELECT COUNT(*) FROM shots JOIN traces USING (trace_id) JOIN sessions "
+                                        "USING (session_id) WHERE uuid = '%1';")
+                             .arg(shooting->uuid())),
+            QStringLiteral("2"));
     }
 
     void interruptedAimingOpensClosed_data()

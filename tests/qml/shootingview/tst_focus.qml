@@ -26,6 +26,13 @@ KqTestCase {
         id: catalog
     }
 
+    // Stands in for the header's "Shooting" tab: a button outside the shooting view that takes the
+    // focus when clicked.
+    ToolButton {
+        id: headerTab
+        text: "Shooting"
+    }
+
     // where the title bar's confirmation popups would open
     Item {
         id: appWindow
@@ -36,6 +43,15 @@ KqTestCase {
         id: viewComponent
         ShootingView {
             anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: viewBelowHeaderComponent
+        ShootingView {
+            y: headerTab.height
+            width: testCase.width
+            height: testCase.height - y
         }
     }
 
@@ -132,5 +148,68 @@ KqTestCase {
         keyClick(Qt.Key_End)
         compare(range.selectedShot, shots.get(3))
         compare(other.selectedShot, other.session.shots.get(0))
+    }
+
+    // The first window practises with its side pane open, the second shows a stored session.
+    function showPracticeWithPane() {
+        showSessions()
+        var range = app.ranges.get(0)
+        range.gotoHome()
+        fixture.setStep(range, RangeData.PracticeMode, RangeData.ShootingStep)
+        var trace = fixture.addLiveTrace(range, View.ten, 100)
+        fixture.appendShot(trace, 0)
+        fixture.finishTrace(trace)
+        verify(range.session.live)
+        range.session.comments = ""
+        range.displayPanel = true
+        return range
+    }
+
+    function test_firstClickIntoComments_data() {
+        return [
+            { tag: "from the header tab", from: "header" },
+            { tag: "from another window", from: "window" }
+        ]
+    }
+
+    // The focus comes from outside the screen; the one click into the comment field keeps it there.
+    function test_firstClickIntoComments(data) {
+        var range = showPracticeWithPane()
+        var other = app.ranges.get(1)
+        var view = createTemporaryObject(viewBelowHeaderComponent, testCase)
+        verify(view)
+        view.forceActiveFocus()
+        waitForRendering(view)
+        var screen = rangeView(view, range)
+        var editor = findChild(screen, "commentsEditor")
+        verify(editor && editor.visible)
+        var target = findChild(findChild(screen, "mainTarget"), "mainTarget")
+        var zoom = target.zoomLevel
+
+        if (data.from === "header") {
+            mouseClick(headerTab)
+            verify(headerTab.activeFocus)
+        } else {
+            mouseClick(findChild(rangeView(view, other), "list"))
+            tryVerify(function() {
+                for (var item = testCase.Window.activeFocusItem; item; item = item.parent) {
+                    if (item.objectName === "list")
+                        return item.range === other
+                }
+                return false
+            }, 2000, "the other window's shot list has the focus")
+        }
+        waitForRendering(view)
+
+        mouseClick(editor)
+        // the hand-over to the target view is called later: let it run before the keys
+        wait(50)
+        verify(editor.activeFocus, "the comment field keeps the focus of the first click")
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_B)
+        keyClick(Qt.Key_5)
+        compare(editor.text, "ab5")
+        compare(range.session.comments, "ab5")
+        compare(target.zoomLevel, zoom)
     }
 }

@@ -70,6 +70,10 @@ KqTestCase {
     // A range in practice mode on a new session, which is live.
     function liveRange() {
         var range = View.freshRange(testCase)
+        // A session an earlier test showed is not one this window records into: practice would
+        // leave it as it is. A new session of the window's own takes its place.
+        if (range.hardware.session !== range.session)
+            range.deleteAllShots()
         range.gotoPracticeMode()
         tryVerify(function() { return range.session && range.session.live }, 5000, "the practice session is live")
         range.session.comments = ""

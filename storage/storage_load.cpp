@@ -9,7 +9,6 @@
 #include "targets/util.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 class QSqlQuery;
+class QSqlRecord;
 class QFile;
 class QTemporaryFile;
 class QTimer;
@@ -246,10 +247,13 @@ protected:
     bool _writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
-    // Makes an unloaded session object (header only) from the current row of a session query.
-    // shootersByPersonId: the shooters found so far by person id; one made for an unknown person
-    // is added to it.
-    Session* _sessionFromRow(const QSqlQuery& row, qint64 storageId, QHash<qint64, Shooter*>& shootersByPersonId);
+    // Makes an unloaded session object (header only) of the given shooter from a row of the
+    // session query.
+    Session* _sessionFromRow(const QSqlRecord& row, qint64 storageId, Shooter* shooter);
+    // Finds or makes the placeholder shooter of each person id that has no person row and adds it
+    // to shootersByPersonId; the new ones are written in one transaction. False, with nothing
+    // written or added to the shooters, when a write fails.
+    bool _placeholderShooters(const QList<qint64>& personIds, QHash<qint64, Shooter*>& shootersByPersonId);
 
     // Writes what must survive and releases every session and shooter (the destructor's tear-down).
     void _cleanup();

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <cmath>
@@ -107,11 +108,19 @@ bool Storage::initShooters()
 
 bool Storage::initSessions()
 {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QString::fromLatin1(kSelectSessions))) {
-        set_state(errorDatabaseFailure);
-        return false;
+    // Every row is read before anything is written: a failed write on this connection rolls back
+    // and makes SQLite seek the read cursor again, which on a damaged page lands on rows already
+    // read; with a placeholder shooter written per row, the read then never ended.
+    QList<QSqlRecord> rows;
+    {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromLatin1(kSelectSessions))) {
+            set_state(errorDatabaseFailure);
+            return false;
+        }
+        while (q.next())
+            rows.append(q.record());
     }
 
     QHash<qint64, Session*> stale;
@@ -128,18 +137,40 @@ bool Storage::initSessions()
             shootersByPersonId.insert(shooter->storageId(), shooter);
     }
 
-    QList<Session*> collected;
-    while (q.next()) {
+    struct NewRow {
+        int row;
+        qint64 id;
+        qint64 personId;
+    };
+    QVector<NewRow> newRows;
+    QList<qint64> missingPersons;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QSqlRecord& row = rows.at(i);
         qint64 id = 0;
-        if (!rowid::fromVariant(q.value(ColSessionId), id)) {
-            qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << q.value(ColSessionId);
+        if (!rowid::fromVariant(row.value(ColSessionId), id)) {
+            qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << row.value(ColSessionId);
             continue;
         }
         if (stale.remove(id))
             continue;
-        if (Session* session = _sessionFromRow(q, id, shootersByPersonId))
-            collected.append(session);
+        qint64 personId = 0;
+        if (!rowid::fromVariant(row.value(ColPersonId), personId)) {
+            qCWarning(lcStorage) << "session" << id << "names an unusable person id:" << row.value(ColPersonId);
+            continue;
+        }
+        if (!shootersByPersonId.contains(personId) && !missingPersons.contains(personId))
+            missingPersons.append(personId);
+        newRows.append({ i, id, personId });
     }
+
+    if (!_placeholderShooters(missingPersons, shootersByPersonId)) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+
+    QList<Session*> collected;
+    for (const NewRow& entry : qAsConst(newRows))
+        collected.append(_sessionFromRow(rows.at(entry.row), entry.id, shootersByPersonId.value(entry.personId)));
 
     for (Session* session : qAsConst(stale))
         m_sessions->remove(session);
@@ -147,47 +178,66 @@ bool Storage::initSessions()
     return true;
 }
 
-Session* Storage::_sessionFromRow(const QSqlQuery& q, qint64 storageId, QHash<qint64, Shooter*>& shootersByPersonId)
+bool Storage::_placeholderShooters(const QList<qint64>& personIds, QHash<qint64, Shooter*>& shootersByPersonId)
 {
-    qint64 personId = 0;
-    if (!rowid::fromVariant(q.value(ColPersonId), personId)) {
-        qCWarning(lcStorage) << "session" << storageId << "names an unusable person id:" << q.value(ColPersonId);
-        return nullptr;
+    QList<Shooter*> made;
+    for (qint64 personId : personIds) {
+        // A placeholder written by an earlier load is found by its name.
+        const QString name = QStringLiteral("unknown_shooter_%1").arg(personId);
+        Shooter* shooter = getShooter(name, false);
+        if (!shooter) {
+            shooter = new Shooter(this, nullptr);
+            shooter->set_name(name);
+            made.append(shooter);
+        }
+        shootersByPersonId.insert(personId, shooter);
     }
+    if (made.isEmpty())
+        return true;
 
-    Shooter* shooter = shootersByPersonId.value(personId);
-    if (!shooter) {
-        shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
-        if (shooter)
-            shootersByPersonId.insert(personId, shooter);
+    // All placeholders or none: a failed open must leave the file as it was.
+    QSqlDatabase db = database();
+    bool ok = db.transaction();
+    for (int i = 0; ok && i < made.size(); ++i)
+        ok = writeShooter(made.at(i));
+    if (ok && db.commit()) {
+        m_shooters->append(made);
+        return true;
     }
+    qCWarning(lcStorage) << "the placeholder shooters of" << made.size() << "missing persons could not be written";
+    db.rollback();
+    qDeleteAll(made);
+    return false;
+}
 
-    int caliberUnits = q.value(ColCaliberUnits).toInt();
+Session* Storage::_sessionFromRow(const QSqlRecord& row, qint64 storageId, Shooter* shooter)
+{
+    int caliberUnits = row.value(ColCaliberUnits).toInt();
     if (caliberUnits == RealValue::MMS)
         caliberUnits = RealValue::CALIBER_MMS;
-    const uint position = q.value(ColPosition).toUInt();
+    const uint position = row.value(ColPosition).toUInt();
     // Any F that the writer accepts (the column holds a 32-bit int) comes back unchanged.
     bool fOk = false;
-    const qlonglong f = q.value(ColF).toLongLong(&fOk);
+    const qlonglong f = row.value(ColF).toLongLong(&fOk);
     const bool fFits = fOk && f >= std::numeric_limits<int>::min() && f <= std::numeric_limits<int>::max();
-    const ushort sampleRate = ushort(q.value(ColSampleRate).toUInt());
+    const ushort sampleRate = ushort(row.value(ColSampleRate).toUInt());
 
     // A listed session gets its lists and its values when it is opened or asked for them.
     auto* session = new Session(this, nullptr, Session::Lists::OnFirstUse);
     session->update_requiresFetchMore(true);
     session->setStorageId(storageId);
-    session->set_uuid(q.value(ColUuid).toString());
+    session->set_uuid(row.value(ColUuid).toString());
     session->set_shooter(shooter);
-    session->set_targetUuid(q.value(ColTargetUuid).toString());
-    session->set_distance(offeredDistance(
-        session->targetDescriptor(), RealValue(q.value(ColDistance).toDouble(), q.value(ColDistanceUnits).toInt())));
-    session->set_caliber(RealValue(q.value(ColCaliber).toDouble(), caliberUnits));
-    session->update_timer(q.value(ColTimer).toLongLong());
-    session->update_summaryShotCount(int(q.value(ColShotCount).toUInt() & 0xFFFF));
+    session->set_targetUuid(row.value(ColTargetUuid).toString());
+    session->set_distance(offeredDistance(session->targetDescriptor(),
+        RealValue(row.value(ColDistance).toDouble(), row.value(ColDistanceUnits).toInt())));
+    session->set_caliber(RealValue(row.value(ColCaliber).toDouble(), caliberUnits));
+    session->update_timer(row.value(ColTimer).toLongLong());
+    session->update_summaryShotCount(int(row.value(ColShotCount).toUInt() & 0xFFFF));
     session->update_sampleRate(sampleRate);
     session->set_position(position >= 1 && position <= 3 ? int(position) : int(Session::PositionUndefined));
-    session->set_comments(q.value(ColComments).toString());
-    session->installValuesBlob(q.value(ColProperties).toByteArray(), &deserializeValues);
+    session->set_comments(row.value(ColComments).toString());
+    session->installValuesBlob(row.value(ColProperties).toByteArray(), &deserializeValues);
     session->set_F(fFits ? int(f) : 0);
     if (sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256) {
         session->update_filterCutoff(0.5);

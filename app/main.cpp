@@ -1,3 +1,4 @@
+#include "app/killedrun.h"
 #include "app/singleapplication.h"
 #include "qml/qmltypes.h"
 
@@ -22,5 +23,6 @@ int main(int argc, char* argv[])
 
     // A second start of the same user ends in here with exit code 0, after waking the first.
     SingleApplication application(argc, argv, false, SingleApplication::User, 100);
+    kq::removeKilledRunLeftovers(application);
     return kq::runProgram(application);
 }

@@ -11,7 +11,7 @@
 // An export is built in a temporary database through a secondary storage and written to the
 // chosen path only when every session is in it. The path is replaced atomically (a save file in
 // the target's own directory, renamed over the target), so the user's existing file stays intact
-// until the new one is complete, wherever the temporary directory lives.
+// until the new one is complete, wherever the jobs' folder lives.
 
 namespace {
 

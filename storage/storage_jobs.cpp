@@ -2,6 +2,7 @@
 
 #include "records/session.h"
 #include "records/shooter.h"
+#include "storage/jobfolder.h"
 #include "targets/property.h"
 
 #include <QDir>
@@ -340,10 +341,11 @@ bool Storage::_jobCreateTempFile()
     _jobDropStorageAndFile();
     // Only the last component: a decoded name may hold separators that would lead elsewhere.
     const QString name = QFileInfo(m_jobUrl.fileName(QUrl::FullyDecoded)).fileName();
-    // An unusable temporary folder reads as an empty path, which would put the file into the
+    // The program's own folder, not the system's: what a killed run leaves there is removed at the
+    // next start. Without a data folder the path is empty, which would put the file into the
     // working directory.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    const QString folder = jobfolder::path();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
     const QString pattern = QDir(folder).absoluteFilePath(name + QStringLiteral("-XXXXXX"));
     auto* file = new QTemporaryFile(pattern, this);

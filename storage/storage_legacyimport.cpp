@@ -5,17 +5,26 @@
 #include "records/trace.h"
 #include "storage/obsoleteformatconverter.h"
 #include "storage/obsoleteformatreader.h"
+#include "targets/util.h"
 
 #include <memory>
 
 namespace {
 
+// A calibre or distance as the user chose it: unit and value. The device distance is left out: the
+// database does not keep it, the loader takes it from the distance the target offers, and the
+// converter leaves it 0, so a stored session would never equal a newly converted one.
+bool sameChoice(const RealValue& a, const RealValue& b)
+{
+    return a.units == b.units && equal<double>(a.value, b.value);
+}
+
 // The cheap, header-level half of the duplicate test: no traces need to be loaded for it.
 bool sameHeader(const Session* a, const Session* b)
 {
     return a->timer() == b->timer() && a->shooter() == b->shooter() && a->summaryShotCount() == b->summaryShotCount()
-        && a->targetDescriptor() == b->targetDescriptor() && a->caliber() == b->caliber()
-        && a->distance() == b->distance() && a->position() == b->position() && a->comments() == b->comments()
+        && a->targetDescriptor() == b->targetDescriptor() && sameChoice(a->caliber(), b->caliber())
+        && sameChoice(a->distance(), b->distance()) && a->position() == b->position() && a->comments() == b->comments()
         && a->sampleRate() == b->sampleRate();
 }
 

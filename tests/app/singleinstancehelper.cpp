@@ -1,5 +1,7 @@
 // Starts the single-instance guard as the program does and reports on stdout what happened:
-// "primary" once it runs as the first instance, "instanceStarted" for each later start.
+// "primary" once it runs as the first instance (and has removed what a killed run left), and
+// "instanceStarted" for each later start.
+#include "app/killedrun.h"
 #include "app/singleapplication.h"
 
 #include <QTimer>
@@ -11,6 +13,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
     QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
     SingleApplication app(argc, argv, false, SingleApplication::User, 100);
+    kq::removeKilledRunLeftovers(app);
     std::printf("primary\n");
     std::fflush(stdout);
     QObject::connect(&app, &SingleApplication::instanceStarted, [] {

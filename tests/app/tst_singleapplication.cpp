@@ -1,4 +1,5 @@
 #include "app/singleapplication.h"
+#include "storage/jobfolder.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ class TestSingleApplication : public QObject {
 
     QTemporaryDir m_runtime;
     QTemporaryDir m_config;
+    QTemporaryDir m_data;
 
     std::unique_ptr<QProcess> start()
     {
@@ -22,11 +24,18 @@ class TestSingleApplication : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QStringLiteral(KQ_INSTANCE_HELPER), QStringList());
         return p;
+    }
+
+    static bool writeFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("a job's temporary file") > 0;
     }
 
     static bool waitForLine(QProcess& p, const QByteArray& line, int ms = 10000)
@@ -49,6 +58,11 @@ private slots:
     {
         QVERIFY(m_runtime.isValid());
         QVERIFY(m_config.isValid());
+        QVERIFY(m_data.isValid());
+        // The helper's identity and data folder, so that this process finds the same jobs' folder.
+        QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
         // Qt refuses a runtime directory that others may read.
         QFile::setPermissions(
             m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -97,6 +111,33 @@ private slots:
 
         first->kill();
         first->waitForFinished();
+    }
+
+    // The storage jobs' temporary files of a killed run are removed by the next first instance; a
+    // second start beside a running one leaves that one's job files alone.
+    void firstInstanceRemovesKilledRunsJobFiles()
+    {
+        const QDir jobs(jobfolder::path());
+        QVERIFY(jobs.mkpath(QStringLiteral(".")));
+        const QString killed = jobs.filePath(QStringLiteral("export.kavri-quorix-a1B2c3"));
+        QVERIFY(writeFile(killed));
+
+        auto first = start();
+        QVERIFY2(waitForLine(*first, "primary"), "the first start did not come up");
+        QVERIFY2(!QFile::exists(killed), "the file of the killed run is still there");
+
+        // The first instance's running import holds its copy here.
+        const QString running = jobs.filePath(QStringLiteral("in.kavri-quorix-Qw3Er4"));
+        QVERIFY(writeFile(running));
+        auto second = start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(waitForLine(*first, "instanceStarted"));
+        QVERIFY2(QFile::exists(running), "a second start removed the running instance's job file");
+
+        first->kill();
+        QVERIFY(first->waitForFinished());
+        QVERIFY(QFile::remove(running));
     }
 
     void killedInstanceDoesNotBlockNextStart()

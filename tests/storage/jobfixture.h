@@ -4,6 +4,7 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/trace.h"
+#include "storage/jobfolder.h"
 #include "storage/storage.h"
 
 #include "sessionbuilder.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,8 +22,9 @@
 
 #include <memory>
 
-// Storages on files of a per-test folder, with the system's temporary directory pointed at a
-// folder of its own, so that a test sees every temporary file that a job leaves behind.
+// Storages on files of a per-test folder, with the program's data folder and the system's
+// temporary directory pointed at folders of their own, so that a test sees every temporary file
+// that a job leaves behind.
 namespace jobfixture {
 
 inline QString connectionName()
@@ -110,22 +113,44 @@ inline QStringList uuids(QQmlObjectListModel<Session>* list)
 
 class TempDirectory {
 public:
-    // Points QDir::tempPath() at a fresh folder for the lifetime of this object.
+    // Points the program's data folder (and with it the jobs' folder) and the system's temporary
+    // folder at fresh folders under path for the lifetime of this object.
     explicit TempDirectory(const QString& path)
-        : m_previous(qgetenv("TMPDIR"))
+        : m_previousTmp(qgetenv("TMPDIR"))
+        , m_previousData(qgetenv("XDG_DATA_HOME"))
         , m_path(path)
     {
-        QDir().mkpath(m_path);
-        qputenv("TMPDIR", QFile::encodeName(m_path));
+        QDir().mkpath(tmp());
+        QDir().mkpath(data());
+        qputenv("TMPDIR", QFile::encodeName(tmp()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data()));
     }
-    ~TempDirectory() { qputenv("TMPDIR", m_previous); }
+    ~TempDirectory()
+    {
+        qputenv("TMPDIR", m_previousTmp);
+        qputenv("XDG_DATA_HOME", m_previousData);
+    }
 
-    // Whatever a job left in the temporary folder.
-    QStringList leftovers() const { return QDir(m_path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-    QString path() const { return m_path; }
+    // Whatever a job left in its own folder or in the system's temporary folder.
+    QStringList leftovers() const
+    {
+        const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        return QDir(jobFolder()).entryList(filter) + QDir(tmp()).entryList(filter);
+    }
+    QString jobFolder() const { return jobfolder::path(); }
+    // A plain file where the jobs' folder belongs: no job can make its temporary file.
+    bool blockJobFolder() const
+    {
+        return QDir(jobFolder()).removeRecursively() && QDir().mkpath(QFileInfo(jobFolder()).path())
+            && writeBytes(jobFolder(), "not a folder");
+    }
 
 private:
-    QByteArray m_previous;
+    QString tmp() const { return m_path + QStringLiteral("/tmp"); }
+    QString data() const { return m_path + QStringLiteral("/data"); }
+
+    QByteArray m_previousTmp;
+    QByteArray m_previousData;
     QString m_path;
 };
 

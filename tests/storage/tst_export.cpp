@@ -234,7 +234,7 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("session cannot be written") << "write" << true;
         QTest::newRow("cancelled after one session") << "cancel" << false;
-        QTest::newRow("temporary folder missing") << "temp" << true;
+        QTest::newRow("temporary folder unusable") << "temp" << true;
         QTest::newRow("target folder missing") << "folder" << true;
     }
 
@@ -253,7 +253,7 @@ private slots:
         if (failure == QLatin1String("write"))
             sessions.at(1)->set_shooter(nullptr);
         if (failure == QLatin1String("temp"))
-            QVERIFY(QDir(temp.path()).removeRecursively());
+            QVERIFY(temp.blockJobFolder());
         if (failure == QLatin1String("folder"))
             target = m_dir.filePath(QStringLiteral("no-such-folder/kept") + kExtension);
 

@@ -28,7 +28,7 @@ legacy::Document matchDocument(double start = 43831.5, const QString& name = QSt
         a.y << 150 - i * 5;
     }
     a.shots = { legacy::Shot { false, false, 20, start }, legacy::Shot { false, false, 40, start },
-                legacy::Shot { true, false, 59, start } };
+        legacy::Shot { true, false, 59, start } };
     d.aimings = { a };
     return d;
 }
@@ -41,7 +41,10 @@ class TestLegacyImport : public QObject {
     QTemporaryDir m_dir;
     int m_files = 0;
 
-    QString newFile(const QString& suffix) { return m_dir.filePath(QStringLiteral("f%1%2").arg(++m_files).arg(suffix)); }
+    QString newFile(const QString& suffix)
+    {
+        return m_dir.filePath(QStringLiteral("f%1%2").arg(++m_files).arg(suffix));
+    }
 
     QString legacyFile(const legacy::Document& d)
     {
@@ -73,7 +76,7 @@ private slots:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         QVERIFY(m_dir.isValid());
-        new TargetManager({ issf_10m_air_rifle_target }, this);
+        new TargetManager({ issf_10m_air_rifle_target, issf_50m_rifle_target, target_n4 }, this);
         QTRY_VERIFY(TargetManager::instance() && TargetManager::instance()->initialized());
     }
 
@@ -112,6 +115,73 @@ private slots:
         QVERIFY(temp.leftovers().isEmpty());
     }
 
+    // Sessions read back from the database must still be recognised after a restart: the loader
+    // gives a distance that the target offers the target's own value (with the distance handed to
+    // the sensor), the converter a bare one, and every other compared field comes back from its
+    // column. Each row stores three shooters' documents, reopens the database and imports them again.
+    void duplicatesFoundAfterReopen_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("sampleRate");
+        QTest::addColumn<QString>("comments");
+        QTest::newRow("air rifle, offered 10 m") << "AR10" << 100 << QString();
+        QTest::newRow("small-bore 50 m, comments") << "SBR50" << 200 << "steady  wind\n\nlate light";
+        QTest::newRow("small-bore 25 m, not offered") << "SBR25" << 50 << "indoor";
+        QTest::newRow("calibre 70 mm at 50 m") << "N4G50" << 256 << QString();
+        QTest::newRow("calibre 9 mm at 25 m") << "N450" << 128 << QString();
+    }
+
+    void duplicatesFoundAfterReopen()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, event);
+        QFETCH(int, sampleRate);
+        QFETCH(QString, comments);
+        TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-reopen")));
+        const QString db = newFile(QStringLiteral(".dat"));
+        QStringList files;
+        const QStringList shooters { QStringLiteral("Lena Holm"), QStringLiteral("Bo Sand"),
+            QStringLiteral("Ida Lund") };
+        for (int i = 0; i < shooters.size(); ++i) {
+            legacy::Document d = matchDocument(43831.5 + i, shooters.at(i));
+            d.event = event;
+            d.aimings[0].sampleRate = sampleRate;
+            if (!comments.isNull())
+                d.attributes.insert(QStringLiteral("_comments"), comments);
+            files << legacyFile(d);
+            QVERIFY(!files.last().isEmpty());
+        }
+
+        {
+            auto storage = open(db);
+            QVERIFY(storage);
+            QCOMPARE(import(*storage, files), QStringList());
+            QCOMPARE(storage->sessions()->count(), 3);
+            // Within the same run they are found too.
+            QCOMPARE(import(*storage, files), QStringList());
+            QCOMPARE(storage->sessions()->count(), 3);
+        }
+        flushDeletes();
+        const QString stored = census(db);
+        QCOMPARE(stored, QStringLiteral("3|3|3|9"));
+
+        auto reopened = open(db);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->sessions()->count(), 3);
+        QSignalSpy done(reopened.get(), &Storage::jobDoneChanged);
+        QString confirmation;
+        QCOMPARE(import(*reopened, files, &confirmation), QStringList());
+        QCOMPARE(confirmation, QString());
+        // Every document counted as done: already stored, not failed.
+        QVERIFY(!done.isEmpty());
+        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), 3);
+        QCOMPARE(reopened->sessions()->count(), 3);
+        QCOMPARE(census(db), stored);
+        for (int i = 0; i < reopened->sessions()->count(); ++i)
+            QVERIFY(reopened->sessions()->at(i)->requiresFetchMore());
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
     void brokenDocuments()
     {
         TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-broken")));
@@ -128,7 +198,7 @@ private slots:
         QString confirmation;
         const QStringList messages = import(*storage, { notCompound, unconvertible, good }, &confirmation);
         QCOMPARE(messages,
-                 (QStringList { QStringLiteral("Error reading from %1.").arg(notCompound), kNotValid.arg(unconvertible) }));
+            (QStringList { QStringLiteral("Error reading from %1.").arg(notCompound), kNotValid.arg(unconvertible) }));
         QCOMPARE(confirmation, QStringLiteral("Unable to import 2 file(s)."));
         QCOMPARE(storage->sessions()->count(), 1);
         // A rejected document leaves no shooter behind.
@@ -144,8 +214,9 @@ private slots:
             auto seed = open(db);
             QVERIFY(seed);
         }
-        QVERIFY(sqlitecli::run(db, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON shots BEGIN SELECT "
-                                                  "RAISE(ABORT, 'refused'); END;"))
+        QVERIFY(sqlitecli::run(db,
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON shots BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END;"))
                     .isEmpty());
         auto storage = open(db);
         QVERIFY(storage);

@@ -1,7 +1,9 @@
 #include "jobfixture.h"
 
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
 
@@ -202,6 +204,63 @@ private slots:
         QCOMPARE(running.count(), 1);
         storage->jobCancel();
         QVERIFY(storage->importQueue().isEmpty());
+    }
+
+    // The jobs build their temporary files in the program's own folder, never in the system's
+    // temporary folder, where a killed run would leave them for good.
+    void tempFileInOwnFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("export") << "export";
+        QTest::newRow("import") << "import";
+    }
+
+    void tempFileInOwnFolder()
+    {
+        QFETCH(QString, kind);
+        TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-own-%1").arg(kind)));
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        if (kind == QLatin1String("export")) {
+            Session* session = stored(*storage, QStringLiteral("Anna"));
+            QVERIFY(session);
+            QVERIFY(storage->exportSessions({ session }, QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("own")))));
+        } else {
+            const QString file = m_dir.filePath(QStringLiteral("own.kavri-quorix"));
+            QVERIFY(writeBytes(file, "not a database"));
+            QVERIFY(storage->importFile(QUrl::fromLocalFile(file)));
+        }
+        while (storage->jobInProgress() && !storage->jobTempFile())
+            tick(*storage);
+        QVERIFY(storage->jobTempFile());
+        const QFileInfo file(storage->jobTempFile()->fileName());
+        QCOMPARE(file.absolutePath(), temp.jobFolder());
+        QVERIFY(file.fileName().startsWith(QStringLiteral("own.kavri-quorix-")));
+        QCOMPARE(temp.leftovers(), QStringList { file.fileName() });
+        runJob(*storage);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // At start-up the first instance removes what the jobs of a killed run left in their folder,
+    // and only that: the data folder beside it and anything that is not a file stay.
+    void leftoversOfKilledRunRemoved()
+    {
+        TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-killed")));
+        QCOMPARE(jobfolder::removeLeftovers(), 0); // no folder yet
+        QVERIFY(QDir().mkpath(temp.jobFolder() + QStringLiteral("/kept")));
+        const QDir jobs(temp.jobFolder());
+        const QStringList left { QStringLiteral("export.kavri-quorix-a1B2c3"),
+            QStringLiteral("export.kavri-quorix-a1B2c3-journal"), QStringLiteral("in.kavri-quorix-Zz9yX8"),
+            QStringLiteral(".hidden-Qq1Ww2") };
+        for (const QString& name : left)
+            QVERIFY(writeBytes(jobs.filePath(name), "left by a killed run"));
+        QVERIFY(QFile::link(jobs.filePath(QStringLiteral("gone")), jobs.filePath(QStringLiteral("dangling"))));
+        const QString database = QFileInfo(temp.jobFolder()).path() + QStringLiteral("/storage.dat");
+        QVERIFY(writeBytes(database, "the user's sessions"));
+
+        QCOMPARE(jobfolder::removeLeftovers(), left.size() + 1);
+        QCOMPARE(temp.leftovers(), QStringList { QStringLiteral("kept") });
+        QVERIFY(QFile::exists(database));
     }
 
     // The main storage going away in the middle of a job closes the job's database and removes

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
@@ -37,6 +38,23 @@ constexpr int kLongRate = 256;
 constexpr int kLongSeconds = 65;
 constexpr int kCatalogueSessions = 10000;
 constexpr qint64 kStart = 1700000000000;
+
+// What the GUI thread spends in its event loop over the given time, idle waits left out: here,
+// storing what the storage's workers packed.
+double eventLoopMs(int forMs)
+{
+    QElapsedTimer wall;
+    wall.start();
+    double busy = 0;
+    while (wall.elapsed() < forMs) {
+        QThread::msleep(1);
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::processEvents();
+        busy += double(t.nsecsElapsed()) / 1e6;
+    }
+    return busy;
+}
 
 QString connectionName()
 {
@@ -206,6 +224,7 @@ int main(int argc, char** argv)
         // spends it.
         std::vector<double> afterShot;
         std::vector<double> aimingEnd;
+        std::vector<double> repacking;
         const int longSamples = kLongSeconds * kLongRate;
         for (int r = 0; r < repetitions; ++r) {
             Session* live = newSession(storage, shooter, kLongRate);
@@ -220,18 +239,22 @@ int main(int argc, char** argv)
             if (!storage.writeSession(live))
                 out << "write failed\n";
             afterShot.push_back(double(t.nsecsElapsed()) / 1e6);
+            // The aiming goes on for a second: the samples are packed tightly meanwhile.
+            repacking.push_back(eventLoopMs(200));
             appendLongSamples(trace, longSamples, longSamples + kLongRate);
             t.restart();
             if (!storage.writeSession(live))
                 out << "write failed\n";
             aimingEnd.push_back(double(t.nsecsElapsed()) / 1e6);
+            repacking.push_back(eventLoopMs(200));
         }
         out << QStringLiteral("write after a shot, trace of %1 s at %2 Hz: %3 ms of the GUI thread (median); "
-                              "at the aiming's end: %4 ms\n")
+                              "at the aiming's end: %4 ms; storing the samples packed tightly: %5 ms\n")
                    .arg(kLongSeconds)
                    .arg(kLongRate)
                    .arg(median(afterShot), 0, 'f', 2)
-                   .arg(median(aimingEnd), 0, 'f', 2);
+                   .arg(median(aimingEnd), 0, 'f', 2)
+                   .arg(median(repacking), 0, 'f', 2);
     }
 
     // Opening: a catalogue of 10,000 sessions against an empty file; both are opened through

@@ -838,7 +838,7 @@ QHash<QString, QVariant> deserializeValues(const QByteArray& blob, bool& ok)
 
 // The body is written straight into its bytes in the layout the data stream gives (big-endian,
 // floats as their 32-bit patterns): a stream call per field cost as much as the compression.
-QByteArray serializeSamples(const QVector<Trace::Sample>& samples)
+QByteArray serializeSamples(const QVector<Trace::Sample>& samples, bool loose)
 {
     const int n = samples.size();
     quint8 flags = 0;
@@ -883,7 +883,7 @@ QByteArray serializeSamples(const QVector<Trace::Sample>& samples)
             put16(quint16(sample.trigger()));
     }
 
-    const QByteArray compressed = compress1(body);
+    const QByteArray compressed = loose ? qCompress(body, 0) : compress1(body);
     const quint16 crc = crc16(compressed.constData(), compressed.size());
     QByteArray blob(4 + compressed.size(), Qt::Uninitialized);
     char* out = blob.data();

@@ -16,7 +16,9 @@
 QByteArray serializeValues(const QHash<QString, QVariant>& values);
 QHash<QString, QVariant> deserializeValues(const QByteArray& blob, bool& ok);
 
-QByteArray serializeSamples(const QVector<Trace::Sample>& samples);
+// loose: the deflate stream only stores the body instead of compressing it, which takes a fraction
+// of the time and reads back the same; the storage writes live traces so and packs them later.
+QByteArray serializeSamples(const QVector<Trace::Sample>& samples, bool loose = false);
 QVector<Trace::Sample> deserializeSamples(const QByteArray& blob, bool& ok);
 QVector<Trace::Sample> deserializeSamples2(const QByteArray& blob, bool& ok);
 QVector<Trace::Sample> deserializeSamples1(const QByteArray& blob, bool& ok);

@@ -115,6 +115,7 @@ void Storage::_closeConnection()
 {
     if (m_connectionName.isEmpty())
         return;
+    _finishRepacks();
     const QString name = m_connectionName;
     m_connectionName.clear();
     {

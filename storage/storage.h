@@ -14,6 +14,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class QSqlQuery;
 class QSqlRecord;
 class QFile;
@@ -306,6 +308,19 @@ private:
     void update_jobUrl(const QUrl& value);
     void update_jobTotal(int value);
     void update_jobDone(int value);
+
+    // The samples of a trace row that a write stored loosely, being packed tightly on a worker.
+    struct Repack;
+    // Packs the samples on a worker and puts them in the trace row once packed, unless a later
+    // write has replaced them by then.
+    void _repackLater(qint64 traceRowId, const QVector<Trace::Sample>& samples);
+    void _applyRepack(const Repack& repack);
+    // Waits for the workers and stores what they packed, before the connection closes.
+    void _finishRepacks();
+    QList<std::shared_ptr<Repack>> m_repacks;
+    // The serial of the last write of each trace row's samples in this run.
+    QHash<qint64, quint64> m_sampleWriteSerials;
+    quint64 m_lastSampleWriteSerial = 0;
 
     State m_state = closed;
     QQmlVariantListModel* m_enumStorageState = nullptr;

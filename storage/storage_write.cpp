@@ -124,6 +124,8 @@ bool Storage::writeSession(Session* session)
         Trace* trace = segments->at(i);
         if (!trace)
             continue;
+        if (trace->isDirty() || trace->storageId() != trace->pendingStorageId())
+            _repackLater(trace->pendingStorageId(), trace->samples());
         trace->setStorageId(trace->pendingStorageId());
         trace->setDirtyFlag(false);
         QQmlObjectListModel<Shot>* shots = trace->shots();
@@ -187,8 +189,9 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
         trace->setPendingStorageId(trace->storageId());
         const bool insertTrace = trace->storageId() == 0 || copy;
         if (insertTrace || trace->isDirty()) {
+            // A copy goes to another file in one go; the store's own rows are packed tightly later.
             QVariantList values { session.pendingStorageId(), qint64(trace->timerStart()), qint64(trace->timerEnter()),
-                serializeSamples(trace->samples()), serializeValues(trace->values()) };
+                serializeSamples(trace->samples(), !copy), serializeValues(trace->values()) };
             if (insertTrace) {
                 qint64 id = 0;
                 if (!insert(q, kInsertTrace, values, id))

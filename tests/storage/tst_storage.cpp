@@ -300,6 +300,56 @@ private slots:
         QVERIFY(sameFloat(session->segments()->at(0)->samples().last().x(), sampleAt(0, 69999, true).x()));
     }
 
+    // The store's writes put the samples in loosely and a worker packs them: the row reads back
+    // the same samples before and after, a later write's samples are never replaced by an earlier
+    // packing, and closing the store packs what is still pending.
+    void samplesPackedAfterTheWrite_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("event loop") << "loop";
+        QTest::newRow("second write before the packing") << "rewrite";
+        QTest::newRow("store closed before the packing") << "close";
+    }
+
+    void samplesPackedAfterTheWrite()
+    {
+        QFETCH(QString, then);
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        const QString length = QStringLiteral("SELECT length(data) FROM traces;");
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")), Shape { 1, 20000, 1, true });
+        Trace* trace = session->segments()->at(0);
+        QVERIFY(storage->writeSession(session));
+        const int loose = sqlitecli::value(file, length).toInt();
+        int expected = 20000;
+        if (then == QLatin1String("rewrite")) {
+            trace->appendSample(-1, sampleAt(0, 20000, true));
+            QVERIFY(storage->writeSession(session));
+            ++expected;
+        } else if (then == QLatin1String("close")) {
+            storage.reset();
+            storage = open(file);
+            QVERIFY(storage);
+        }
+        auto stored = [&] {
+            bool ok = false;
+            QSqlQuery q(QSqlDatabase::database(storage->connectionName()));
+            q.exec(QStringLiteral("SELECT data FROM traces;"));
+            const QVector<Trace::Sample> samples
+                = q.next() ? deserializeSamples(q.value(0).toByteArray(), ok) : QVector<Trace::Sample>();
+            return ok ? samples : QVector<Trace::Sample>();
+        };
+        if (then != QLatin1String("close"))
+            QCOMPARE(stored().size(), expected);
+        QTRY_VERIFY(sqlitecli::value(file, length).toInt() < loose / 2);
+        const QVector<Trace::Sample> samples = stored();
+        QCOMPARE(samples.size(), expected);
+        const Trace::Sample last = sampleAt(0, expected - 1, true);
+        QVERIFY(sameFloat(samples.last().x(), last.x()) && samples.last().trigger() == last.trigger());
+    }
+
     // Only rows whose objects changed are written again: rows changed behind the storage's back
     // keep those changes unless their object is dirty.
     void secondWriteTouchesOnlyDirtyRows()

@@ -123,6 +123,8 @@ public:
 
     bool writeShooter(Shooter* shooter);
     bool writeSession(Session* session) override;
+    // Samples written loosely are still being packed, and their rows will change once more.
+    bool samplesPacking() const { return !m_repacks.isEmpty(); }
     // Saves the session and then drops its traces, series and shots from memory. When the save
     // fails the session stays loaded, so nothing that exists only in memory is lost; the failure
     // goes to the event log.

@@ -11,6 +11,8 @@
 #include "sqlitecli.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -94,7 +96,12 @@ inline Session* stored(
     Storage& storage, const QString& shooter, const sessionbuilder::Shape& shape = sessionbuilder::Shape())
 {
     Session* session = sessionbuilder::build(storage, storage.getShooter(shooter, true), shape);
-    return storage.writeSession(session) ? session : nullptr;
+    if (!storage.writeSession(session))
+        return nullptr;
+    // The file is settled once the written samples are packed: tests compare its bytes.
+    for (QDeadlineTimer deadline(10000); storage.samplesPacking() && !deadline.hasExpired();)
+        QTest::qWait(5);
+    return session;
 }
 
 inline Session* byUuid(Storage& storage, const QString& uuid)

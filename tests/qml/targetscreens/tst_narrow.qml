@@ -166,10 +166,17 @@ KqTestCase {
         // The shot list clips its last columns on purpose, and the marks of shots at one point
         // lie over each other: neither counts here.
         var shotList = findChild(screen, "list")
-        var faults = Fits.faults(screen, data.width, data.height, function(item) {
-            return item === shotList || String(item).indexOf("SolidBreach") === 0
-        }).concat(
-                    Fits.windowButtonFaults(screen, data.width, data.height))
+        var faults = []
+        var fits = function() {
+            faults = Fits.faults(screen, data.width, data.height, function(item) {
+                return item === shotList || String(item).indexOf("SolidBreach") === 0
+            }).concat(Fits.windowButtonFaults(screen, data.width, data.height))
+            return faults.length === 0
+        }
+        // The time since the first shot appears on one of the range's ticks, whenever its sensor
+        // shoots: the layout that makes room for it follows on the next polish.
+        for (var settle = 0; settle < 20 && !fits(); ++settle)
+            wait(100)
         verify(faults.length === 0, faults.join("\n"))
         var view = findChild(screen, "mainTarget")
         var target = findChild(view, "mainTarget")

@@ -6,19 +6,22 @@
 // shots. The sensor clock runs faster than the wall clock (a feed tick every 10 ms of wall time
 // emits `speed` × 10 ms of samples), but every shot is taken on its own: the feed waits, all windows
 // fire in the same sensor tick (8 windows shoot together), and the shot's cost is the processor time
-// the GUI thread spends from that tick until the turn of the event loop after the frame that shows
-// the new rows in every shot list: event processing, bindings, polish, scene-graph sync and the
-// frame's rendering calls (the program's render loop is "basic"), not its waits. The wall time from
-// the tick to that frame is printed too ("shot to frame").
+// the GUI thread spends because of the shot, from that tick until the turn of the event loop after the
+// frame that shows the new rows in every shot list: event processing, bindings, delegates, charts, the
+// storage write, polish and scene-graph sync, not its waits. The program's render loop is "basic", so
+// the GUI thread also renders each frame; under Xvfb's software renderer that costs about the same with
+// or without a shot, so the rendering (from beforeRendering to frameSwapped) of the shot's frames is
+// left out of the shot cost and printed apart, with the rendering of the frames between shots as the
+// baseline. The wall time from the tick to that frame is printed too ("shot to frame").
 //
-// Printed per window count: the median and worst shot cost (and shot to frame) over the ten shots up to shot 10 and up
-// to the last shot, the frame intervals of the whole run, and the resident memory after the first
-// and the last shot.
+// Printed per window count: the median and worst shot cost (and shot to frame) over the ten shots up
+// to shot 10 and up to the last shot, the rendering of the frames with and without a shot, the frame
+// intervals of the whole run, and the resident memory after the first and the last shot.
 //
 // The program's application object binds the discovery port (UDP 5002), so the benchmark runs only
 // in a network namespace of its own, under an X display with OpenGL:
 //   tests/support/own_network.sh xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/bench_shooting
-// Usage: bench_shooting [shots per session, default 130] [sensor speed, default 4]
+// Usage: bench_shooting [shots per session, default 130] [sensor speed, default 4] [windows, default 1 and 8]
 #include "app/appdata.h"
 #include "hardware/hardwaredata.h"
 #include "livesensor.h"
@@ -93,6 +96,8 @@ struct Case {
     int windows = 0;
     std::vector<double> shotMs; // per shot round, index = shots in each session - 1
     std::vector<double> shotToFrameMs; // wall time from the shot to the frame that shows it
+    std::vector<double> shotRenderMs; // rendering of the frames within a shot's cost, per shot
+    std::vector<double> idleRenderMs; // rendering of each frame between shots
     std::vector<double> frameIntervalsMs;
     double rssFirst = 0;
     double rssLast = 0;
@@ -143,7 +148,10 @@ public:
         m_shotTick = qint64(SecondsBeforeShot * m_rate);
         m_aimingTicks = qint64((SecondsBeforeShot + SecondsAfterShot) * m_rate);
 
-        connect(&m_window, &QQuickWindow::frameSwapped, this, &Run::onFrame);
+        connect(
+            &m_window, &QQuickWindow::beforeRendering, this, [this] { m_renderStartCpu = threadNs(); },
+            Qt::DirectConnection);
+        connect(&m_window, &QQuickWindow::frameSwapped, this, &Run::onFrame, Qt::DirectConnection);
         m_feed.setInterval(FeedTickMs);
         connect(&m_feed, &QTimer::timeout, this, &Run::feed);
     }
@@ -196,6 +204,7 @@ private:
         for (QQuickItem* list : qAsConst(m_lists))
             m_counts << list->property("count").toInt();
         m_startCpu = threadNs();
+        m_shotRenderNs = 0;
         m_startWall.start();
         m_inShot = true;
         emitTick(m_shotTick, true);
@@ -213,6 +222,12 @@ private:
 
     void onFrame()
     {
+        const qint64 renderNs = m_renderStartCpu ? threadNs() - m_renderStartCpu : 0;
+        m_renderStartCpu = 0;
+        if (m_inShot && !m_waitingForIdle)
+            m_shotRenderNs += renderNs;
+        else if (!m_inShot && renderNs)
+            m_case.idleRenderMs.push_back(renderNs / 1e6);
         if (m_frames.isValid())
             m_case.frameIntervalsMs.push_back(m_frames.nsecsElapsed() / 1e6);
         m_frames.start();
@@ -230,7 +245,8 @@ private:
 
     void shotDone()
     {
-        m_case.shotMs.push_back((threadNs() - m_startCpu) / 1e6);
+        m_case.shotMs.push_back((threadNs() - m_startCpu - m_shotRenderNs) / 1e6);
+        m_case.shotRenderMs.push_back(m_shotRenderNs / 1e6);
         m_inShot = false;
         m_waitingForIdle = false;
         const int done = int(m_case.shotMs.size());
@@ -259,6 +275,8 @@ private:
     qint64 m_aimingTicks = 0;
     qint64 m_tick = 0;
     qint64 m_startCpu = 0;
+    qint64 m_renderStartCpu = 0;
+    qint64 m_shotRenderNs = 0;
     QElapsedTimer m_startWall;
     QElapsedTimer m_frames;
     bool m_inShot = false;
@@ -294,6 +312,14 @@ void report(QTextStream& out, const Case& c, int shots)
     line("shot cost", c.shotMs, shots);
     line("shot to frame", c.shotToFrameMs, std::min(10, shots));
     line("shot to frame", c.shotToFrameMs, shots);
+    line("rendering of a shot's frames", c.shotRenderMs, std::min(10, shots));
+    line("rendering of a shot's frames", c.shotRenderMs, shots);
+    out << QStringLiteral(
+        "rendering of a frame between shots, %1 windows: %2 frames, median %3 ms, 99th percentile %4 ms\n")
+               .arg(c.windows)
+               .arg(c.idleRenderMs.size())
+               .arg(percentile(c.idleRenderMs, 0.5), 0, 'f', 1)
+               .arg(percentile(c.idleRenderMs, 0.99), 0, 'f', 1);
     out << QStringLiteral("frame intervals, %1 windows: %2 frames, median %3 ms, 99th percentile %4 ms, worst %5 ms\n")
                .arg(c.windows)
                .arg(c.frameIntervalsMs.size())
@@ -333,6 +359,8 @@ int main(int argc, char** argv)
     const QStringList args = application.arguments();
     const int shots = args.size() > 1 ? std::max(10, args[1].toInt()) : 130;
     const int speed = args.size() > 2 ? std::max(1, args[2].toInt()) : 4;
+    const std::vector<int> windowCounts
+        = args.size() > 3 ? std::vector<int> { std::clamp(args[3].toInt(), 1, 8) } : std::vector<int> { 1, 8 };
 
     kq::test::selectControlStyle();
     std::unique_ptr<AppData> app(qobject_cast<AppData*>(kq::test::provideQmlApplication()));
@@ -361,7 +389,7 @@ int main(int argc, char** argv)
                    .arg(shots)
                    .arg(speed)
                    .arg(qobject_cast<RangeData*>(app->rangeList()->at(0))->hardware()->desiredSampleRate());
-        for (const int windows : { 1, 8 }) {
+        for (const int windows : windowCounts) {
             Run run(*app, *window, windows, shots, speed);
             report(out, run.exec(), shots);
         }

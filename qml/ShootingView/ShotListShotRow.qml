@@ -79,16 +79,20 @@ ItemDelegate {
                     }
                 }
 
-                Image {
-                    objectName: cell.direction ? "directionIcon" : ""
-                    visible: cell.direction
-                    source: cell.direction && control.shot
-                            ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
-                    width: control.list.shotRowDirectionWidth
-                    height: control.list.shotRowDirectionWidth
-                    sourceSize.height: control.list.shotRowDirectionWidth
-                    fillMode: Image.PreserveAspectFit
+                // Only the direction's cell makes its icon: every new row would make twelve unused ones.
+                Loader {
+                    active: cell.direction
                     anchors.centerIn: parent
+
+                    sourceComponent: Image {
+                        objectName: "directionIcon"
+                        source: control.shot
+                                ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
+                        width: control.list.shotRowDirectionWidth
+                        height: control.list.shotRowDirectionWidth
+                        sourceSize.height: control.list.shotRowDirectionWidth
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
             }
         }

@@ -5,6 +5,8 @@
 #include "records/shot.h"
 #include "targets/property.h"
 
+#include <QPair>
+
 SerieListItem::SerieListItem(RowType rowType, QObject* parent)
     : QObject(parent)
     , m_rowType(rowType)
@@ -25,6 +27,7 @@ void SerieListItem::objectDestroyed()
 
 ShotListModel::ShotListModel(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_rows(new QQmlObjectListModel<SerieListItem>(this))
 {
     m_updateTimer.setSingleShot(true);
     m_updateTimer.setInterval(0);
@@ -41,6 +44,21 @@ ShotListModel::~ShotListModel()
 Session* ShotListModel::session() const
 {
     return m_session.data();
+}
+
+QList<SerieListItem*> ShotListModel::rows() const
+{
+    QList<SerieListItem*> rows;
+    rows.reserve(m_rows->count());
+    for (int i = 0; i < m_rows->count(); ++i)
+        rows.append(m_rows->at(i));
+    return rows;
+}
+
+int ShotListModel::indexOfShot(QObject* shot) const
+{
+    SerieListItem* row = shot ? m_shotRows.value(shot).data() : nullptr;
+    return row && row->object() == shot ? m_rows->indexOf(row) : -1;
 }
 
 void ShotListModel::set_session(Session* session)
@@ -73,7 +91,7 @@ void ShotListModel::setCalibrationSerie(bool calibrationSerie)
 
 void ShotListModel::_sessionChanged()
 {
-    // The previous session's list would otherwise keep rebuilding rows of the new one, and
+    // The previous session's list would otherwise keep updating rows of the new one, and
     // returning to it would connect a second time.
     disconnect(m_shotsConnection);
     m_shotsConnection = QMetaObject::Connection();
@@ -91,78 +109,135 @@ void ShotListModel::_scheduleUpdate()
         m_updateTimer.start();
 }
 
-void ShotListModel::_appendRow(SerieListItem::RowType type, QObject* object)
+QVector<ShotListModel::Row> ShotListModel::_wantedRows() const
 {
-    auto* row = new SerieListItem(type, this);
-    row->set_object(object);
-    m_rows.append(row);
+    QVector<Row> rows;
+    Session* session = m_session.data();
+    QQmlObjectListModel<Shot>* shots = session ? session->shots() : nullptr;
+    if (!shots)
+        return rows;
+    Serie* previous = nullptr;
+    const int count = shots->count();
+    rows.reserve(count + 8);
+    for (int i = 0; i < count; ++i) {
+        Shot* shot = shots->at(i);
+        Serie* serie = shot ? shot->serie() : nullptr;
+        if (serie != previous) {
+            if (previous)
+                rows.append({ SerieListItem::SerieSummaryRow, previous });
+            previous = serie;
+            rows.append({ SerieListItem::SerieTitleRow, serie });
+            if (m_showSeries)
+                rows.append({ SerieListItem::SerieTargetRow, serie });
+            rows.append({ SerieListItem::ShotDescriptionRow, serie });
+        }
+        rows.append({ SerieListItem::ShotRow, shot });
+        if (i == count - 1) {
+            rows.append({ SerieListItem::SerieSummaryRow, previous });
+            rows.append({ SerieListItem::SessionSummaryRow, shot ? shot->session() : nullptr });
+        }
+    }
+    return rows;
+}
+
+SerieListItem* ShotListModel::_newRow(const Row& row)
+{
+    auto* item = new SerieListItem(row.type, this);
+    item->set_object(row.object);
+    if (row.type == SerieListItem::ShotRow && row.object)
+        m_shotRows.insert(row.object, item);
+    return item;
+}
+
+void ShotListModel::_insertRow(int index, const Row& row)
+{
+    m_rows->insert(index, _newRow(row));
+}
+
+void ShotListModel::_removeRow(int index)
+{
+    SerieListItem* item = m_rows->at(index);
+    m_rows->remove(index);
+    if (!item)
+        return;
+    auto it = m_shotRows.find(item->object());
+    if (it != m_shotRows.end() && it.value() == item)
+        m_shotRows.erase(it);
+    // A view may still read the row until it has taken the removal in.
+    item->deleteLater();
 }
 
 void ShotListModel::updateModel()
 {
-    // The rows built now reflect every change so far, so a pending rebuild has nothing to add.
+    // The rows made now reflect every change so far, so a pending update has nothing to add.
     m_updateTimer.stop();
-    const QList<SerieListItem*> replaced = m_rows;
-    m_rows.clear();
+    const QVector<Row> wanted = _wantedRows();
 
-    Session* session = m_session.data();
-    QQmlObjectListModel<Shot>* shots = session ? session->shots() : nullptr;
-    if (shots) {
-        Serie* previous = nullptr;
-        const int count = shots->count();
-        for (int i = 0; i < count; ++i) {
-            Shot* shot = shots->at(i);
-            Serie* serie = shot ? shot->serie() : nullptr;
-            if (serie != previous) {
-                if (previous)
-                    _appendRow(SerieListItem::SerieSummaryRow, previous);
-                previous = serie;
-                _appendRow(SerieListItem::SerieTitleRow, serie);
-                if (m_showSeries)
-                    _appendRow(SerieListItem::SerieTargetRow, serie);
-                _appendRow(SerieListItem::ShotDescriptionRow, serie);
-            }
-            _appendRow(SerieListItem::ShotRow, shot);
-            if (i == count - 1) {
-                _appendRow(SerieListItem::SerieSummaryRow, previous);
-                _appendRow(SerieListItem::SessionSummaryRow, shot ? shot->session() : nullptr);
+    // Where each row is wanted, in order: a series shown in several runs has its rows more than once.
+    using Key = QPair<int, const QObject*>;
+    QHash<Key, QVector<int>> places;
+    places.reserve(wanted.size());
+    for (int i = 0; i < wanted.size(); ++i)
+        places[Key(wanted.at(i).type, wanted.at(i).object)].append(i);
+    auto keyOf = [](const SerieListItem* item) { return Key(item->rowType(), item->object()); };
+
+    bool anyKept = false;
+    for (int i = 0; i < m_rows->count() && !anyKept; ++i)
+        anyKept = m_rows->at(i) && places.contains(keyOf(m_rows->at(i)));
+
+    if (!anyKept) {
+        // Another session, or none: one removal and one insertion instead of one per row.
+        const QList<SerieListItem*> replaced = rows();
+        m_rows->clear();
+        m_shotRows.clear();
+        for (SerieListItem* item : replaced) {
+            if (item)
+                item->deleteLater();
+        }
+        QList<SerieListItem*> made;
+        made.reserve(wanted.size());
+        for (const Row& row : wanted)
+            made.append(_newRow(row));
+        m_rows->append(made);
+        emit objectsChanged();
+        return;
+    }
+
+    // Walks the present rows in order: a row that is wanted at or after the next wanted place stays
+    // there (the wanted rows before it are inserted), any other row goes. Then the rest is appended.
+    QHash<Key, int> used;
+    int next = 0;
+    int index = 0;
+    while (index < m_rows->count()) {
+        SerieListItem* item = m_rows->at(index);
+        int place = -1;
+        if (item) {
+            const Key key = keyOf(item);
+            auto found = places.constFind(key);
+            if (found != places.constEnd()) {
+                const QVector<int>& at = found.value();
+                int& cursor = used[key];
+                while (cursor < at.size() && at.at(cursor) < next)
+                    ++cursor;
+                if (cursor < at.size())
+                    place = at.at(cursor++);
             }
         }
+        if (place < 0) {
+            _removeRow(index);
+            continue;
+        }
+        for (; next < place; ++next)
+            _insertRow(index++, wanted.at(next));
+        ++next;
+        ++index;
+    }
+    if (next < wanted.size()) {
+        QList<SerieListItem*> made;
+        made.reserve(wanted.size() - next);
+        for (; next < wanted.size(); ++next)
+            made.append(_newRow(wanted.at(next)));
+        m_rows->append(made);
     }
     emit objectsChanged();
-
-    // A view may still hold the replaced rows until it has taken the new list; keeping them for
-    // the model's whole life would grow with the square of a long session's shot count.
-    for (SerieListItem* row : replaced) {
-        if (row && row->parent() == this)
-            row->deleteLater();
-    }
-}
-
-QQmlListProperty<SerieListItem> ShotListModel::objects()
-{
-    return QQmlListProperty<SerieListItem>(
-        this, &m_rows, &ShotListModel::_append, &ShotListModel::_count, &ShotListModel::_at, &ShotListModel::_clear);
-}
-
-int ShotListModel::_count(QQmlListProperty<SerieListItem>* list)
-{
-    return static_cast<QList<SerieListItem*>*>(list->data)->count();
-}
-
-SerieListItem* ShotListModel::_at(QQmlListProperty<SerieListItem>* list, int index)
-{
-    auto* rows = static_cast<QList<SerieListItem*>*>(list->data);
-    return index >= 0 && index < rows->count() ? rows->at(index) : nullptr;
-}
-
-void ShotListModel::_append(QQmlListProperty<SerieListItem>* list, SerieListItem* item)
-{
-    if (item)
-        static_cast<QList<SerieListItem*>*>(list->data)->append(item);
-}
-
-void ShotListModel::_clear(QQmlListProperty<SerieListItem>* list)
-{
-    static_cast<QList<SerieListItem*>*>(list->data)->clear();
 }

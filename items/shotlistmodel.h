@@ -1,10 +1,12 @@
 #pragma once
 
+#include "models/qmlobjectlistmodel.h"
+
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
-#include <QQmlListProperty>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -52,12 +54,18 @@ private:
 // The rows of the shot list of one session: per series a title, a small target (optional), a
 // column header, one row per shot and a summary; after the last series the session summary.
 // Draws nothing; an item only so that QML can place it.
+//
+// The rows reach a view as a list model that is brought up to date row by row: a new shot inserts
+// its row (and, opening a series, that series' rows), and every row that stays keeps its object,
+// so a view keeps its delegates. Rebuilding the whole list on every shot made each shot cost the
+// view every row of the session.
 class ShotListModel : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(Session* session READ session WRITE set_session NOTIFY sessionChanged)
     Q_PROPERTY(bool showSeries READ showSeries WRITE setShowSeries NOTIFY showSeriesChanged)
     Q_PROPERTY(bool calibrationSerie READ calibrationSerie WRITE setCalibrationSerie NOTIFY calibrationSerieChanged)
-    Q_PROPERTY(QQmlListProperty<SerieListItem> objects READ objects NOTIFY objectsChanged)
+    // Always the same list; the notification tells that an update of the rows is complete.
+    Q_PROPERTY(QQmlObjectListModelBase* objects READ objectsModel NOTIFY objectsChanged)
 
 public:
     explicit ShotListModel(QQuickItem* parent = nullptr);
@@ -66,10 +74,13 @@ public:
     Session* session() const;
     bool showSeries() const { return m_showSeries; }
     bool calibrationSerie() const { return m_calibrationSerie; }
-    QQmlListProperty<SerieListItem> objects();
-    const QList<SerieListItem*>& rows() const { return m_rows; }
+    QQmlObjectListModel<SerieListItem>* objects() const { return m_rows; }
+    QQmlObjectListModelBase* objectsModel() const { return m_rows; }
+    QList<SerieListItem*> rows() const;
 
-    Q_INVOKABLE int count() const { return m_rows.count(); }
+    Q_INVOKABLE int count() const { return m_rows->count(); }
+    // The row that shows the shot, -1 when no row does (yet).
+    Q_INVOKABLE int indexOfShot(QObject* shot) const;
 
     void updateModel();
 
@@ -87,22 +98,30 @@ signals:
     void objectsChanged();
 
 private:
+    struct Row {
+        SerieListItem::RowType type;
+        QObject* object;
+    };
+
     void _sessionChanged();
     void _scheduleUpdate();
-    void _appendRow(SerieListItem::RowType type, QObject* object);
-
-    static int _count(QQmlListProperty<SerieListItem>* list);
-    static SerieListItem* _at(QQmlListProperty<SerieListItem>* list, int index);
-    static void _append(QQmlListProperty<SerieListItem>* list, SerieListItem* item);
-    static void _clear(QQmlListProperty<SerieListItem>* list);
+    QVector<Row> _wantedRows() const;
+    SerieListItem* _newRow(const Row& row);
+    void _insertRow(int index, const Row& row);
+    void _removeRow(int index);
 
     QPointer<Session> m_session;
     bool m_showSeries = true;
     bool m_calibrationSerie = true;
-    QList<SerieListItem*> m_rows;
-    // One pending rebuild folds every shot-count change of a turn (a lazily loaded session
+    // Rows are children of this model, not of the list: the list would delete a row it lets go of
+    // at once, while a view may still read it until the event loop turns.
+    QQmlObjectListModel<SerieListItem>* m_rows;
+    // The row of each shot, so that finding the current row does not walk the rows. Guarded and
+    // checked against the row's object: a shot destroyed since leaves an entry that finds nothing.
+    QHash<const QObject*, QPointer<SerieListItem>> m_shotRows;
+    // One pending update folds every shot-count change of a turn (a lazily loaded session
     // changes the count once per shot).
     QTimer m_updateTimer;
-    // The shot list of the shown session: only this one may trigger rebuilds.
+    // The shot list of the shown session: only this one may trigger updates.
     QMetaObject::Connection m_shotsConnection;
 };

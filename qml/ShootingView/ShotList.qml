@@ -102,19 +102,15 @@ ListView {
     displayMarginBeginning: serieTitleRowHeight + targetHeight + descriptorRowHeight + shotRowHeight * d.shotsPerSerie
     displayMarginEnd: shotRowHeight * d.shotsPerSerie + summaryRowHeight
 
+    // Read again whenever the rows change (`objects` announces each finished update).
     currentIndex: {
         var shot = d.selectedShot
-        if (!shot)
+        if (!shot || !shotListModel.objects)
             return -1
-        var rows = shotListModel.objects
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i]
-            if (row.rowType === SerieListItem.ShotRow && row.object === shot) {
-                positionViewAtCurrentShot()
-                return i
-            }
-        }
-        return -1
+        var index = shotListModel.indexOfShot(shot)
+        if (index >= 0)
+            positionViewAtCurrentShot()
+        return index
     }
 
     // The view moves by itself only when the current row changes: a new height (a window maximized
@@ -246,7 +242,7 @@ ListView {
             id: serieTitleRowDelegate
             ShotListSerieTitleRow {
                 // numbered by the series' place in the session, from 1, not by the row
-                text: qsTr("Serie %1").arg(modelData.object ? (modelData.object.indexInSession + 1).toString() : "")
+                text: qsTr("Serie %1").arg(model.object ? (model.object.indexInSession + 1).toString() : "")
                 width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
             }
         }
@@ -254,7 +250,7 @@ ListView {
         Component {
             id: serieTargetRowDelegate
             ShotListSerieTargetRow {
-                serie: modelData.object
+                serie: model.object
                 range: root.range
                 width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
                 height: root.targetHeight
@@ -274,7 +270,7 @@ ListView {
             ShotListShotRow {
                 list: root
                 range: root.range
-                shot: modelData.object
+                shot: model.object
                 highlighted: itemDelegate.itemSelected
                 width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
             }
@@ -285,15 +281,15 @@ ListView {
             ShotListSummaryRow {
                 list: root
                 range: root.range
-                stat: modelData.object ? modelData.object.stat : null
-                sessionSummary: modelData.rowType === SerieListItem.SessionSummaryRow
+                stat: model.object ? model.object.stat : null
+                sessionSummary: model.rowType === SerieListItem.SessionSummaryRow
                 width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
             }
         }
 
         Loader {
             id: itemDisplay
-            sourceComponent: itemDelegate.rowDelegate(modelData.rowType)
+            sourceComponent: itemDelegate.rowDelegate(model.rowType)
         }
     }
 

@@ -18,13 +18,18 @@ Control {
         spacing: 0
 
         Repeater {
-            model: control.list.columns
+            // By index: a JavaScript array as a model hands every cell its column as a variant map,
+            // converted into a new JavaScript object at each read of modelData.
+            model: control.list.columns.length
 
             Item {
-                readonly property real columnWidth: control.list[modelData.width]
+                id: cell
 
-                objectName: "cell_" + modelData.key
-                visible: app[modelData.flag]
+                readonly property var column: control.list.columns[index]
+                readonly property real columnWidth: control.list[cell.column.width]
+
+                objectName: "cell_" + cell.column.key
+                visible: app[cell.column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.shotRowCellHeight
                 Layout.minimumWidth: columnWidth
@@ -32,21 +37,21 @@ Control {
 
                 Control {
                     id: labelBox
-                    objectName: "labelBox_" + modelData.key
+                    objectName: "labelBox_" + cell.column.key
                     hoverEnabled: true
                     width: parent.columnWidth
                     anchors.centerIn: parent
                     padding: 0
 
                     contentItem: Text {
-                        objectName: "label_" + modelData.key
+                        objectName: "label_" + cell.column.key
                         font: app.style.smallBoldFont
                         color: "grey"
-                        text: modelData.label
-                        horizontalAlignment: modelData.alignment
+                        text: cell.column.label
+                        horizontalAlignment: cell.column.alignment
                     }
 
-                    ToolTip.text: modelData.toolTip
+                    ToolTip.text: cell.column.toolTip
                     ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
                     ToolTip.timeout: app.style.tooltipTimeout
                     ToolTip.visible: hovered

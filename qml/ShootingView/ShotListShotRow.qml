@@ -45,16 +45,19 @@ ItemDelegate {
         spacing: 0
 
         Repeater {
-            model: control.list.columns
+            // By index: a JavaScript array as a model hands every cell its column as a variant map,
+            // converted into a new JavaScript object at each read of modelData.
+            model: control.list.columns.length
 
             Item {
                 id: cell
 
-                readonly property real columnWidth: control.list[modelData.width]
-                readonly property bool direction: modelData.key === "breachDirection"
+                readonly property var column: control.list.columns[index]
+                readonly property real columnWidth: control.list[cell.column.width]
+                readonly property bool direction: cell.column.key === "breachDirection"
 
-                objectName: "cell_" + modelData.key
-                visible: app[modelData.flag]
+                objectName: "cell_" + cell.column.key
+                visible: app[cell.column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.shotRowCellHeight
                 Layout.minimumWidth: columnWidth
@@ -67,25 +70,29 @@ ItemDelegate {
                     anchors.centerIn: parent
 
                     Text {
-                        objectName: "value_" + modelData.key
+                        objectName: "value_" + cell.column.key
                         font: app.style.font
-                        text: cell.direction ? "" : control.valueText(modelData.key)
-                        color: control.valueColor(modelData.key)
-                        horizontalAlignment: modelData.alignment
-                        width: modelData.alignment === Text.AlignLeft ? implicitWidth : cell.columnWidth
+                        text: cell.direction ? "" : control.valueText(cell.column.key)
+                        color: control.valueColor(cell.column.key)
+                        horizontalAlignment: cell.column.alignment
+                        width: cell.column.alignment === Text.AlignLeft ? implicitWidth : cell.columnWidth
                     }
                 }
 
-                Image {
-                    objectName: cell.direction ? "directionIcon" : ""
-                    visible: cell.direction
-                    source: cell.direction && control.shot
-                            ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
-                    width: control.list.shotRowDirectionWidth
-                    height: control.list.shotRowDirectionWidth
-                    sourceSize.height: control.list.shotRowDirectionWidth
-                    fillMode: Image.PreserveAspectFit
+                // Only the direction's cell makes its icon: every new row would make twelve unused ones.
+                Loader {
+                    active: cell.direction
                     anchors.centerIn: parent
+
+                    sourceComponent: Image {
+                        objectName: "directionIcon"
+                        source: control.shot
+                                ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
+                        width: control.list.shotRowDirectionWidth
+                        height: control.list.shotRowDirectionWidth
+                        sourceSize.height: control.list.shotRowDirectionWidth
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
             }
         }

@@ -56,15 +56,18 @@ Control {
         spacing: 0
 
         Repeater {
-            model: control.list.columns
+            // By index: a JavaScript array as a model hands every cell its column as a variant map,
+            // converted into a new JavaScript object at each read of modelData.
+            model: control.list.columns.length
 
             Item {
                 id: cell
 
-                readonly property real columnWidth: control.list[modelData.width]
+                readonly property var column: control.list.columns[index]
+                readonly property real columnWidth: control.list[cell.column.width]
 
-                objectName: "cell_" + modelData.key
-                visible: app[modelData.flag]
+                objectName: "cell_" + cell.column.key
+                visible: app[cell.column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.summaryRowCellHeight
                 Layout.minimumWidth: columnWidth
@@ -76,12 +79,12 @@ Control {
                     anchors.centerIn: parent
 
                     Text {
-                        objectName: "value_" + modelData.key
-                        visible: modelData.key !== "breachDirection"
+                        objectName: "value_" + cell.column.key
+                        visible: cell.column.key !== "breachDirection"
                         font: app.style.boldFont
-                        text: visible ? control.valueText(modelData.key) : ""
-                        color: control.valueColor(modelData.key)
-                        horizontalAlignment: modelData.alignment
+                        text: visible ? control.valueText(cell.column.key) : ""
+                        color: control.valueColor(cell.column.key)
+                        horizontalAlignment: cell.column.alignment
                         width: cell.columnWidth
                     }
                 }

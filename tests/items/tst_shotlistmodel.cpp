@@ -64,10 +64,9 @@ struct SessionFixture {
     QStringList describe(ShotListModel& model)
     {
         QStringList tokens;
-        QQmlListProperty<SerieListItem> list = model.objects();
-        const int count = list.count(&list);
-        for (int i = 0; i < count; ++i) {
-            SerieListItem* row = list.at(&list, i);
+        QQmlObjectListModel<SerieListItem>* list = model.objects();
+        for (int i = 0; i < list->count(); ++i) {
+            SerieListItem* row = list->at(i);
             QObject* object = row->object();
             const QString serieName = series.key(qobject_cast<Serie*>(object), QChar('?'));
             switch (row->rowType()) {
@@ -128,6 +127,9 @@ private slots:
     void rowObjectFollowsDestruction();
 
     void replacedRowsAreFreed();
+    void changesKeepRows_data();
+    void changesKeepRows();
+    void indexOfShot();
     void oneRebuildPerTurn();
     void oldSessionNoLongerRebuilds();
     void modelDestroyedBeforeRebuild();
@@ -181,9 +183,8 @@ void TestShotListModel::noSession()
     model.setShowSeries(false);
     QCOMPARE(objects.count(), 2);
     QCOMPARE(model.count(), 0);
-    QQmlListProperty<SerieListItem> list = model.objects();
-    QCOMPARE(list.count(&list), 0);
-    QCOMPARE(list.at(&list, 0), nullptr);
+    QCOMPARE(model.objects()->count(), 0);
+    QCOMPARE(model.objects()->at(0), nullptr);
 }
 
 void TestShotListModel::unchangedValueDoesNothing_data()
@@ -293,7 +294,7 @@ void TestShotListModel::rowObjectFollowsDestruction()
     QCOMPARE(pre.count(), 0);
 }
 
-// A long session used to keep every row of every rebuild alive until the model died.
+// A long session used to keep every row it ever had alive until the model died.
 void TestShotListModel::replacedRowsAreFreed()
 {
     SessionFixture f;
@@ -301,13 +302,15 @@ void TestShotListModel::replacedRowsAreFreed()
     model.set_session(f.session.get());
     f.add('A');
     turn();
-    // Replaced rows stay usable until the event loop has turned: a view may still read them.
-    QPointer<SerieListItem> oldRow = model.rows().at(3);
-    model.updateModel();
+    // Removed rows stay usable until the event loop has turned: a view may still read them.
+    QPointer<SerieListItem> oldRow = model.rows().at(1);
+    QCOMPARE(oldRow->rowType(), SerieListItem::SerieTargetRow);
+    model.setShowSeries(false);
     QVERIFY(oldRow);
-    QCOMPARE(oldRow->object(), f.shots.at(0));
+    QCOMPARE(oldRow->object(), f.series.value('A'));
     turn();
     QVERIFY(!oldRow);
+    model.setShowSeries(true);
 
     for (int i = 1; i < 200; ++i) {
         f.add(i < 100 ? 'A' : 'B');
@@ -382,6 +385,104 @@ void TestShotListModel::modelDestroyedBeforeRebuild()
     f.add('A');
     turn();
     QCOMPARE(f.session->shots()->count(), 2);
+}
+
+void TestShotListModel::changesKeepRows_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("showSeries");
+    QTest::addColumn<QString>("inserted");
+
+    QTest::newRow("shot in the open series") << "AA"
+                                             << "A" << true << "s2";
+    QTest::newRow("shot opening a series") << "AA"
+                                           << "B" << true << "tB gB hB s2 mB";
+    QTest::newRow("shots in two series at once") << "A"
+                                                 << "AB" << true << "s1 tB gB hB s2 mB";
+    QTest::newRow("series shown again") << "AB"
+                                        << "A" << true << "tA gA hA s2 mA";
+    QTest::newRow("first shot") << ""
+                                << "A" << true << "tA gA hA s0 mA S";
+    QTest::newRow("series targets hidden") << "AB"
+                                           << "" << false << "";
+    QTest::newRow("series targets hidden, shot opening a series") << "AB"
+                                                                  << "C" << false << "tC hC s2 mC";
+}
+
+// A shot adds its rows to the list; every other row keeps its object, so a view keeps its delegates,
+// and the view is told of insertions and removals only.
+void TestShotListModel::changesKeepRows()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, added);
+    QFETCH(bool, showSeries);
+    QFETCH(QString, inserted);
+
+    SessionFixture f;
+    f.build(before);
+    ShotListModel model;
+    model.set_session(f.session.get());
+    const QList<SerieListItem*> oldRows = model.rows();
+    const QStringList oldTokens = f.describe(model);
+    QSignalSpy inserts(model.objects(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(model.objects(), &QAbstractItemModel::modelReset);
+
+    model.setShowSeries(showSeries);
+    f.build(added);
+    turn();
+
+    // the same rows as a model made afresh
+    ShotListModel fresh;
+    fresh.setShowSeries(showSeries);
+    fresh.set_session(f.session.get());
+    const QStringList tokens = f.describe(model);
+    QCOMPARE(tokens.join(' '), f.describe(fresh).join(' '));
+
+    // a row of the list before that is still wanted is the same object, in the same order
+    QStringList made;
+    QList<SerieListItem*> kept;
+    const QList<SerieListItem*> rows = model.rows();
+    for (int i = 0; i < rows.count(); ++i) {
+        const int old = oldRows.indexOf(rows.at(i));
+        if (old >= 0) {
+            QCOMPARE(oldTokens.at(old), tokens.at(i));
+            kept << rows.at(i);
+        } else {
+            made << tokens.at(i);
+        }
+    }
+    QCOMPARE(made.join(' '), inserted);
+    int lastOld = -1;
+    for (SerieListItem* row : kept) {
+        QVERIFY(oldRows.indexOf(row) > lastOld);
+        lastOld = oldRows.indexOf(row);
+    }
+    int insertedRows = 0;
+    for (const QList<QVariant>& args : qAsConst(inserts))
+        insertedRows += args.at(2).toInt() - args.at(1).toInt() + 1;
+    QCOMPARE(insertedRows, made.count());
+    QCOMPARE(resets.count(), 0);
+}
+
+// The current row is found from the shot: the row that shows it, -1 for a shot without a row.
+void TestShotListModel::indexOfShot()
+{
+    SessionFixture f;
+    f.build("AAB");
+    ShotListModel model;
+    model.set_session(f.session.get());
+    QCOMPARE(model.indexOfShot(f.shots.at(0)), 3);
+    QCOMPARE(model.indexOfShot(f.shots.at(1)), 4);
+    QCOMPARE(model.indexOfShot(f.shots.at(2)), 9);
+    QCOMPARE(model.indexOfShot(f.series.value('A')), -1);
+    QCOMPARE(model.indexOfShot(nullptr), -1);
+    Shot* late = f.add('B');
+    QCOMPARE(model.indexOfShot(late), -1);
+    turn();
+    QCOMPARE(model.indexOfShot(late), 10);
+    model.setShowSeries(false);
+    QCOMPARE(model.indexOfShot(f.shots.at(2)), 7);
 }
 
 QTEST_MAIN(TestShotListModel)

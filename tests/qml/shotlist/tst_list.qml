@@ -72,8 +72,8 @@ KqTestCase {
     function rowTypes(list) {
         var types = []
         var rows = list.model
-        for (var i = 0; i < rows.length; ++i)
-            types.push(rows[i].rowType)
+        for (var i = 0; i < rows.count; ++i)
+            types.push(rows.get(i).rowType)
         return types
     }
 
@@ -87,8 +87,8 @@ KqTestCase {
 
     function firstRowOfType(list, type) {
         var rows = list.model
-        for (var i = 0; i < rows.length; ++i) {
-            if (rows[i].rowType === type)
+        for (var i = 0; i < rows.count; ++i) {
+            if (rows.get(i).rowType === type)
                 return i
         }
         return -1
@@ -351,6 +351,30 @@ KqTestCase {
         tryCompare(list, "currentIndex", 10)
     }
 
+    // A new shot adds its rows to the view: the rows shown before keep their delegates, and the
+    // selection moves to the new shot's row.
+    function test_shotKeepsRows() {
+        var range = View.freshRange(testCase)
+        var session = fixture.showSession(range, [[View.ten, View.ten]])
+        var list = createList(range)
+        range.selectedShot = session.shots.get(1)
+        compare(list.currentIndex, 4)
+        var before = []
+        for (var i = 0; i < list.count; ++i)
+            before.push(list.itemAtIndex(i))
+        var trace = fixture.addLiveTrace(range, View.ten, 60)
+        var shot = fixture.appendShot(trace, 0)
+        range.selectedShot = shot
+        tryCompare(list, "count", before.length + 1)
+        compare(list.currentIndex, 5)
+        for (i = 0; i < 5; ++i)
+            verify(list.itemAtIndex(i) === before[i], "row " + i + " kept its delegate")
+        verify(list.itemAtIndex(6) === before[5], "the series summary kept its delegate")
+        verify(list.itemAtIndex(7) === before[6], "the session summary kept its delegate")
+        verify(rowItem(list, 5).highlighted)
+        verify(!rowItem(list, 4).highlighted)
+    }
+
     function test_scrolling_data() {
         return [
             { tag: "series that fits, first shot", shots: 3, index: 0, height: 800, showSeries: true },
@@ -400,8 +424,8 @@ KqTestCase {
     function secondSeriesRows(list, index) {
         var title = firstRowOfType(list, SerieListItem.SerieTitleRow)
         var rows = list.model
-        for (var i = title + 1; i < rows.length; ++i) {
-            if (rows[i].rowType === SerieListItem.SerieTitleRow)
+        for (var i = title + 1; i < rows.count; ++i) {
+            if (rows.get(i).rowType === SerieListItem.SerieTitleRow)
                 break
         }
         return { title: i, shot: i + (list.showSeries ? 3 : 2) + index }
@@ -485,7 +509,7 @@ KqTestCase {
         keyClick(data.key)
         compare(range.selectedShot, session.shots.get(data.to))
         compare(list.currentIndex >= 0, true)
-        compare(list.model[list.currentIndex].object, session.shots.get(data.to))
+        compare(list.model.get(list.currentIndex).object, session.shots.get(data.to))
         compare(parentScope.returns, 0)
     }
 
@@ -556,8 +580,8 @@ KqTestCase {
         var list = createList(range)
         var titles = []
         var rows = list.model
-        for (var i = 0; i < rows.length; ++i) {
-            if (rows[i].rowType === SerieListItem.SerieTitleRow) {
+        for (var i = 0; i < rows.count; ++i) {
+            if (rows.get(i).rowType === SerieListItem.SerieTitleRow) {
                 var item = rowItem(list, i)
                 titles.push(findChild(item, "title").text)
                 compare(item.height, list.serieTitleRowHeight)

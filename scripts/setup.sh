@@ -48,5 +48,10 @@ kq_build() {
     cmake --build "$KQ_BUILD" -j "$jobs"
 }
 
+# ccache shares its results between clones in different folders: paths below the checkout are
+# hashed relative to it, and the build folder's own path is left out.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$KQ_ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+
 # Nothing the program or its tests send may leave this machine.
 export KAVRI_DISCOVERY_HOSTS="${KAVRI_DISCOVERY_HOSTS:-127.0.0.2}"

@@ -226,7 +226,9 @@ bool Shot::_holdInputsKept() const
 // Appending samples after the shot is what a live trace does 200 times a second. The statistics
 // and hold windows end at the shot, so once they were computed over a complete window they stay as
 // they are; the breach costs one extrapolation and is kept when it comes out the same. Only a value
-// that may have changed moves the change stamp. The four signals go out in any case.
+// that may have changed moves the change stamp and sends the four signals; a sample that leaves every
+// value as it was sends nothing, as each one makes the shot lists, the session sums and their bindings
+// read the shot again, in every shooting window, many times a second.
 void Shot::_samplesChanged()
 {
     const bool keepStat = m_statValid && _statInputsKept();
@@ -238,12 +240,12 @@ void Shot::_samplesChanged()
         keepBreach
             = same(b.x(), m_breach.x()) && same(b.y(), m_breach.y()) && same(session->calcBreachScore(b), m_result);
     }
-    if (!keepBreach) {
-        m_breachValid = m_resultValid = false;
-        m_statValid = keepStat;
-        m_holdValid = keepHold;
-        _touch();
-    }
+    if (keepBreach)
+        return;
+    m_breachValid = m_resultValid = false;
+    m_statValid = keepStat;
+    m_holdValid = keepHold;
+    _touch();
     emit statChanged();
     emit breachChanged();
     emit resultChanged();

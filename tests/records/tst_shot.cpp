@@ -68,7 +68,8 @@ private slots:
     void liveShotFollowsItsTrace_data();
     void liveShotFollowsItsTrace();
     void cutWindowFillsInAsSamplesArrive();
-    void appendedSampleSignalsInOrder();
+    void unchangedValuesSendNothing_data();
+    void unchangedValuesSendNothing();
 };
 
 void TestShot::timerAndAngle()
@@ -528,21 +529,39 @@ void TestShot::cutWindowFillsInAsSamplesArrive()
     QVERIFY(filled.values != cut.values);
 }
 
-void TestShot::appendedSampleSignalsInOrder()
+void TestShot::unchangedValuesSendNothing_data()
 {
-    auto s = session(200, 200, 0.5);
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("shotOffset");
+    QTest::addColumn<QStringList>("expected");
+    // Once read over a complete window (which ends at the shot), the samples after it change nothing
+    // and send nothing.
+    QTest::newRow("values complete") << 200 << 299 << QStringList();
+    QTest::newRow("values complete, resampled") << 100 << 250 << QStringList();
+}
+
+void TestShot::unchangedValuesSendNothing()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, shotOffset);
+    QFETCH(QStringList, expected);
+    auto s = session(ushort(sampleRate), 200, 0.5);
     s->set_targetDescriptor(ringTarget(s.get()));
     Trace* trace = s->appendSegment(0);
-    line(trace, 300, 0, 0, 0.01, 0);
-    Shot* shot = trace->appendShot(0, 250, false, NaN);
+    for (int i = 0; i < 300; ++i)
+        trace->appendSample(-1, wobble(i));
+    Shot* shot = trace->appendShot(0, ushort(shotOffset), false, NaN);
     measures(shot);
     QStringList order;
     connect(shot, &Shot::statChanged, this, [&] { order << "stat"; });
     connect(shot, &Shot::breachChanged, this, [&] { order << "breach"; });
     connect(shot, &Shot::resultChanged, this, [&] { order << "result"; });
     connect(shot, &Shot::distanceBreachFromAAPChanged, this, [&] { order << "distance"; });
-    line(trace, 2, 0, 0, 0.01, 0);
-    QCOMPARE(order, QStringList({ "stat", "breach", "result", "distance", "stat", "breach", "result", "distance" }));
+    QSignalSpy rows(s->shots(), &QAbstractItemModel::dataChanged);
+    for (int i = 300; i < 302; ++i)
+        trace->appendSample(-1, wobble(i));
+    QCOMPARE(order, expected);
+    QCOMPARE(rows.isEmpty(), expected.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestShot)

@@ -142,8 +142,8 @@ void TestStatShots::emitsOnlyOnChange()
 
 void TestStatShots::liveSampleRecomputesOncePerChange()
 {
-    // On a ring target without scoring the total is not a number, and a NaN counts as changed on
-    // every recomputation: each of the shot's four change signals recomputes and reports it.
+    // On a ring target without scoring the total is not a number. A sample after the shot leaves the
+    // shot as it was (a NaN score included), so the shot sends no change and nothing is recomputed.
     auto s = session(200, 200, 0.5);
     auto* unscored = new TargetDescriptor(s.get());
     unscored->set_world(QRectF(-100, -100, 200, 200));
@@ -156,7 +156,7 @@ void TestStatShots::liveSampleRecomputesOncePerChange()
     QSignalSpy result(s->stat(), &StatShots::resultChanged);
     QSignalSpy speed(s->stat(), &StatShots::averageSpeedChanged);
     line(trace, 1, 0, 0, 0, 0);
-    QCOMPARE(result.count(), 4);
+    QCOMPARE(result.count(), 0);
     QCOMPARE(speed.count(), 0);
     QVERIFY(std::isnan(s->stat()->result()));
     QCOMPARE(s->stat()->averageHoldInside10(), 100);

@@ -91,8 +91,10 @@ Pane {
                     padding: app.style.spacing
                     Layout.fillWidth: true
 
+                    // At its own size, as the shot list's column below: its lines keep their
+                    // widths, and sized by the group the column looped with the group's height
+                    // while the font changed.
                     ColumnLayout {
-                        anchors.fill: parent
                         spacing: app.style.smallSpacing
 
                         SmallLabel {

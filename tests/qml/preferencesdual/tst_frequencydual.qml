@@ -49,4 +49,22 @@ KqTestCase {
         verify(Qt.colorEqual(dual.color, "red"))
         app.powerSupplyFrequencyMode = 0
     }
+
+    // The red line of a dual-frequency country stays in its group while the font goes to the ends
+    // of the picker's range and back: a binding loop on the way is a warning, which fails the test.
+    function test_fontChangeWithDualLine() {
+        app.powerSupplyFrequencyMode = 0
+        var page = createTemporaryObject(pageComponent, appWindow.contentItem)
+        verify(findChild(page, "frequencyDual").visible)
+        var button = findChild(page, "fontButton")
+        var start = app.style.font
+        var sizes = [button.minimumPointSize, button.maximumPointSize, start.pointSize]
+        for (var i = 0; i < sizes.length; ++i) {
+            var font = app.style.font
+            font.pointSize = sizes[i]
+            app.style.font = font
+            waitForRendering(page)
+        }
+        app.style.font = start
+    }
 }

@@ -36,10 +36,13 @@ public:
     {
         const int n = std::min(bytes.size(), m_buffer.size());
         std::copy(bytes.constBegin(), bytes.constBegin() + n, m_buffer.data());
-        FakeUsbBackend* bus = m_bus;
+        // Counted before the callback runs: the device may return from its wait as soon as the
+        // callback has handed the completion over, before this thread would run another line.
+        {
+            std::lock_guard<std::mutex> lock(m_bus->m_mutex);
+            ++m_bus->m_readCallbacks;
+        }
         m_done(status, m_buffer.constData(), n);
-        std::lock_guard<std::mutex> lock(bus->m_mutex);
-        ++bus->m_readCallbacks;
     }
 
 private:

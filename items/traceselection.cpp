@@ -337,12 +337,12 @@ void TraceSelection::_clearState(bool clearLists)
 
 void TraceSelection::updateSelection()
 {
-    _rebuild(false);
+    _rebuild();
 }
 
 void TraceSelection::_deferredUpdate()
 {
-    _rebuild(true);
+    _rebuild();
 }
 
 void TraceSelection::updateSelectionLater()
@@ -351,7 +351,7 @@ void TraceSelection::updateSelectionLater()
         m_updateTimer.start();
 }
 
-void TraceSelection::_rebuild(bool reuseItems)
+void TraceSelection::_rebuild()
 {
     Trace* trace = nullptr;
     Shot* shot = nullptr;
@@ -362,7 +362,10 @@ void TraceSelection::_rebuild(bool reuseItems)
     }
     Session* session = trace->session();
     const qint64 sr = sampleRateOf(trace);
-    const bool reuse = reuseItems && m_builtTrace == trace && sr != 0;
+    // The items of the trace already shown are updated in place, whether the trace grew or another of
+    // its shots was selected (a live shot selects the newest): the target view then keeps its trace
+    // and marker items instead of making them all again.
+    const bool reuse = m_builtTrace == trace && sr != 0;
     _clearState(!reuse);
 
     if (session) {

@@ -241,7 +241,7 @@ private:
 
     // The trace and shot that the selection shows; both null when it shows nothing.
     void _resolve(Trace*& trace, Shot*& shot) const;
-    void _rebuild(bool reuseItems);
+    void _rebuild();
     void _deferredUpdate();
     void _disconnectSelection(QObject* old);
     void _clearState(bool clearLists);

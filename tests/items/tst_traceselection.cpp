@@ -239,6 +239,8 @@ private slots:
     void oldSelectionDisconnected();
     void liveAppendsUpdateInPlace_data();
     void liveAppendsUpdateInPlace();
+    void otherShotOfTraceUpdatesInPlace_data();
+    void otherShotOfTraceUpdatesInPlace();
     void statistics_data();
     void statistics();
     void statisticsFollowReplay();
@@ -688,6 +690,50 @@ void TestTraceSelection::liveAppendsUpdateInPlace()
     }
     QCOMPARE(removed.count(), 0);
     QCOMPARE(removedMarkers.count(), 0);
+}
+
+// A live shot selects the newest shot of the trace already shown, and a click in the shot list
+// another one: the segment and marker items stay and change in place, as a fresh build would show.
+void TestTraceSelection::otherShotOfTraceUpdatesInPlace_data()
+{
+    QTest::addColumn<bool>("limit");
+    QTest::addColumn<QVector<int>>("selections");
+
+    const int trace = SelectTrace;
+    QTest::newRow("trace, then its shots") << false << QVector<int> { trace, 0, 1, 2 };
+    QTest::newRow("limited window, back and forth") << true << QVector<int> { 2, 0, 2, trace, 1 };
+}
+
+void TestTraceSelection::otherShotOfTraceUpdatesInPlace()
+{
+    QFETCH(bool, limit);
+    QFETCH(QVector<int>, selections);
+
+    Scene scene(2400, 100, 100, { 300, 1200, 2100 });
+    TraceSelection selection;
+    selection.set_limitInterval(limit);
+    selection.set_limitSecondsBeforeShot(5);
+    selection.set_selection(scene.select(selections.first()));
+    QList<QPointer<QObject>> markers;
+    for (int i = 0; i < selection.shots()->count(); ++i)
+        markers << selection.shots()->at(i);
+    QPointer<QObject> firstSegment = selection.traces()->at(0);
+    QSignalSpy removedMarkers(selection.shots(), &QAbstractItemModel::rowsRemoved);
+
+    for (int which : selections.mid(1)) {
+        selection.set_selection(scene.select(which));
+        TraceSelection fresh;
+        fresh.set_limitInterval(limit);
+        fresh.set_limitSecondsBeforeShot(5);
+        fresh.set_selection(scene.select(which));
+        QCOMPARE(fixture::itemValues(selection), fixture::itemValues(fresh));
+        QCOMPARE(fixture::state(selection), fixture::state(fresh));
+    }
+    QCOMPARE(removedMarkers.count(), 0);
+    for (int i = 0; i < markers.size(); ++i)
+        QCOMPARE(selection.shots()->at(i), markers.at(i).data());
+    QVERIFY(firstSegment);
+    QCOMPARE(selection.traces()->at(0), firstSegment.data());
 }
 
 void TestTraceSelection::statistics_data()

@@ -22,6 +22,9 @@
 // in a network namespace of its own, under an X display with OpenGL:
 //   tests/support/own_network.sh xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/bench_shooting
 // Usage: bench_shooting [shots per session, default 130] [sensor speed, default 4] [windows, default 1 and 8]
+// With KQ_BENCH_SHOT_SPANS=<file>, each shot's span (from the tick to the end of its cost) is written
+// there as two CLOCK_MONOTONIC times in seconds and its cost in ms, to pick a profile's samples of the shots alone
+// (perf record -k CLOCK_MONOTONIC …).
 #include "app/appdata.h"
 #include "hardware/hardwaredata.h"
 #include "livesensor.h"
@@ -92,6 +95,13 @@ qint64 threadNs()
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+double monotonicSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 struct Case {
     int windows = 0;
     std::vector<double> shotMs; // per shot round, index = shots in each session - 1
@@ -152,6 +162,12 @@ public:
             &m_window, &QQuickWindow::beforeRendering, this, [this] { m_renderStartCpu = threadNs(); },
             Qt::DirectConnection);
         connect(&m_window, &QQuickWindow::frameSwapped, this, &Run::onFrame, Qt::DirectConnection);
+        const QString spans = qEnvironmentVariable("KQ_BENCH_SHOT_SPANS");
+        if (!spans.isEmpty()) {
+            m_spans.setFileName(spans);
+            if (!m_spans.open(QIODevice::Append))
+                qWarning("bench: cannot write %s", qPrintable(spans));
+        }
         m_feed.setInterval(FeedTickMs);
         connect(&m_feed, &QTimer::timeout, this, &Run::feed);
     }
@@ -204,6 +220,7 @@ private:
         for (QQuickItem* list : qAsConst(m_lists))
             m_counts << list->property("count").toInt();
         m_startCpu = threadNs();
+        m_startMonotonic = monotonicSeconds();
         m_shotRenderNs = 0;
         m_startWall.start();
         m_inShot = true;
@@ -247,6 +264,10 @@ private:
     {
         m_case.shotMs.push_back((threadNs() - m_startCpu - m_shotRenderNs) / 1e6);
         m_case.shotRenderMs.push_back(m_shotRenderNs / 1e6);
+        if (m_spans.isOpen())
+            m_spans.write(QByteArray::number(m_startMonotonic, 'f', 6) + ' '
+                + QByteArray::number(monotonicSeconds(), 'f', 6) + ' '
+                + QByteArray::number(m_case.shotMs.back(), 'f', 1) + '\n');
         m_inShot = false;
         m_waitingForIdle = false;
         const int done = int(m_case.shotMs.size());
@@ -276,6 +297,8 @@ private:
     qint64 m_tick = 0;
     qint64 m_startCpu = 0;
     qint64 m_renderStartCpu = 0;
+    double m_startMonotonic = 0;
+    QFile m_spans;
     qint64 m_shotRenderNs = 0;
     QElapsedTimer m_startWall;
     QElapsedTimer m_frames;

@@ -150,6 +150,14 @@ public:
     // The one write path of a window's session: it stores a session only once it holds a shot,
     // and reports a failed write; true when the stored rows hold what the session holds.
     bool _writeSession(Session* session);
+    // The same write at the next turn of the event loop, together with the writes that other
+    // windows ask for in this turn (windows that shoot together).
+    void _writeSessionSoon(Session* session);
+    // Whether _writeSession has to write the session: No (no shot yet, or the store let it go),
+    // Stored (nothing unsaved) or Yes.
+    enum class WriteNeed { No, Stored, Yes };
+    WriteNeed _writeNeed(Session* session) const;
+    void _reportWriteFailed(Session* session);
     // The per-shooter and per-target values in the settings: true saves the session's value,
     // false loads the stored one; each answers whether it did.
     bool _selectedTargetStorage(bool save);

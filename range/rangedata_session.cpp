@@ -33,24 +33,40 @@ bool sessionHoldsShot(const Session* session)
 // reset removes. A session already stored as it is in memory is not written again.
 bool RangeData::_writeSession(Session* session)
 {
-    if (!sessionHoldsShot(session))
+    switch (_writeNeed(session)) {
+    case WriteNeed::No:
         return false;
+    case WriteNeed::Stored:
+        return true;
+    case WriteNeed::Yes:
+        break;
+    }
+    if (session->write())
+        return true;
+    _reportWriteFailed(session);
+    return false;
+}
+
+RangeData::WriteNeed RangeData::_writeNeed(Session* session) const
+{
+    if (!sessionHoldsShot(session))
+        return WriteNeed::No;
     // A session that the store let go of was deleted with its rows, alone or with its shooter:
     // nothing the user keeps is lost, and a write could only fail.
     Storage* storage = rangeservices::storage();
     if (storage && session->storage() == storage && !storage->isOwnSession(session))
-        return false;
-    if (!session->hasUnsavedData())
-        return true;
-    if (session->write())
-        return true;
-    // The session keeps its place in the store's list, so its shots stay in memory and a later
-    // write may still succeed.
+        return WriteNeed::No;
+    return session->hasUnsavedData() ? WriteNeed::Yes : WriteNeed::Stored;
+}
+
+// The session keeps its place in the store's list, so its shots stay in memory and a later write
+// may still succeed.
+void RangeData::_reportWriteFailed(Session* session)
+{
     const QString shooter = session->shooter() ? session->shooter()->name() : QString();
     kq::reportEvent(kq::EventLevel::Error,
         shooter.isEmpty() ? tr("The session could not be saved to the training files.")
                           : tr("The session of %1 could not be saved to the training files.").arg(shooter));
-    return false;
 }
 
 bool RangeData::_recordsInto(const Session* session) const
@@ -231,9 +247,7 @@ void RangeData::_onShot(Shot* shot)
     // time: the shot and its trace so far are stored at once, after every reaction to the shot,
     // from the event loop rather than from inside the sample processing. The end of the aiming
     // writes the rest.
-    QPointer<Session> session(m_session.data());
-    QMetaObject::invokeMethod(
-        this, [this, session] { _writeSession(session.data()); }, Qt::QueuedConnection);
+    _writeSessionSoon(m_session.data());
 }
 
 void RangeData::_onCurrentTraceChanged(Trace* trace)

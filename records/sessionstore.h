@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVector>
 
 class Session;
 
@@ -19,6 +20,16 @@ public:
 
     // Writes the session's new and changed rows; false when nothing could be written.
     virtual bool writeSession(Session* session) = 0;
+    // Writes several sessions, one result each as writeSession gives it; a store may write them in
+    // one transaction (the windows that shot together).
+    virtual QVector<bool> writeSessions(const QVector<Session*>& sessions)
+    {
+        QVector<bool> results;
+        results.reserve(sessions.size());
+        for (Session* session : sessions)
+            results.append(writeSession(session));
+        return results;
+    }
     // Marks the catalogue counts stale (a session's check state, shooter or first shot changed).
     virtual void _updateCounts() = 0;
     // Recounts the per-shooter counts now when they are marked stale.

@@ -123,6 +123,7 @@ public:
 
     bool writeShooter(Shooter* shooter);
     bool writeSession(Session* session) override;
+    QVector<bool> writeSessions(const QVector<Session*>& sessions) override;
     // Samples written loosely are still being packed, and their rows will change once more.
     bool samplesPacking() const { return !m_repacks.isEmpty(); }
     // Saves the session and then drops its traces, series and shots from memory. When the save
@@ -245,9 +246,10 @@ protected:
 
     bool initSchema();
 
-    // Writes every new or changed row of the session into db in one transaction. copy: every row
-    // is inserted anew and only pendingStorageId of the objects is touched. personId: the row of
-    // the session's shooter in db.
+    // Writes every new or changed row of the session into db in one transaction (inside a batch
+    // of writeSessions, a savepoint of the batch's transaction). copy: every row is inserted anew
+    // and only pendingStorageId of the objects is touched. personId: the row of the session's
+    // shooter in db.
     bool _writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
@@ -269,6 +271,10 @@ private slots:
 
 private:
     void _closeConnection();
+    // After the rows of an own session are committed: its objects take their new row ids and are
+    // clean, and the loosely stored samples are packed later.
+    void _sessionRowsStored(Session& session);
+    bool m_writeBatchOpen = false;
     void _recalcCounts();
     void _setCheckedIfChanged(Session* session, bool checked);
 

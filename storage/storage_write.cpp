@@ -47,6 +47,12 @@ bool run(QSqlQuery& q, const char* statement, const QVariantList& values)
     return q.exec();
 }
 
+bool exec(QSqlDatabase& db, const char* statement)
+{
+    QSqlQuery q(db);
+    return q.exec(QString::fromLatin1(statement));
+}
+
 // Runs an INSERT and reads the new row's id; an id this program cannot keep counts as a failure.
 bool insert(QSqlQuery& q, const char* statement, const QVariantList& values, qint64& newId)
 {
@@ -119,7 +125,13 @@ bool Storage::writeSession(Session* session)
     if (!own)
         return true;
 
-    QQmlObjectListModel<Trace>* segments = session->segments();
+    _sessionRowsStored(*session);
+    return true;
+}
+
+void Storage::_sessionRowsStored(Session& session)
+{
+    QQmlObjectListModel<Trace>* segments = session.segments();
     for (int i = 0; i < segments->count(); ++i) {
         Trace* trace = segments->at(i);
         if (!trace)
@@ -136,14 +148,16 @@ bool Storage::writeSession(Session* session)
             }
         }
     }
-    session->setStorageId(session->pendingStorageId());
-    session->update_dirty(false);
-    return true;
+    session.setStorageId(session.pendingStorageId());
+    session.update_dirty(false);
 }
 
 bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId)
 {
-    if (!db.isOpen() || !db.transaction())
+    // Inside a batch the session's rows are a savepoint of the batch's transaction: a session that
+    // fails takes back only its own rows.
+    const bool nested = m_writeBatchOpen;
+    if (!db.isOpen() || !(nested ? exec(db, "SAVEPOINT session_rows;") : db.transaction()))
         return false;
 
     // The row gets the cleaned text, the session keeps its own: the live session is written after
@@ -152,8 +166,13 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
     const QString comments = escapedCommentsString(session.comments());
 
     QSqlQuery q(db);
-    auto fail = [&db] {
-        db.rollback();
+    auto fail = [&db, nested] {
+        if (nested) {
+            exec(db, "ROLLBACK TO session_rows;");
+            exec(db, "RELEASE session_rows;");
+        } else {
+            db.rollback();
+        }
         return false;
     };
 
@@ -229,6 +248,8 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
         }
     }
 
+    if (nested)
+        return exec(db, "RELEASE session_rows;") || fail();
     // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
     if (!db.commit())
         return fail();

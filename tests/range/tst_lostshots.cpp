@@ -209,6 +209,40 @@ private slots:
         QCOMPARE(errors(), 0);
     }
 
+    // Windows that shoot in the same turn of the event loop store their shots together at the next,
+    // and each window reports its own failed write.
+    void shotsOfWindowsTogetherAreStored()
+    {
+        REQUIRE_SQLITE3();
+        m_app->newRange();
+        QCOMPARE(m_app->rangeList()->count(), 2);
+        rangetest::Shooting first;
+        rangetest::Shooting second;
+        first.start(range(), QStringLiteral("Ann"));
+        second.start(qobject_cast<RangeData*>(m_app->rangeList()->at(1)), QStringLiteral("Bob"));
+        for (int volley = 1; volley <= 2; ++volley) {
+            first.stream.lost();
+            second.stream.lost();
+            first.fireShot();
+            second.fireShot();
+            QCOMPARE(rows("shots"), 2 * (volley - 1));
+            QTRY_COMPARE(rows("shots"), 2 * volley);
+            QCOMPARE(rows("sessions"), 2);
+            first.endAiming();
+            second.endAiming();
+        }
+        QCOMPARE(errors(), 0);
+
+        m_app->storage()->closeConnection();
+        first.stream.lost();
+        second.stream.lost();
+        first.fireShot();
+        second.fireShot();
+        QTRY_COMPARE(errors(), 2);
+        QVERIFY(first.range->session()->hasUnsavedData());
+        QVERIFY(second.range->session()->hasUnsavedData());
+    }
+
     // deleteAllShots goes on with a new session and deletes nothing stored.
     void deleteAllShotsKeepsTheStoredSession()
     {

@@ -282,6 +282,106 @@ private slots:
         QVERIFY(!uuid.isEmpty());
     }
 
+    // The sessions of windows that shot together are written in one go: each one's rows as its own
+    // write would store them, a session that fails takes back only its rows, and a batch that
+    // cannot commit leaves every session unsaved for a later write.
+    void writeSessionsTogether_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("all stored") << "";
+        QTest::newRow("second session refused") << "refused";
+        QTest::newRow("commit fails") << "locked";
+        QTest::newRow("a session named twice") << "twice";
+        QTest::newRow("first write of a new shooter") << "newShooter";
+    }
+
+    void writeSessionsTogether()
+    {
+        QFETCH(QString, fault);
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QVector<Session*> sessions;
+        for (const QString& name : { QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cleo") }) {
+            Shooter* shooter = storage->addShooter(name);
+            if (fault != QLatin1String("newShooter") || name != QLatin1String("Ben"))
+                QVERIFY(storage->writeShooter(shooter));
+            sessions.append(build(*storage, shooter));
+        }
+        // Already stored, with a new shot since: the write after a shot.
+        QVERIFY(storage->writeSession(sessions.at(0)));
+        Trace* latest = sessions.at(0)->segments()->at(1);
+        latest->appendShot(1, latest->count() - 1, false, 0.5);
+        if (fault == QLatin1String("refused"))
+            sessions.at(1)->segments()->at(1)->appendShot(1, 5, false, 1.5); // the shots table refuses it
+        if (fault == QLatin1String("twice"))
+            sessions.append(sessions.at(1));
+        const QString census = QStringLiteral("SELECT (SELECT count(*) FROM sessions) || ' ' || "
+                                              "(SELECT count(*) FROM traces) || ' ' || (SELECT count(*) FROM shots);");
+        const QString before = sqlitecli::value(file, census);
+
+        QVector<bool> results;
+        const QString readerName = connectionName();
+        if (fault == QLatin1String("locked")) {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
+            reader.setDatabaseName(file);
+            reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(reader.open());
+            QSqlQuery lock(reader);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN;")));
+            QVERIFY(lock.exec(QStringLiteral("SELECT count(*) FROM persons;")));
+            QVERIFY(lock.next());
+            results = storage->writeSessions(sessions);
+            lock.finish();
+            QVERIFY(QSqlQuery(reader).exec(QStringLiteral("COMMIT;")));
+            reader.close();
+        } else {
+            results = storage->writeSessions(sessions);
+        }
+        QSqlDatabase::removeDatabase(readerName);
+
+        QCOMPARE(results.size(), sessions.size());
+        for (int i = 0; i < sessions.size(); ++i) {
+            const bool expected = fault == QLatin1String("locked") ? false
+                : fault == QLatin1String("refused")                ? i != 1
+                                                                   : true;
+            QCOMPARE(results.at(i), expected);
+            QCOMPARE(sessions.at(i)->dirty(), !expected);
+            QCOMPARE(sessions.at(i)->hasUnsavedData(), !expected);
+        }
+        if (fault == QLatin1String("locked")) {
+            QCOMPARE(sqlitecli::value(file, census), before);
+            QCOMPARE(sessions.at(1)->storageId(), 0);
+            // Nothing of the failed batch sticks: the next write stores them all once.
+            results = storage->writeSessions(sessions);
+            QCOMPARE(results, QVector<bool>(sessions.size(), true));
+        }
+        if (fault == QLatin1String("refused")) {
+            QCOMPARE(sessions.at(1)->storageId(), 0);
+            QCOMPARE(sessions.at(1)->segments()->at(0)->storageId(), 0);
+        }
+
+        auto reader = open(file);
+        QVERIFY(reader);
+        const int stored = fault == QLatin1String("refused") ? 2 : 3;
+        QCOMPARE(reader->sessions()->count(), stored);
+        QCOMPARE(
+            sqlitecli::value(file, census), QStringLiteral("%1 %2 %3").arg(stored).arg(2 * stored).arg(4 * stored + 1));
+        for (Session* written : qAsConst(sessions)) {
+            if (written->dirty())
+                continue;
+            Session* loaded = nullptr;
+            for (int i = 0; i < reader->sessions()->count(); ++i) {
+                if (reader->sessions()->at(i)->uuid() == written->uuid())
+                    loaded = reader->sessions()->at(i);
+            }
+            QVERIFY(loaded);
+            QVERIFY(reader->sessionFetchMore(loaded));
+            compareLoaded(loaded, written);
+        }
+    }
+
     // A trace longer than the 16-bit sample count of the blob is stored so that it reads back whole.
     void longTraceReadsBack()
     {

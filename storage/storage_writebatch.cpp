@@ -1,0 +1,68 @@
+#include "storage/storage.h"
+
+#include "records/session.h"
+#include "records/shooter.h"
+
+// The windows that shoot together each write their session right after the shot. Every commit
+// waits for the disk, so their rows go into one transaction, each session in a savepoint of its
+// own: a session that cannot be stored leaves the others' rows in it.
+QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
+{
+    QVector<bool> results(sessions.size(), false);
+    QVector<int> batch;
+    QVector<int> repeats; // a session named again is written once and shares the first result
+    for (int i = 0; i < sessions.size(); ++i) {
+        Session* session = sessions.at(i);
+        if (sessions.indexOf(session) < i) {
+            repeats.append(i);
+            continue;
+        }
+        Shooter* shooter = session ? session->shooter() : nullptr;
+        // A shooter row written inside the batch would keep its new id even when the batch is
+        // rolled back; such a session (its first write) is written on its own.
+        const bool batched = session && session->isValid() && isOwnSession(session) && shooter
+            && shooter->storageId() != 0 && !shooter->storageDirty();
+        if (batched)
+            batch.append(i);
+        else
+            results[i] = writeSession(session);
+    }
+    const auto shareRepeats = [&] {
+        for (int i : repeats)
+            results[i] = results.at(sessions.indexOf(sessions.at(i)));
+        return results;
+    };
+    if (batch.size() < 2) {
+        for (int i : batch)
+            results[i] = writeSession(sessions.at(i));
+        return shareRepeats();
+    }
+
+    QSqlDatabase db = database();
+    bool begun = db.isOpen() && db.transaction();
+    QVector<int> written;
+    if (begun) {
+        m_writeBatchOpen = true;
+        for (int i : batch) {
+            Session* session = sessions.at(i);
+            if (_writeSessionRows(db, *session, false, session->shooter()->storageId()))
+                written.append(i);
+        }
+        m_writeBatchOpen = false;
+        if (!db.commit()) {
+            db.rollback();
+            begun = false;
+        }
+    }
+    if (!begun) {
+        // Each on its own then, as a single write would have gone.
+        for (int i : batch)
+            results[i] = writeSession(sessions.at(i));
+        return shareRepeats();
+    }
+    for (int i : written) {
+        _sessionRowsStored(*sessions.at(i));
+        results[i] = true;
+    }
+    return shareRepeats();
+}

@@ -1,7 +1,7 @@
 // Storage timings: saving a session of 60 shots with their traces, the write after a shot that
-// ends a long aiming (65 s at 256 Hz), and opening a catalogue of 10,000 sessions (shooters and
-// session rows only). Opening is compared with its floor: reading
-// every column of every session row of the same file with one query and building no objects.
+// ends a long aiming (65 s at 256 Hz), eight windows writing after one shot each, and opening a catalogue of 10,000
+// sessions (shooters and session rows only). Opening is compared with its floor: reading every column of every session
+// row of the same file with one query and building no objects.
 //
 // Run by hand: ./bench_storage [repetitions] [folder for the files] [open]
 // ("open" skips the saving timings, for profiling the opening alone).
@@ -255,6 +255,51 @@ int main(int argc, char** argv)
                    .arg(median(afterShot), 0, 'f', 2)
                    .arg(median(aimingEnd), 0, 'f', 2)
                    .arg(median(repacking), 0, 'f', 2);
+
+        // Eight shooting windows writing their sessions right after a shot, back to back as one
+        // round of shots does, each write adding a trace of 8 s at 256 Hz; then the event loop,
+        // in which the packed samples are stored. Both timed as the GUI thread spends them.
+        constexpr int kWindows = 8;
+        constexpr int kWindowSamples = 8 * kLongRate;
+        std::vector<Session*> windows;
+        for (int w = 0; w < kWindows; ++w) {
+            windows.push_back(newSession(storage, shooter, kLongRate));
+            addShot(windows.back(), 0);
+            storage.writeSession(windows.back());
+        }
+        eventLoopMs(600);
+        std::vector<double> rounds;
+        std::vector<double> writes;
+        std::vector<double> storing;
+        for (int r = 0; r < 3 * repetitions; ++r) {
+            for (int w = 0; w < kWindows; ++w) {
+                Trace* trace = windows[size_t(w)]->appendSegment(kStart + qint64(r + 1) * 10000);
+                appendLongSamples(trace, 0, kWindowSamples);
+                trace->update_timerEnter(kStart + qint64(r + 1) * 10000 + 500);
+                trace->appendShot(ushort(r + 1), kWindowSamples - 2, false, std::nan(""));
+            }
+            double round = 0;
+            for (Session* live : windows) {
+                QElapsedTimer t;
+                t.start();
+                if (!storage.writeSession(live))
+                    out << "write failed\n";
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                writes.push_back(ms);
+                round += ms;
+            }
+            rounds.push_back(round);
+            storing.push_back(eventLoopMs(600));
+        }
+        out << QStringLiteral("%1 windows writing after a shot, traces of %2 samples: %3 ms of the GUI thread "
+                              "per round (median), %4 ms per write (median), worst write %5 ms; storing the "
+                              "samples packed tightly: %6 ms per round\n")
+                   .arg(kWindows)
+                   .arg(kWindowSamples)
+                   .arg(median(rounds), 0, 'f', 2)
+                   .arg(median(writes), 0, 'f', 2)
+                   .arg(*std::max_element(writes.begin(), writes.end()), 0, 'f', 2)
+                   .arg(median(storing), 0, 'f', 2);
     }
 
     // Opening: a catalogue of 10,000 sessions against an empty file; both are opened through

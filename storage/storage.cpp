@@ -116,6 +116,8 @@ void Storage::_closeConnection()
     if (m_connectionName.isEmpty())
         return;
     _finishRepacks();
+    // A query still alive when the connection is removed from the registry would keep it in use.
+    m_statements.clear();
     const QString name = m_connectionName;
     m_connectionName.clear();
     {

@@ -11,15 +11,17 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QUrl>
 
 #include <memory>
+#include <unordered_map>
 
-class QSqlQuery;
 class QSqlRecord;
 class QFile;
 class QTemporaryFile;
+class QThreadPool;
 class QTimer;
 class Session;
 class Shooter;
@@ -317,15 +319,28 @@ private:
     void update_jobTotal(int value);
     void update_jobDone(int value);
 
+    // The statement prepared on this storage's connection, made on first use and kept until the
+    // connection closes; null when it cannot be prepared.
+    QSqlQuery* _preparedStatement(const char* statement);
+    // Keyed by the address of the statement's text constant.
+    std::unordered_map<const char*, QSqlQuery> m_statements;
+
     // The samples of a trace row that a write stored loosely, being packed tightly on a worker.
     struct Repack;
     // Packs the samples on a worker and puts them in the trace row once packed, unless a later
     // write has replaced them by then.
     void _repackLater(qint64 traceRowId, const QVector<Trace::Sample>& samples);
-    void _applyRepack(const Repack& repack);
+    // A worker has finished: the packed samples are stored a little later, together with those
+    // that finish meanwhile.
+    void _repackFinished();
+    // Stores every packed result that is still current in one transaction.
+    void _applyFinishedRepacks();
     // Waits for the workers and stores what they packed, before the connection closes.
     void _finishRepacks();
+    // Queued, running and finished but not yet stored, in the order of the writes.
     QList<std::shared_ptr<Repack>> m_repacks;
+    QThreadPool* m_repackPool = nullptr;
+    QTimer* m_repackTimer = nullptr;
     // The serial of the last write of each trace row's samples in this run.
     QHash<qint64, quint64> m_sampleWriteSerials;
     quint64 m_lastSampleWriteSerial = 0;

@@ -38,13 +38,14 @@ const char* const kInsertShot = "INSERT INTO shots (  trace_id,  timer,  trace_o
 const char* const kUpdateShot = "UPDATE shots SET  trace_id=?,  timer=?,  trace_offset=?,  phase=?,  serie_index=?,  "
                                 "missed=?,  properties=? WHERE shot_id=?;";
 
-bool run(QSqlQuery& q, const char* statement, const QVariantList& values)
+// q: a prepared statement, null when it could not be prepared.
+bool run(QSqlQuery* q, const QVariantList& values)
 {
-    if (!q.prepare(QString::fromLatin1(statement)))
+    if (!q)
         return false;
     for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    return q.exec();
+        q->bindValue(i, values.at(i));
+    return q->exec();
 }
 
 bool exec(QSqlDatabase& db, const char* statement)
@@ -54,9 +55,9 @@ bool exec(QSqlDatabase& db, const char* statement)
 }
 
 // Runs an INSERT and reads the new row's id; an id this program cannot keep counts as a failure.
-bool insert(QSqlQuery& q, const char* statement, const QVariantList& values, qint64& newId)
+bool insert(QSqlQuery* q, const QVariantList& values, qint64& newId)
 {
-    return run(q, statement, values) && rowid::fromVariant(q.lastInsertId(), newId);
+    return run(q, values) && rowid::fromVariant(q->lastInsertId(), newId);
 }
 
 QVariantList sessionHeader(const Session& session, qint64 personId, const QString& comments)
@@ -69,23 +70,34 @@ QVariantList sessionHeader(const Session& session, qint64 personId, const QStrin
 
 } // namespace
 
+QSqlQuery* Storage::_preparedStatement(const char* statement)
+{
+    // A write after every shot in every window: parsing its statements each time would cost the
+    // GUI thread more than running them.
+    const auto found = m_statements.find(statement);
+    if (found != m_statements.end())
+        return &found->second;
+    QSqlQuery q(database());
+    if (!q.prepare(QString::fromLatin1(statement)))
+        return nullptr;
+    return &m_statements.emplace(statement, q).first->second;
+}
+
 bool Storage::writeShooter(Shooter* shooter)
 {
     if (!shooter)
         return false;
-    QSqlDatabase db = database();
-    QSqlQuery q(db);
     const QString name = shooter->name();
     if (shooter->storageId() != 0) {
         if (!shooter->storageDirty())
             return true;
-        if (!run(q, kUpdatePerson, { name, name.toUpper(), qint64(shooter->storageId()) }))
+        if (!run(_preparedStatement(kUpdatePerson), { name, name.toUpper(), qint64(shooter->storageId()) }))
             return false;
         shooter->update_storageDirty(false);
         return true;
     }
     qint64 id = 0;
-    if (!insert(q, kInsertPerson, { name, name.toUpper() }, id))
+    if (!insert(_preparedStatement(kInsertPerson), { name, name.toUpper() }, id))
         return false;
     shooter->update_storageId(id);
     shooter->update_storageDirty(false);
@@ -165,7 +177,6 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
     // the editor would move the text and its cursor. The side pane cleans them when editing ends.
     const QString comments = escapedCommentsString(session.comments());
 
-    QSqlQuery q(db);
     auto fail = [&db, nested] {
         if (nested) {
             exec(db, "ROLLBACK TO session_rows;");
@@ -182,21 +193,21 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
         values << session.shots()->count() << serializeValues(session.values())
                << (session.stat() ? session.stat()->resultInt() : 0) << session.F();
         qint64 id = 0;
-        if (!insert(q, kInsertSession, values, id))
+        if (!insert(_preparedStatement(kInsertSession), values, id))
             return fail();
         session.setPendingStorageId(id);
     } else if (session.requiresFetchMore()) {
         if (session.dirty()) {
             QVariantList values = sessionHeader(session, personId, comments);
             values << session.F() << qint64(session.storageId());
-            if (!run(q, kUpdateSessionHeader, values))
+            if (!run(_preparedStatement(kUpdateSessionHeader), values))
                 return fail();
         }
     } else if (session.dirty()) {
         QVariantList values = sessionHeader(session, personId, comments);
         values << session.shots()->count() << serializeValues(session.values())
                << (session.stat() ? session.stat()->resultInt() : 0) << session.F() << qint64(session.storageId());
-        if (!run(q, kUpdateSession, values))
+        if (!run(_preparedStatement(kUpdateSession), values))
             return fail();
     }
 
@@ -213,12 +224,15 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
                 serializeSamples(trace->samples(), !copy), serializeValues(trace->values()) };
             if (insertTrace) {
                 qint64 id = 0;
-                if (!insert(q, kInsertTrace, values, id))
+                if (!insert(_preparedStatement(kInsertTrace), values, id))
                     return fail();
                 trace->setPendingStorageId(id);
+                // The id may be that of a deleted row whose packed samples are still on their way;
+                // they must not land in this one.
+                m_sampleWriteSerials.remove(id);
             } else {
                 values << qint64(trace->storageId());
-                if (!run(q, kUpdateTrace, values))
+                if (!run(_preparedStatement(kUpdateTrace), values))
                     return fail();
             }
         }
@@ -237,12 +251,12 @@ bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, q
                 shot->serieIndex(), shot->isMissed() ? 1 : 0, serializeValues(shot->values()) };
             if (insertShot) {
                 qint64 id = 0;
-                if (!insert(q, kInsertShot, values, id))
+                if (!insert(_preparedStatement(kInsertShot), values, id))
                     return fail();
                 shot->setPendingStorageId(id);
             } else {
                 values << qint64(shot->storageId());
-                if (!run(q, kUpdateShot, values))
+                if (!run(_preparedStatement(kUpdateShot), values))
                     return fail();
             }
         }

@@ -6,6 +6,9 @@
 #include "sessionbuilder.h"
 #include "sqlitecli.h"
 
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -79,6 +82,48 @@ void compareLoaded(Session* loaded, Session* written)
     }
     QCOMPARE(loaded->series()->count(), written->series()->count());
     QCOMPARE(loaded->shots()->count(), written->shots()->count());
+}
+
+// The samples blob of every trace row, by row id, read through the storage's own connection.
+QMap<qint64, QByteArray> sampleBlobs(const Storage& storage)
+{
+    QMap<qint64, QByteArray> blobs;
+    QSqlQuery q(QSqlDatabase::database(storage.connectionName()));
+    q.exec(QStringLiteral("SELECT trace_id, data FROM traces;"));
+    while (q.next())
+        blobs.insert(q.value(0).toLongLong(), q.value(1).toByteArray());
+    return blobs;
+}
+
+// Whether the blob holds exactly these samples, stored loosely or packed tightly (the blobs carry
+// a random byte, so the size tells the two apart rather than the bytes).
+bool holds(const QByteArray& blob, const QVector<Trace::Sample>& samples, bool loose)
+{
+    bool ok = false;
+    const QVector<Trace::Sample> read = deserializeSamples(blob, ok);
+    if (!ok || read.size() != samples.size() || blob.size() != serializeSamples(samples, loose).size())
+        return false;
+    for (int i = 0; i < samples.size(); ++i) {
+        const Trace::Sample& a = read.at(i);
+        const Trace::Sample& b = samples.at(i);
+        if (!sameFloat(a.x(), b.x()) || !sameFloat(a.y(), b.y()) || !sameFloat(a.angle(), b.angle())
+            || a.trigger() != b.trigger())
+            return false;
+    }
+    return true;
+}
+
+// The database header's file change counter, which SQLite advances once per committed write
+// transaction in its rollback-journal mode.
+quint32 changeCounter(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(24))
+        return 0;
+    const QByteArray b = f.read(4);
+    return b.size() == 4
+        ? quint32(quint8(b[0])) << 24 | quint32(quint8(b[1])) << 16 | quint32(quint8(b[2])) << 8 | quint32(quint8(b[3]))
+        : 0;
 }
 
 } // namespace
@@ -448,6 +493,135 @@ private slots:
         QCOMPARE(samples.size(), expected);
         const Trace::Sample last = sampleAt(0, expected - 1, true);
         QVERIFY(sameFloat(samples.last().x(), last.x()) && samples.last().trigger() == last.trigger());
+    }
+
+    // Writes of several windows in a row hand more traces to the packing than it has workers. The
+    // writes store every trace loosely and return without waiting for a worker; the packed samples
+    // then land together in one commit; a row written again while its packing waits keeps the newer
+    // samples; closing the store packs what is still pending; a reopened store reads every sample.
+    void packingAfterManyWrites_data()
+    {
+        QTest::addColumn<bool>("rewrite");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("event loop") << false << false;
+        QTest::newRow("rows written again while queued") << true << false;
+        QTest::newRow("store closed with work queued") << false << true;
+        QTest::newRow("written again, then closed") << true << true;
+    }
+
+    void packingAfterManyWrites()
+    {
+        QFETCH(bool, rewrite);
+        QFETCH(bool, close);
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Shooter* shooter = storage->addShooter(QStringLiteral("Anna"));
+        // Twelve traces, three times the workers.
+        QList<Session*> sessions;
+        for (int i = 0; i < 6; ++i) {
+            sessions << build(*storage, shooter, Shape { 2, 3000, 1, true });
+            QVERIFY(storage->writeSession(sessions.last()));
+        }
+        if (rewrite) {
+            for (Session* session : sessions) {
+                Trace* trace = session->segments()->at(1);
+                trace->appendSample(-1, sampleAt(7, trace->count(), true));
+                QVERIFY(storage->writeSession(session));
+            }
+        }
+        QMap<qint64, QVector<Trace::Sample>> expected;
+        QStringList uuids;
+        for (Session* session : sessions) {
+            uuids << session->uuid();
+            for (int k = 0; k < session->segments()->count(); ++k) {
+                const Trace* trace = session->segments()->at(k);
+                expected.insert(trace->storageId(), trace->samples());
+            }
+        }
+        QCOMPARE(expected.size(), 12);
+
+        QVERIFY(storage->samplesPacking());
+        const QMap<qint64, QByteArray> written = sampleBlobs(*storage);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(holds(written.value(it.key()), it.value(), true), qPrintable(QString::number(it.key())));
+
+        const quint32 commits = changeCounter(file);
+        if (close) {
+            storage.reset();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!storage->samplesPacking(), 10000);
+            // The packing of a rewritten row's older samples arrives and is dropped, with no commit.
+            QTest::qWait(400);
+        }
+        QCOMPARE(changeCounter(file) - commits, 1u);
+
+        auto reader = open(file);
+        QVERIFY(reader);
+        const QMap<qint64, QByteArray> stored = sampleBlobs(*reader);
+        QCOMPARE(stored.size(), expected.size());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(holds(stored.value(it.key()), it.value(), false), qPrintable(QString::number(it.key())));
+        for (const QString& uuid : uuids) {
+            Session* loaded = qobject_cast<Session*>(reader->sessions()->get(uuid));
+            QVERIFY(loaded && reader->sessionFetchMore(loaded));
+            QCOMPARE(loaded->segments()->count(), 2);
+            for (int k = 0; k < 2; ++k) {
+                const Trace* trace = loaded->segments()->at(k);
+                QVERIFY(holds(serializeSamples(trace->samples()), expected.value(trace->storageId()), false));
+            }
+        }
+    }
+
+    // A packing that cannot be stored leaves the loose samples, which read back the same, and no
+    // open transaction: the next write goes through and its own packing is stored.
+    void failedPackingKeepsLooseSamples()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")), Shape { 2, 3000, 1, true });
+        QVERIFY(storage->writeSession(session));
+        QVERIFY(sqlitecli::run(file,
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF data ON traces "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"))
+                    .isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("packing the samples.*refused")));
+        QTRY_VERIFY_WITH_TIMEOUT(!storage->samplesPacking(), 10000);
+        const QMap<qint64, QByteArray> loose = sampleBlobs(*storage);
+        for (int k = 0; k < 2; ++k) {
+            const Trace* trace = session->segments()->at(k);
+            QVERIFY(holds(loose.value(trace->storageId()), trace->samples(), true));
+        }
+
+        QVERIFY(sqlitecli::run(file, QStringLiteral("DROP TRIGGER refuse;")).isEmpty());
+        appendTrace(session, 2, Shape { 1, 3000, 1, true });
+        QVERIFY(storage->writeSession(session));
+        const Trace* added = session->segments()->at(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!storage->samplesPacking(), 10000);
+        QVERIFY(holds(sampleBlobs(*storage).value(added->storageId()), added->samples(), false));
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT count(*) FROM traces;")), QStringLiteral("3"));
+    }
+
+    // A row deleted while its samples are being packed lends its id to the next row inserted, here
+    // a copy from another file; the stale packing must not replace the copy's samples.
+    void stalePackingSparesReusedRowId()
+    {
+        auto main = open(newFile());
+        auto other = open(newFile());
+        QVERIFY(main && other);
+        Session* deleted = build(*main, main->addShooter(QStringLiteral("Anna")), Shape { 1, 3000, 1, true });
+        QVERIFY(main->writeSession(deleted));
+        const qint64 rowId = deleted->segments()->at(0)->storageId();
+        QVERIFY(main->deleteSession(deleted));
+
+        Session* copied = build(*other, other->addShooter(QStringLiteral("Bo")), Shape { 1, 500, 1, false });
+        QVERIFY(main->writeSession(copied));
+        QCOMPARE(copied->segments()->at(0)->pendingStorageId(), rowId);
+        QTRY_VERIFY_WITH_TIMEOUT(!main->samplesPacking(), 10000);
+        QTest::qWait(400);
+        QVERIFY(holds(sampleBlobs(*main).value(rowId), copied->segments()->at(0)->samples(), false));
     }
 
     // Only rows whose objects changed are written again: rows changed behind the storage's back

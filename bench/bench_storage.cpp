@@ -269,37 +269,50 @@ int main(int argc, char** argv)
         }
         eventLoopMs(600);
         std::vector<double> rounds;
+        std::vector<double> together;
         std::vector<double> writes;
         std::vector<double> storing;
-        for (int r = 0; r < 3 * repetitions; ++r) {
+        for (int r = 0; r < 6 * repetitions; ++r) {
             for (int w = 0; w < kWindows; ++w) {
                 Trace* trace = windows[size_t(w)]->appendSegment(kStart + qint64(r + 1) * 10000);
                 appendLongSamples(trace, 0, kWindowSamples);
                 trace->update_timerEnter(kStart + qint64(r + 1) * 10000 + 500);
                 trace->appendShot(ushort(r + 1), kWindowSamples - 2, false, std::nan(""));
             }
-            double round = 0;
-            for (Session* live : windows) {
+            // Every other round as the windows write when they shot in the same turn: all in one go.
+            if (r % 2) {
                 QElapsedTimer t;
                 t.start();
-                if (!storage.writeSession(live))
+                const QVector<Session*> all(windows.begin(), windows.end());
+                if (storage.writeSessions(all).contains(false))
                     out << "write failed\n";
-                const double ms = double(t.nsecsElapsed()) / 1e6;
-                writes.push_back(ms);
-                round += ms;
+                together.push_back(double(t.nsecsElapsed()) / 1e6);
+            } else {
+                double round = 0;
+                for (Session* live : windows) {
+                    QElapsedTimer t;
+                    t.start();
+                    if (!storage.writeSession(live))
+                        out << "write failed\n";
+                    const double ms = double(t.nsecsElapsed()) / 1e6;
+                    writes.push_back(ms);
+                    round += ms;
+                }
+                rounds.push_back(round);
             }
-            rounds.push_back(round);
             storing.push_back(eventLoopMs(600));
         }
         out << QStringLiteral("%1 windows writing after a shot, traces of %2 samples: %3 ms of the GUI thread "
-                              "per round (median), %4 ms per write (median), worst write %5 ms; storing the "
+                              "per round (median), %4 ms per write (median), worst write %5 ms; written "
+                              "together in one transaction: %7 ms per round (median); storing the "
                               "samples packed tightly: %6 ms per round\n")
                    .arg(kWindows)
                    .arg(kWindowSamples)
                    .arg(median(rounds), 0, 'f', 2)
                    .arg(median(writes), 0, 'f', 2)
                    .arg(*std::max_element(writes.begin(), writes.end()), 0, 'f', 2)
-                   .arg(median(storing), 0, 'f', 2);
+                   .arg(median(storing), 0, 'f', 2)
+                   .arg(median(together), 0, 'f', 2);
     }
 
     // Opening: a catalogue of 10,000 sessions against an empty file; both are opened through

@@ -17,6 +17,7 @@
 #include <QUuid>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace sessionbuilder;
@@ -124,6 +125,31 @@ quint32 changeCounter(const QString& file)
     return b.size() == 4
         ? quint32(quint8(b[0])) << 24 | quint32(quint8(b[1])) << 16 | quint32(quint8(b[2])) << 8 | quint32(quint8(b[3]))
         : 0;
+}
+
+// Runs what while another connection is in the middle of a read of the file, so that no commit
+// can take place; false when the read could not be set up or ended.
+bool whileFileIsRead(const QString& file, const std::function<void()>& what)
+{
+    const QString name = connectionName();
+    bool ok = false;
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reader.setDatabaseName(file);
+        reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (reader.open()) {
+            QSqlQuery lock(reader);
+            if (lock.exec(QStringLiteral("BEGIN;")) && lock.exec(QStringLiteral("SELECT count(*) FROM persons;"))
+                && lock.next()) {
+                what();
+                lock.finish();
+                ok = QSqlQuery(reader).exec(QStringLiteral("COMMIT;"));
+            }
+            reader.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 } // namespace
@@ -367,24 +393,10 @@ private slots:
         const QString before = sqlitecli::value(file, census);
 
         QVector<bool> results;
-        const QString readerName = connectionName();
-        if (fault == QLatin1String("locked")) {
-            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
-            reader.setDatabaseName(file);
-            reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            QVERIFY(reader.open());
-            QSqlQuery lock(reader);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN;")));
-            QVERIFY(lock.exec(QStringLiteral("SELECT count(*) FROM persons;")));
-            QVERIFY(lock.next());
+        if (fault == QLatin1String("locked"))
+            QVERIFY(whileFileIsRead(file, [&] { results = storage->writeSessions(sessions); }));
+        else
             results = storage->writeSessions(sessions);
-            lock.finish();
-            QVERIFY(QSqlQuery(reader).exec(QStringLiteral("COMMIT;")));
-            reader.close();
-        } else {
-            results = storage->writeSessions(sessions);
-        }
-        QSqlDatabase::removeDatabase(readerName);
 
         QCOMPARE(results.size(), sessions.size());
         for (int i = 0; i < sessions.size(); ++i) {
@@ -757,23 +769,10 @@ private slots:
         auto storage = open(file);
         QVERIFY(storage);
         Session* session = build(*storage, storage->addShooter(QStringLiteral("Anna")));
-        const QString readerName = connectionName();
-        {
-            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
-            reader.setDatabaseName(file);
-            reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            QVERIFY(reader.open());
-            QSqlQuery lock(reader);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN;")));
-            QVERIFY(lock.exec(QStringLiteral("SELECT count(*) FROM persons;")));
-            QVERIFY(lock.next());
-            QVERIFY(!storage->writeSession(session));
-            QCOMPARE(session->storageId(), 0);
-            lock.finish();
-            QVERIFY(QSqlQuery(reader).exec(QStringLiteral("COMMIT;")));
-            reader.close();
-        }
-        QSqlDatabase::removeDatabase(readerName);
+        bool written = true;
+        QVERIFY(whileFileIsRead(file, [&] { written = storage->writeSession(session); }));
+        QVERIFY(!written);
+        QCOMPARE(session->storageId(), 0);
 
         QVERIFY(storage->writeSession(session));
         QVERIFY(session->storageId() > 0);

@@ -7,6 +7,8 @@ Control {
     id: control
 
     property var list
+    // read once for the row's thirteen cells
+    readonly property var columns: list.columns
 
     leftPadding: list.cellLeftRightPadding
     rightPadding: list.cellLeftRightPadding
@@ -14,32 +16,32 @@ Control {
     bottomPadding: list.cellTopBottomPadding
 
     contentItem: RowLayout {
-        id: row
         spacing: 0
 
         Repeater {
             // By index: a JavaScript array as a model hands every cell its column as a variant map,
             // converted into a new JavaScript object at each read of modelData.
-            model: control.list.columns.length
+            model: control.columns.length
 
             Item {
                 id: cell
 
-                readonly property var column: control.list.columns[index]
-                readonly property real columnWidth: control.list[cell.column.width]
+                readonly property var column: control.columns[index]
+                readonly property real columnWidth: control.list[column.width]
 
-                objectName: "cell_" + cell.column.key
-                visible: app[cell.column.flag]
+                objectName: "cell_" + column.key
+                visible: app[column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.shotRowCellHeight
                 Layout.minimumWidth: columnWidth
                 Layout.fillWidth: true
 
                 Control {
-                    id: labelBox
                     objectName: "labelBox_" + cell.column.key
                     hoverEnabled: true
-                    width: parent.columnWidth
+                    width: cell.columnWidth
+                    // Anchored rather than placed by bindings: so placed, a right-aligned label was
+                    // laid out a pixel shorter at some font sizes and its glyphs moved.
                     anchors.centerIn: parent
                     padding: 0
 

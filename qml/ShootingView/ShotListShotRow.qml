@@ -16,6 +16,9 @@ ItemDelegate {
     readonly property bool decimals: descriptor && descriptor.scoreCalculator ? descriptor.scoreCalculator.decimals
                                                                              : false
     readonly property bool archery: descriptor ? descriptor.archery : false
+    // read once for the row's thirteen cells
+    readonly property var columns: list.columns
+    property Item directionCell: null
 
     function valueText(key) {
         if (!shot)
@@ -47,54 +50,55 @@ ItemDelegate {
         Repeater {
             // By index: a JavaScript array as a model hands every cell its column as a variant map,
             // converted into a new JavaScript object at each read of modelData.
-            model: control.list.columns.length
+            model: control.columns.length
+            onItemAdded: {
+                if (item.direction)
+                    control.directionCell = item
+            }
 
+            // A new row is made in every window at each shot, so a cell is only its box and its text:
+            // the text stands where a box of the column's width centred in the cell would put it.
             Item {
                 id: cell
 
-                readonly property var column: control.list.columns[index]
-                readonly property real columnWidth: control.list[cell.column.width]
-                readonly property bool direction: cell.column.key === "breachDirection"
+                readonly property var column: control.columns[index]
+                readonly property real columnWidth: control.list[column.width]
+                readonly property bool direction: column.key === "breachDirection"
 
-                objectName: "cell_" + cell.column.key
-                visible: app[cell.column.flag]
+                objectName: "cell_" + column.key
+                visible: app[column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.shotRowCellHeight
                 Layout.minimumWidth: columnWidth
                 Layout.fillWidth: true
 
-                Item {
+                Text {
+                    objectName: "value_" + cell.column.key
+                    x: ShotColumns.centred(cell.width, cell.columnWidth)
                     visible: !cell.direction
-                    width: cell.columnWidth
-                    height: cell.height
-                    anchors.centerIn: parent
-
-                    Text {
-                        objectName: "value_" + cell.column.key
-                        font: app.style.font
-                        text: cell.direction ? "" : control.valueText(cell.column.key)
-                        color: control.valueColor(cell.column.key)
-                        horizontalAlignment: cell.column.alignment
-                        width: cell.column.alignment === Text.AlignLeft ? implicitWidth : cell.columnWidth
-                    }
-                }
-
-                // Only the direction's cell makes its icon: every new row would make twelve unused ones.
-                Loader {
-                    active: cell.direction
-                    anchors.centerIn: parent
-
-                    sourceComponent: Image {
-                        objectName: "directionIcon"
-                        source: control.shot
-                                ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
-                        width: control.list.shotRowDirectionWidth
-                        height: control.list.shotRowDirectionWidth
-                        sourceSize.height: control.list.shotRowDirectionWidth
-                        fillMode: Image.PreserveAspectFit
-                    }
+                    font: app.style.font
+                    text: cell.direction ? "" : control.valueText(cell.column.key)
+                    color: control.valueColor(cell.column.key)
+                    horizontalAlignment: cell.column.alignment
+                    width: cell.column.alignment === Text.AlignLeft ? implicitWidth : cell.columnWidth
                 }
             }
         }
+    }
+
+    // One icon for the row over the direction's cell, rather than one place for it in every cell.
+    Image {
+        readonly property real size: control.list.shotRowDirectionWidth
+        readonly property var cell: control.directionCell
+
+        objectName: "directionIcon"
+        visible: cell ? cell.visible : false
+        x: cell ? control.contentItem.x + cell.x + ShotColumns.centred(cell.width, size) : 0
+        y: cell ? control.contentItem.y + cell.y + ShotColumns.centred(cell.height, size) : 0
+        source: control.shot ? "qrc:/images/kavri_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
+        width: size
+        height: size
+        sourceSize.height: size
+        fillMode: Image.PreserveAspectFit
     }
 }

@@ -17,6 +17,8 @@ Control {
                                                                              : false
     readonly property bool archery: descriptor ? descriptor.archery : false
     readonly property color rowColor: sessionSummary ? "red" : "black"
+    // read once for the row's thirteen cells
+    readonly property var columns: list.columns
 
     // The statistic behind each column; "D" has no total.
     readonly property var statKeys: ({
@@ -58,35 +60,31 @@ Control {
         Repeater {
             // By index: a JavaScript array as a model hands every cell its column as a variant map,
             // converted into a new JavaScript object at each read of modelData.
-            model: control.list.columns.length
+            model: control.columns.length
 
+            // Only its box and its text, placed as a box of the column's width centred in the cell.
             Item {
                 id: cell
 
-                readonly property var column: control.list.columns[index]
-                readonly property real columnWidth: control.list[cell.column.width]
+                readonly property var column: control.columns[index]
+                readonly property real columnWidth: control.list[column.width]
 
-                objectName: "cell_" + cell.column.key
-                visible: app[cell.column.flag]
+                objectName: "cell_" + column.key
+                visible: app[column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.summaryRowCellHeight
                 Layout.minimumWidth: columnWidth
                 Layout.fillWidth: true
 
-                Item {
+                Text {
+                    objectName: "value_" + cell.column.key
+                    x: ShotColumns.centred(cell.width, cell.columnWidth)
+                    visible: cell.column.key !== "breachDirection"
+                    font: app.style.boldFont
+                    text: visible ? control.valueText(cell.column.key) : ""
+                    color: control.valueColor(cell.column.key)
+                    horizontalAlignment: cell.column.alignment
                     width: cell.columnWidth
-                    height: cell.height
-                    anchors.centerIn: parent
-
-                    Text {
-                        objectName: "value_" + cell.column.key
-                        visible: cell.column.key !== "breachDirection"
-                        font: app.style.boldFont
-                        text: visible ? control.valueText(cell.column.key) : ""
-                        color: control.valueColor(cell.column.key)
-                        horizontalAlignment: cell.column.alignment
-                        width: cell.columnWidth
-                    }
                 }
             }
         }

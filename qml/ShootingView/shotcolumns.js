@@ -23,3 +23,13 @@ function valueText(key, value, decimals, archery) {
 function fullHold(key, value) {
     return key.indexOf("holdInside") === 0 && value === 100
 }
+
+// Where anchors.centerIn puts an item of size `inner` centred in one of size `outer`: the centre of
+// an odd whole size is taken half a pixel further, so that whole sizes land on whole pixels.
+function centred(outer, inner) {
+    return half(outer) - half(inner)
+}
+
+function half(size) {
+    return Math.floor(size) % 2 ? (size + 1) / 2 : size / 2
+}

@@ -143,6 +143,49 @@ KqTestCase {
         compare(icon.height, shotList.shotRowDirectionWidth)
     }
 
+    function test_directionIconPlace_data() {
+        return [
+            { tag: "list at its own width", extra: 0, off: [] },
+            { tag: "room to spare", extra: 37, off: [] },
+            { tag: "index column off", extra: 11, off: ["displayShotListIndex"] },
+            { tag: "direction column off", extra: 0, off: ["displayShotListDirection"] }
+        ]
+    }
+
+    // The icon stands centred on the direction's cell, wherever the row's other columns and the spare
+    // width put that cell, and goes with it.
+    function test_directionIconPlace(data) {
+        flagsOff = data.off
+        for (var i = 0; i < data.off.length; ++i)
+            app[data.off[i]] = false
+        shotList.width = shotList.implicitWidth + data.extra
+        var row = createTemporaryObject(shotRowComponent, testCase, { shot: createTemporaryObject(shotComponent, testCase),
+                                                                     width: shotList.width })
+        waitForRendering(row)
+        var cell = findChild(row, "cell_breachDirection")
+        var icon = findChild(row, "directionIcon")
+        compare(icon.visible, cell.visible)
+        if (cell.visible) {
+            var cellCentre = cell.mapToItem(row, cell.width / 2, cell.height / 2)
+            var iconCentre = icon.mapToItem(row, icon.width / 2, icon.height / 2)
+            fuzzyCompare(iconCentre.x, cellCentre.x, 0.5)
+            fuzzyCompare(iconCentre.y, cellCentre.y, 0.5)
+            // whole pixels, as the anchored icon had them
+            compare(icon.mapToItem(row, 0, 0).x % 1, 0)
+        }
+    }
+
+    // What a case switched off or resized, put back even when it failed.
+    property var flagsOff: []
+
+    function cleanup() {
+        for (var i = 0; i < flagsOff.length; ++i)
+            app[flagsOff[i]] = true
+        flagsOff = []
+        shotList.width = 600
+        verifyNoWarnings()
+    }
+
     function test_clicks() {
         var row = shotRow({})
         waitForRendering(row)

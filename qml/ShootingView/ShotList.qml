@@ -30,10 +30,12 @@ ListView {
     // The column header row lays its labels out in cells as tall as a shot row's, so it is as high
     // as a shot row; counting it any lower cuts the series title when the view scrolls to it.
     readonly property real descriptorRowHeight: shotRowHeight
-    readonly property real shotRowHeight: sizeHintShotRow.height
-    readonly property real shotRowCellHeight: sizeHintShotRowCell.height
-    readonly property real summaryRowHeight: sizeHintSummaryRow.height
-    readonly property real summaryRowCellHeight: sizeHintSummaryRowCell.height
+    // A row is its cells and its top and bottom padding; the cells are as tall as the tallest
+    // content of their kind: a value (or the direction icon), or a total.
+    readonly property real shotRowCellHeight: Math.max(sizeHintShotRowValue.implicitHeight, shotRowDirectionWidth)
+    readonly property real shotRowHeight: shotRowCellHeight + 2 * cellTopBottomPadding
+    readonly property real summaryRowCellHeight: Math.max(sizeHintSummaryRowValue.implicitHeight, 1)
+    readonly property real summaryRowHeight: summaryRowCellHeight + 2 * cellTopBottomPadding
 
     // The thirteen columns in their order. Every row lays out the same cells with the same widths and
     // switches, so a column's label, values and totals stand in one line.
@@ -348,38 +350,15 @@ ListView {
             text: "999.9"
         }
 
-        Control {
-            id: sizeHintShotRow
-            topPadding: root.cellTopBottomPadding
-            bottomPadding: root.cellTopBottomPadding
-            contentItem: RowLayout {
-                id: sizeHintShotRowCell
-                Text {
-                    font: app.style.font
-                    text: "999"
-                }
-                Item {
-                    implicitWidth: root.shotRowDirectionWidth
-                    implicitHeight: root.shotRowDirectionWidth
-                }
-            }
+        Text {
+            id: sizeHintShotRowValue
+            font: app.style.font
+            text: "999"
         }
 
-        Control {
-            id: sizeHintSummaryRow
-            topPadding: root.cellTopBottomPadding
-            bottomPadding: root.cellTopBottomPadding
-            contentItem: RowLayout {
-                id: sizeHintSummaryRowCell
-                Text {
-                    font: app.style.boldFont
-                    Layout.preferredWidth: root.shotRowIndexWidth
-                }
-                Item {
-                    implicitWidth: root.shotRowDirectionWidth
-                    implicitHeight: 1
-                }
-            }
+        Text {
+            id: sizeHintSummaryRowValue
+            font: app.style.boldFont
         }
     }
 }

@@ -14,6 +14,9 @@ Control {
     rightPadding: list.cellLeftRightPadding
     topPadding: list.cellTopBottomPadding
     bottomPadding: list.cellTopBottomPadding
+    // The cells' sum, known to the list (see ShotListShotRow).
+    implicitWidth: list.itemsWidth
+    implicitHeight: list.shotRowCellHeight + topPadding + bottomPadding
 
     contentItem: RowLayout {
         spacing: 0

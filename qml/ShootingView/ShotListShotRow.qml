@@ -36,6 +36,11 @@ ItemDelegate {
     rightPadding: list.cellLeftRightPadding
     topPadding: list.cellTopBottomPadding
     bottomPadding: list.cellTopBottomPadding
+    // The cells' sum, known to the list: read from the row's layout, it would be worked out again
+    // in the middle of the read whenever the font changes, and the size would loop.
+    implicitWidth: Math.max(background ? background.implicitWidth : 0, list.itemsWidth)
+    implicitHeight: Math.max(background ? background.implicitHeight : 0,
+                             list.shotRowCellHeight + topPadding + bottomPadding)
     focusPolicy: Qt.ClickFocus
 
     onClicked: range.selectedShot = shot

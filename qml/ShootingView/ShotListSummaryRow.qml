@@ -53,6 +53,9 @@ Control {
     rightPadding: list.cellLeftRightPadding
     topPadding: list.cellTopBottomPadding
     bottomPadding: list.cellTopBottomPadding
+    // The cells' sum, known to the list (see ShotListShotRow).
+    implicitWidth: list.itemsWidth
+    implicitHeight: list.summaryRowCellHeight + topPadding + bottomPadding
 
     contentItem: RowLayout {
         spacing: 0

@@ -311,6 +311,40 @@ KqTestCase {
         compare(list.shotRowResultWidth, Math.ceil(result.width))
     }
 
+    // A new font size reaches a list that shows rows: the rows and their measures follow it, and
+    // nothing loops on the way (any warning fails the test).
+    function test_fontSizeChange_data() {
+        return [{ tag: "smallest", size: 6 }, { tag: "large", size: 20 }, { tag: "largest", size: 48 }]
+    }
+
+    function test_fontSizeChange(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [seriesOf(10), seriesOf(3)])
+        var list = createList(range)
+        // a font read from a property stays bound to it: the size to go back to is kept apart
+        var startSize = app.style.font.pointSize
+        var font = app.style.font
+        font.pointSize = data.size
+        app.style.font = font
+        waitForRendering(list)
+        var row = rowItem(list, firstRowOfType(list, SerieListItem.ShotRow))
+        var summary = rowItem(list, firstRowOfType(list, SerieListItem.SerieSummaryRow))
+        var text = findChild(row, "value_result")
+        var total = findChild(summary, "value_result")
+        compare(text.font.pointSize, data.size)
+        compare(row.height, list.shotRowHeight)
+        verify(list.shotRowCellHeight >= text.implicitHeight)
+        compare(list.shotRowHeight, list.shotRowCellHeight + 2 * list.cellTopBottomPadding)
+        compare(summary.height, list.summaryRowHeight)
+        verify(list.summaryRowCellHeight >= total.implicitHeight)
+        font = app.style.font
+        font.pointSize = startSize
+        app.style.font = font
+        waitForRendering(list)
+        compare(app.style.font.pointSize, startSize)
+        compare(row.height, list.shotRowHeight)
+    }
+
     function test_targetHeight_data() {
         return [
             { tag: "narrow list", units: 8, height: 8 },

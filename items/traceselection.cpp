@@ -166,7 +166,7 @@ TraceSelection::TraceSelection(QObject* parent)
     connect(style, &TraceStyle::traceBeforeShotChanged, this, &TraceSelection::updateSelection);
     connect(style, &TraceStyle::traceJustBeforeShotChanged, this, &TraceSelection::updateSelection);
     connect(style, &TraceStyle::traceAfterShotChanged, this, &TraceSelection::updateSelection);
-    connect(&m_updateTimer, &QTimer::timeout, this, &TraceSelection::_deferredUpdate);
+    connect(&m_updateTimer, &QTimer::timeout, this, &TraceSelection::updateSelection);
     connect(this, &TraceSelection::replayActiveChanged, this, [this] {
         _markStatStale();
         emit statChanged();
@@ -335,23 +335,13 @@ void TraceSelection::_clearState(bool clearLists)
     _update_angle(NaN);
 }
 
-void TraceSelection::updateSelection()
-{
-    _rebuild();
-}
-
-void TraceSelection::_deferredUpdate()
-{
-    _rebuild();
-}
-
 void TraceSelection::updateSelectionLater()
 {
     if (!m_updateTimer.isActive())
         m_updateTimer.start();
 }
 
-void TraceSelection::_rebuild()
+void TraceSelection::updateSelection()
 {
     Trace* trace = nullptr;
     Shot* shot = nullptr;

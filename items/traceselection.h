@@ -241,8 +241,6 @@ private:
 
     // The trace and shot that the selection shows; both null when it shows nothing.
     void _resolve(Trace*& trace, Shot*& shot) const;
-    void _rebuild();
-    void _deferredUpdate();
     void _disconnectSelection(QObject* old);
     void _clearState(bool clearLists);
     void _markStatStale();

@@ -27,42 +27,31 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
         else
             results[i] = writeSession(session);
     }
-    const auto shareRepeats = [&] {
-        for (int i : repeats)
-            results[i] = results.at(sessions.indexOf(sessions.at(i)));
-        return results;
-    };
-    if (batch.size() < 2) {
-        for (int i : batch)
-            results[i] = writeSession(sessions.at(i));
-        return shareRepeats();
-    }
-
     QSqlDatabase db = database();
-    bool begun = db.isOpen() && db.transaction();
-    QVector<int> written;
-    if (begun) {
+    // A lone session needs no batch. A batch that cannot begin or commit leaves each session to a
+    // write of its own, as it would have gone without the batch.
+    if (batch.size() > 1 && db.isOpen() && db.transaction()) {
+        QVector<int> written;
         m_writeBatchOpen = true;
-        for (int i : batch) {
+        for (int i : qAsConst(batch)) {
             Session* session = sessions.at(i);
             if (_writeSessionRows(db, *session, false, session->shooter()->storageId()))
                 written.append(i);
         }
         m_writeBatchOpen = false;
-        if (!db.commit()) {
+        if (db.commit()) {
+            for (int i : qAsConst(written)) {
+                _sessionRowsStored(*sessions.at(i));
+                results[i] = true;
+            }
+            batch.clear();
+        } else {
             db.rollback();
-            begun = false;
         }
     }
-    if (!begun) {
-        // Each on its own then, as a single write would have gone.
-        for (int i : batch)
-            results[i] = writeSession(sessions.at(i));
-        return shareRepeats();
-    }
-    for (int i : written) {
-        _sessionRowsStored(*sessions.at(i));
-        results[i] = true;
-    }
-    return shareRepeats();
+    for (int i : qAsConst(batch))
+        results[i] = writeSession(sessions.at(i));
+    for (int i : qAsConst(repeats))
+        results[i] = results.at(sessions.indexOf(sessions.at(i)));
+    return results;
 }

@@ -33,14 +33,9 @@ bool sessionHoldsShot(const Session* session)
 // reset removes. A session already stored as it is in memory is not written again.
 bool RangeData::_writeSession(Session* session)
 {
-    switch (_writeNeed(session)) {
-    case WriteNeed::No:
-        return false;
-    case WriteNeed::Stored:
-        return true;
-    case WriteNeed::Yes:
-        break;
-    }
+    const WriteNeed need = _writeNeed(session);
+    if (need != WriteNeed::Yes)
+        return need == WriteNeed::Stored;
     if (session->write())
         return true;
     _reportWriteFailed(session);

@@ -24,6 +24,39 @@ QVector<PendingWrite>& pendingWrites()
     return pending;
 }
 
+// Per store, in the order asked. A window or session gone since is not written: a window that goes
+// writes its session on its way out.
+void writePendingSessions()
+{
+    const QVector<PendingWrite> writes = std::exchange(pendingWrites(), {});
+    QVector<SessionStore*> stores;
+    QVector<QVector<const PendingWrite*>> byStore;
+    for (const PendingWrite& write : writes) {
+        if (!write.range || !write.session || write.range->_writeNeed(write.session) != RangeData::WriteNeed::Yes)
+            continue;
+        SessionStore* store = write.session->storage();
+        int k = stores.indexOf(store);
+        if (k < 0) {
+            k = stores.size();
+            stores.append(store);
+            byStore.append(QVector<const PendingWrite*>());
+        }
+        byStore[k].append(&write);
+    }
+    for (int k = 0; k < stores.size(); ++k) {
+        QVector<Session*> sessions;
+        for (const PendingWrite* write : byStore.at(k))
+            sessions.append(write->session.data());
+        const QVector<bool> results
+            = stores.at(k) ? stores.at(k)->writeSessions(sessions) : QVector<bool>(sessions.size(), false);
+        for (int i = 0; i < sessions.size(); ++i) {
+            const PendingWrite* write = byStore.at(k).at(i);
+            if (!results.value(i) && write->range && write->session)
+                write->range->_reportWriteFailed(write->session);
+        }
+    }
+}
+
 } // namespace
 
 void RangeData::_writeSessionSoon(Session* session)
@@ -38,48 +71,7 @@ void RangeData::_writeSessionSoon(Session* session)
         if (write.range == this && write.session == session)
             return;
     }
-    if (pending.isEmpty()) {
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                const QVector<PendingWrite> writes = std::exchange(pendingWrites(), {});
-                // Per store, in the order asked; a window or session gone since is not written
-                // (a window that goes writes its session on its way out).
-                QVector<SessionStore*> stores;
-                QVector<QVector<const PendingWrite*>> byStore;
-                for (const PendingWrite& write : writes) {
-                    if (!write.range || !write.session)
-                        continue;
-                    switch (write.range->_writeNeed(write.session)) {
-                    case WriteNeed::No:
-                    case WriteNeed::Stored:
-                        continue;
-                    case WriteNeed::Yes:
-                        break;
-                    }
-                    SessionStore* store = write.session->storage();
-                    int k = stores.indexOf(store);
-                    if (k < 0) {
-                        k = stores.size();
-                        stores.append(store);
-                        byStore.append(QVector<const PendingWrite*>());
-                    }
-                    byStore[k].append(&write);
-                }
-                for (int k = 0; k < stores.size(); ++k) {
-                    QVector<Session*> sessions;
-                    for (const PendingWrite* write : byStore.at(k))
-                        sessions.append(write->session.data());
-                    const QVector<bool> results
-                        = stores.at(k) ? stores.at(k)->writeSessions(sessions) : QVector<bool>(sessions.size(), false);
-                    for (int i = 0; i < sessions.size(); ++i) {
-                        const PendingWrite* write = byStore.at(k).at(i);
-                        if (!results.value(i) && write->range && write->session)
-                            write->range->_reportWriteFailed(write->session);
-                    }
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    if (pending.isEmpty())
+        QMetaObject::invokeMethod(app, &writePendingSessions, Qt::QueuedConnection);
     pending.append({ this, session });
 }

@@ -1,6 +1,5 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
-import QtQuick.Layouts 1.3
 import Kavri 1.0
 
 // The session's shots by series: per series a title, a small target (while showSeries), the column

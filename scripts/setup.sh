@@ -11,7 +11,7 @@ KQ_PACKAGES=(
     libqt5svg5-dev qttools5-dev qttools5-dev-tools qml-module-qtquick2 qml-module-qtquick-controls2
     qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-window2
     qml-module-qtqml-models2 qml-module-qtmultimedia qml-module-qttest qml-module-qtquick-dialogs
-    qml-module-qt-labs-platform
+    qml-module-qt-labs-platform qml-module-qt-labs-qmlmodels
     libusb-1.0-0-dev libgsf-1-dev zlib1g-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
     sqlite3 libgsf-bin python3 ccache poppler-utils imagemagick xdotool iproute2

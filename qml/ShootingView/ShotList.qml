@@ -1,5 +1,6 @@
-import QtQuick 2.9
+import QtQuick 2.15
 import QtQuick.Controls 2.2
+import Qt.labs.qmlmodels 1.0
 import Kavri 1.0
 
 // The session's shots by series: per series a title, a small target (while showSeries), the column
@@ -214,83 +215,82 @@ ListView {
         session: d.session
     }
 
-    delegate: Item {
-        id: itemDelegate
+    // One delegate per kind of row, and rows that leave the view are kept for new rows of their kind:
+    // in a long session every shot scrolls a row out and brings one in, in every window at once.
+    reuseItems: true
+    delegate: DelegateChooser {
+        role: "rowType"
 
-        readonly property bool itemSelected: ListView.isCurrentItem
-
-        function rowDelegate(rowType) {
-            if (rowType === SerieListItem.SerieTitleRow)
-                return serieTitleRowDelegate
-            if (rowType === SerieListItem.SerieTargetRow)
-                return serieTargetRowDelegate
-            if (rowType === SerieListItem.ShotDescriptionRow)
-                return shotDescriptorRowDelegate
-            if (rowType === SerieListItem.ShotRow)
-                return shotRowDelegate
-            if (rowType === SerieListItem.SerieSummaryRow)
-                return summaryRowDelegate
-            if (rowType === SerieListItem.SessionSummaryRow)
-                return summaryRowDelegate
-            console.log("error: unknown row type")
-            return null
-        }
-
-        width: root.width
-        height: itemDisplay.height
-
-        Component {
-            id: serieTitleRowDelegate
+        DelegateChoice {
+            roleValue: SerieListItem.SerieTitleRow
             ShotListSerieTitleRow {
                 // numbered by the series' place in the session, from 1, not by the row
                 text: qsTr("Serie %1").arg(model.object ? (model.object.indexInSession + 1).toString() : "")
-                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+                width: root.width
             }
         }
 
-        Component {
-            id: serieTargetRowDelegate
+        DelegateChoice {
+            roleValue: SerieListItem.SerieTargetRow
             ShotListSerieTargetRow {
                 serie: model.object
                 range: root.range
-                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+                width: root.width
                 height: root.targetHeight
             }
         }
 
-        Component {
-            id: shotDescriptorRowDelegate
+        DelegateChoice {
+            roleValue: SerieListItem.ShotDescriptionRow
             ShotListHeaderRow {
                 list: root
-                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+                width: root.width
             }
         }
 
-        Component {
-            id: shotRowDelegate
-            ShotListShotRow {
-                list: root
-                range: root.range
-                shot: model.object
-                highlighted: itemDelegate.itemSelected
-                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+        DelegateChoice {
+            roleValue: SerieListItem.ShotRow
+            // The view gives its current row the focus: a plain item takes it, so that the list's own
+            // keys (Space toggles the replay) are not taken by the row's button.
+            Item {
+                id: shotRowItem
+
+                objectName: "shotRowHolder"
+                width: root.width
+                height: shotRow.height
+
+                ShotListShotRow {
+                    id: shotRow
+
+                    list: root
+                    range: root.range
+                    shot: model.object
+                    highlighted: shotRowItem.ListView.isCurrentItem
+                    width: root.width
+                }
             }
         }
 
-        Component {
-            id: summaryRowDelegate
+        DelegateChoice {
+            roleValue: SerieListItem.SerieSummaryRow
             ShotListSummaryRow {
                 list: root
                 range: root.range
                 stat: model.object ? model.object.stat : null
-                sessionSummary: model.rowType === SerieListItem.SessionSummaryRow
-                width: itemDelegate.ListView.view ? itemDelegate.ListView.view.width : 0
+                sessionSummary: false
+                width: root.width
             }
         }
 
-        Loader {
-            id: itemDisplay
-            sourceComponent: itemDelegate.rowDelegate(model.rowType)
+        DelegateChoice {
+            roleValue: SerieListItem.SessionSummaryRow
+            ShotListSummaryRow {
+                list: root
+                range: root.range
+                stat: model.object ? model.object.stat : null
+                sessionSummary: true
+                width: root.width
+            }
         }
     }
 

@@ -77,12 +77,13 @@ KqTestCase {
         return types
     }
 
-    // The shown row of a model row: the delegate's loader is its one child item.
+    // The shown row of a model row: each kind of row is its own delegate, a shot's row in the item
+    // that takes the view's focus.
     function rowItem(list, index) {
         list.positionViewAtIndex(index, ListView.Contain)
         var item = list.itemAtIndex(index)
         verify(item, "row " + index + " has a delegate")
-        return item.children[item.children.length - 1].item
+        return item.objectName === "shotRowHolder" ? item.children[0] : item
     }
 
     function firstRowOfType(list, type) {
@@ -126,7 +127,7 @@ KqTestCase {
     function visibleLabels(row) {
         var labels = []
         for (var i = 0; i < testCase.flags.length; ++i) {
-            var key = row.parent.parent.ListView.view.columns[i].key
+            var key = row.list.columns[i].key
             var cell = findChild(row, "cell_" + key)
             if (cell.visible)
                 labels.push(findChild(row, "label_" + key).text)
@@ -407,6 +408,81 @@ KqTestCase {
         verify(list.itemAtIndex(7) === before[6], "the session summary kept its delegate")
         verify(rowItem(list, 5).highlighted)
         verify(!rowItem(list, 4).highlighted)
+    }
+
+    // Every row the view holds shows its own model row: rows that left the view are handed to new
+    // rows of their kind, and must not keep anything of the row they showed before.
+    function verifyRowsShowTheirModelRows(list, session) {
+        var rows = list.model
+        var held = 0
+        for (var i = 0; i < rows.count; ++i) {
+            var item = list.itemAtIndex(i)
+            if (!item)
+                continue
+            ++held
+            var type = rows.get(i).rowType
+            var object = rows.get(i).object
+            var where = "row " + i
+            if (type === SerieListItem.SerieTitleRow) {
+                compare(findChild(item, "title").text, "Serie " + (object.indexInSession + 1), where)
+            } else if (type === SerieListItem.SerieTargetRow) {
+                var texts = markers(item).map(function(m) { return m.text }).sort()
+                var expected = []
+                for (var s = 0; s < object.shots.count; ++s)
+                    expected.push(String(object.shots.get(s).indexInSession + 1))
+                compare(texts, expected.sort(), where)
+            } else if (type === SerieListItem.ShotRow) {
+                var row = item.objectName === "shotRowHolder" ? item.children[0] : item
+                compare(row.shot, object, where)
+                compare(findChild(row, "value_indexInSession").text, String(object.indexInSession + 1), where)
+                compare(row.highlighted, i === list.currentIndex, where)
+            } else if (type === SerieListItem.SerieSummaryRow || type === SerieListItem.SessionSummaryRow) {
+                compare(item.stat, object.stat, where)
+                compare(item.sessionSummary, type === SerieListItem.SessionSummaryRow, where)
+            }
+        }
+        verify(held > 0)
+        return held < rows.count
+    }
+
+    function test_rowsLeavingTheViewAreReusedFaithfully_data() {
+        return [
+            { tag: "stored session, down and back up", live: false },
+            { tag: "shots arriving", live: true }
+        ]
+    }
+
+    function test_rowsLeavingTheViewAreReusedFaithfully(data) {
+        var range = View.freshRange(testCase)
+        var series = []
+        for (var s = 0; s < 5; ++s)
+            series.push([View.ten, View.ten, View.ten, View.ten, View.ten, View.ten, View.ten])
+        var session = fixture.showSession(range, data.live ? [[View.ten]] : series)
+        var list = createList(range, { height: 160 })
+        var order = []
+        if (data.live) {
+            for (var k = 1; k < 30; ++k) {
+                var trace = fixture.addLiveTrace(range, View.ten, 60)
+                var shot = fixture.appendShot(trace, Math.floor(k / 7))
+                fixture.finishTrace(trace)
+                range.selectedShot = shot
+                tryVerify(function() {
+                    return list.currentIndex >= 0 && list.model.get(list.currentIndex).object === shot
+                })
+                waitForRendering(list)
+                var someLeft = verifyRowsShowTheirModelRows(list, session)
+            }
+            verify(someLeft, "the list is long enough that rows leave the view")
+            return
+        }
+        for (var i = 0; i < session.shots.count; ++i)
+            order.push(i)
+        order = order.concat(order.slice().reverse())
+        for (var j = 0; j < order.length; ++j) {
+            range.selectedShot = session.shots.get(order[j])
+            waitForRendering(list)
+            verify(verifyRowsShowTheirModelRows(list, session), "the list is long enough that rows leave the view")
+        }
     }
 
     function test_scrolling_data() {

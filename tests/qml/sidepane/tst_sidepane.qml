@@ -199,8 +199,7 @@ KqTestCase {
         compare(slider.stepSize, 1)
         compare(slider.value, session.F)
         var before = shot.result
-        var rowDelegate = list.itemAtIndex(4)
-        var row = rowDelegate.children[rowDelegate.children.length - 1].item
+        var row = list.itemAtIndex(4)
         var cell = findChild(row, "value_result")
         compare(cell.text, before.toFixed(1))
         mouseClick(slider, slider.width - slider.rightPadding - 1, slider.height / 2)

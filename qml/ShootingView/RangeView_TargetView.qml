@@ -200,35 +200,48 @@ ColumnLayout {
                 visible: app.QuorixBuild && app.displayAimingZone && bounds.width > 0 && bounds.height > 0
             }
 
-            Repeater {
-                id: shotMarkers
-                objectName: "shotMarkers"
-                model: d.selection ? d.selection.shots : d.emptyModel
-                SolidBreachWithText {
-                    target: mainTarget
-                    center: model.qtObject.breach
-                    caliber: d.caliber
-                    selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
-                    visible: model.qtObject.visible
-                    text: model.qtObject.shot ? model.qtObject.shot.indexInSession + 1 : ""
-                    opacity: 0.8
+            // The markers and trace pieces that come and go with every shot stand in layers of their
+            // own: an item added to the target itself makes the scene graph take up all the target's
+            // other children again.
+            Item {
+                width: mainTarget.width
+                height: mainTarget.height
+
+                Repeater {
+                    id: shotMarkers
+                    objectName: "shotMarkers"
+                    model: d.selection ? d.selection.shots : d.emptyModel
+                    SolidBreachWithText {
+                        target: mainTarget
+                        center: model.qtObject.breach
+                        caliber: d.caliber
+                        selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
+                        visible: model.qtObject.visible
+                        text: model.qtObject.shot ? model.qtObject.shot.indexInSession + 1 : ""
+                        opacity: 0.8
+                    }
                 }
             }
 
-            Repeater {
-                id: traceSegments
-                objectName: "traceSegments"
-                model: d.selection ? d.selection.traces : d.emptyModel
-                Trace {
-                    property var traceObject: model.qtObject
-                    targetItem: mainTarget
-                    trace: traceObject.trace
-                    style: traceObject.style
-                    penWidth: traceObject.penWidth
-                    color: traceObject.color
-                    firstIndex: traceObject.firstIndex
-                    lastIndex: traceObject.lastIndex
-                    resampled: true
+            Item {
+                width: mainTarget.width
+                height: mainTarget.height
+
+                Repeater {
+                    id: traceSegments
+                    objectName: "traceSegments"
+                    model: d.selection ? d.selection.traces : d.emptyModel
+                    Trace {
+                        property var traceObject: model.qtObject
+                        targetItem: mainTarget
+                        trace: traceObject.trace
+                        style: traceObject.style
+                        penWidth: traceObject.penWidth
+                        color: traceObject.color
+                        firstIndex: traceObject.firstIndex
+                        lastIndex: traceObject.lastIndex
+                        resampled: true
+                    }
                 }
             }
 
@@ -240,17 +253,22 @@ ColumnLayout {
             }
 
             // The shots' borders again, over the trace: the disc and number lie under it.
-            Repeater {
-                id: shotOutlines
-                objectName: "shotOutlines"
-                model: d.selection ? d.selection.shots : d.emptyModel
-                SolidBreachWithText {
-                    target: mainTarget
-                    center: model.qtObject.breach
-                    caliber: d.caliber
-                    selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
-                    visible: model.qtObject.visible
-                    color: "transparent"
+            Item {
+                width: mainTarget.width
+                height: mainTarget.height
+
+                Repeater {
+                    id: shotOutlines
+                    objectName: "shotOutlines"
+                    model: d.selection ? d.selection.shots : d.emptyModel
+                    SolidBreachWithText {
+                        target: mainTarget
+                        center: model.qtObject.breach
+                        caliber: d.caliber
+                        selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
+                        visible: model.qtObject.visible
+                        color: "transparent"
+                    }
                 }
             }
 

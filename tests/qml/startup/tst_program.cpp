@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// How long the program may take to create its storage and show its window: a sanitizer build sharing
+// a busy machine with other tests has been seen to need more than 20 s.
+constexpr int StartMs = 60000;
+
 // The built program on the test's X display, with its own settings, data and runtime folders.
 class TestProgram : public QObject {
     Q_OBJECT
@@ -76,8 +80,8 @@ void TestProgram::startsOnceAndCreatesTheDatabase()
     m_first.setProcessChannelMode(QProcess::ForwardedChannels);
     m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
     QVERIFY(m_first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).isFile(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).isFile(), StartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
 
     // A second start of the same user wakes the first and ends at once with 0.
     QProcess second;
@@ -105,7 +109,7 @@ void TestProgram::quietWithoutSoundServer()
     m_first.setProcessChannelMode(QProcess::SeparateChannels);
     m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
     QVERIFY(m_first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
     QTest::qWait(35000);
     QCOMPARE(m_first.state(), QProcess::Running);
     const QByteArray written = m_first.readAllStandardError();

@@ -248,11 +248,11 @@ protected:
 
     bool initSchema();
 
-    // Writes every new or changed row of the session into db in one transaction (inside a batch
-    // of writeSessions, a savepoint of the batch's transaction). copy: every row is inserted anew
-    // and only pendingStorageId of the objects is touched. personId: the row of the session's
-    // shooter in db.
-    bool _writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId);
+    // Writes every new or changed row of the session into this storage's database in one
+    // transaction (inside a batch of writeSessions, a savepoint of the batch's transaction), with
+    // the statements prepared on its connection. copy: every row is inserted anew and only
+    // pendingStorageId of the objects is touched. personId: the row of the session's shooter.
+    bool _writeSessionRows(Session& session, bool copy, qint64 personId);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
     // Makes an unloaded session object (header only) of the given shooter from a row of the

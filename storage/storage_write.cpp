@@ -131,8 +131,7 @@ bool Storage::writeSession(Session* session)
         personId = mine->storageId();
     }
 
-    QSqlDatabase db = database();
-    if (!_writeSessionRows(db, *session, !own, personId))
+    if (!_writeSessionRows(*session, !own, personId))
         return false;
     if (!own)
         return true;
@@ -164,8 +163,9 @@ void Storage::_sessionRowsStored(Session& session)
     session.update_dirty(false);
 }
 
-bool Storage::_writeSessionRows(QSqlDatabase& db, Session& session, bool copy, qint64 personId)
+bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId)
 {
+    QSqlDatabase db = database();
     // Inside a batch the session's rows are a savepoint of the batch's transaction: a session that
     // fails takes back only its own rows.
     const bool nested = m_writeBatchOpen;

@@ -35,7 +35,7 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
         m_writeBatchOpen = true;
         for (int i : qAsConst(batch)) {
             Session* session = sessions.at(i);
-            if (_writeSessionRows(db, *session, false, session->shooter()->storageId()))
+            if (_writeSessionRows(*session, false, session->shooter()->storageId()))
                 written.append(i);
         }
         m_writeBatchOpen = false;

@@ -221,11 +221,6 @@ ColumnLayout {
                         opacity: 0.8
                     }
                 }
-            }
-
-            Item {
-                width: mainTarget.width
-                height: mainTarget.height
 
                 Repeater {
                     id: traceSegments

@@ -271,26 +271,26 @@ ListView {
             }
         }
 
+        // The series' and the session's totals share one row, and so their rows are reused for each other.
         DelegateChoice {
             roleValue: SerieListItem.SerieSummaryRow
-            ShotListSummaryRow {
-                list: root
-                range: root.range
-                stat: model.object ? model.object.stat : null
-                sessionSummary: false
-                width: root.width
-            }
+            delegate: summaryRowDelegate
         }
 
         DelegateChoice {
             roleValue: SerieListItem.SessionSummaryRow
-            ShotListSummaryRow {
-                list: root
-                range: root.range
-                stat: model.object ? model.object.stat : null
-                sessionSummary: true
-                width: root.width
-            }
+            delegate: summaryRowDelegate
+        }
+    }
+
+    Component {
+        id: summaryRowDelegate
+        ShotListSummaryRow {
+            list: root
+            range: root.range
+            stat: model.object ? model.object.stat : null
+            sessionSummary: model.rowType === SerieListItem.SessionSummaryRow
+            width: root.width
         }
     }
 

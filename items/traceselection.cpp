@@ -309,20 +309,13 @@ void TraceSelection::_resolve(Trace*& trace, Shot*& shot) const
 
 void TraceSelection::clear()
 {
-    _clearState(true);
-}
-
-void TraceSelection::_clearState(bool clearLists)
-{
     m_animation->stop();
     _update_replayAllowed(false);
     _update_replayActive(false);
     _update_replayPaused(false);
-    if (clearLists) {
-        m_traces->clear();
-        m_shots->clear();
-        m_builtTrace = nullptr;
-    }
+    m_traces->clear();
+    m_shots->clear();
+    m_builtTrace = nullptr;
     _update_startPosition(-1);
     _update_endPosition(-1);
     m_position = m_endPosition;
@@ -333,6 +326,13 @@ void TraceSelection::_clearState(bool clearLists)
     _update_durationToEnd(0);
     _update_aimingPoint(QPointF(NaN, NaN));
     _update_angle(NaN);
+}
+
+void TraceSelection::_endReplay()
+{
+    m_animation->stop();
+    _update_replayActive(false);
+    _update_replayPaused(false);
 }
 
 void TraceSelection::updateSelectionLater()
@@ -356,7 +356,12 @@ void TraceSelection::updateSelection()
     // its shots was selected (a live shot selects the newest): the target view then keeps its trace
     // and marker items instead of making them all again.
     const bool reuse = m_builtTrace == trace && sr != 0;
-    _clearState(!reuse);
+    // A trace rebuilt in place gets every value below anew, so it is not emptied first: that would
+    // announce each value twice per sample of a live trace, and the replay as not allowed in between.
+    if (reuse)
+        _endReplay();
+    else
+        clear();
 
     if (session) {
         if (TargetDescriptor* descriptor = session->targetDescriptor())

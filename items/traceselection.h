@@ -242,7 +242,8 @@ private:
     // The trace and shot that the selection shows; both null when it shows nothing.
     void _resolve(Trace*& trace, Shot*& shot) const;
     void _disconnectSelection(QObject* old);
-    void _clearState(bool clearLists);
+    // Stops a running replay, as every rebuild of the selection does.
+    void _endReplay();
     void _markStatStale();
     void _appendSegment(QVector<Segment>& out, int from, int to, const QColor& color) const;
     void _connectBreach(TraceSelectionShotItem* marker, Shot* shot);

@@ -561,6 +561,8 @@ void TestTraceSelection::rebuildsLater()
     selection.set_selection(scene.trace);
     const QString before = fixture::segments(selection);
     QSignalSpy rebuilt(&selection, &TraceSelection::positionChanged);
+    QSignalSpy allowed(&selection, &TraceSelection::replayAllowedChanged);
+    QVERIFY(selection.replayAllowed());
 
     if (change == "samples")
         scene.append(10);
@@ -580,7 +582,12 @@ void TestTraceSelection::rebuildsLater()
     // Nothing happens before the next turn of the event loop.
     QCOMPARE(rebuilt.count(), 0);
     QCOMPARE(fixture::segments(selection), before);
-    QTRY_COMPARE(rebuilt.count(), 2);
+    // Rebuilt once, in place: no value passes through an emptied state on the way, and the replay
+    // stays allowed throughout.
+    QTRY_COMPARE(rebuilt.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(allowed.count(), 0);
     QCOMPARE(fixture::segments(selection), segments);
     QCOMPARE(selection.traces()->at(0)->penWidth(), penWidth);
     // Whatever was updated in place equals a selection built from scratch.
@@ -600,10 +607,10 @@ void TestTraceSelection::oneRebuildPerTurn()
     scene.trace->appendShot(0, 302, false, fixture::NaN);
     scene.session->set_controlInterval1Sec(0.5);
     QCOMPARE(rebuilt.count(), 0);
-    QTRY_COMPARE(rebuilt.count(), 2); // once to -1 by clear(), once to the new end
-    QCOMPARE(rebuilt.at(1).at(0).toInt(), 304);
+    QTRY_COMPARE(rebuilt.count(), 1);
+    QCOMPARE(rebuilt.at(0).at(0).toInt(), 304);
     QTest::qWait(20);
-    QCOMPARE(rebuilt.count(), 2);
+    QCOMPARE(rebuilt.count(), 1);
 }
 
 void TestTraceSelection::oldSelectionDisconnected()

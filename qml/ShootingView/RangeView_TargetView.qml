@@ -30,6 +30,13 @@ ColumnLayout {
         readonly property bool replayActive: selection ? selection.replayActive : false
         readonly property bool targetVisible: hardware ? hardware.targetVisible : false
         readonly property var emptyModel: []
+        // The main target's mapping from millimetres to pixels, read apart once per change: every read
+        // of a point property in a binding makes a new JavaScript object, and the aiming point and
+        // zone move at every sample of a live trace.
+        readonly property real centerPxX: mainTarget.centerPx.x
+        readonly property real centerPxY: mainTarget.centerPx.y
+        readonly property real scaleX: mainTarget.targetScale.x
+        readonly property real scaleY: mainTarget.targetScale.y
 
         // The widths of the row's parts, worked out from the row's width alone. The shot list keeps
         // its own width while the window has room for it; in a narrow window the target keeps a
@@ -190,10 +197,10 @@ ColumnLayout {
                                                   : Qt.rect(0, 0, 0, 0)
                 property real traceThickness: d.descriptor ? d.descriptor.defaultTraceThickness : 0
 
-                x: mainTarget.centerPx.x + mainTarget.targetScale.x * (bounds.x - traceThickness * 0.5)
-                y: mainTarget.centerPx.y + mainTarget.targetScale.y * (bounds.y - traceThickness * 0.5)
-                width: (bounds.width + traceThickness) * mainTarget.targetScale.x
-                height: (bounds.height + traceThickness) * mainTarget.targetScale.y
+                x: d.centerPxX + d.scaleX * (bounds.x - traceThickness * 0.5)
+                y: d.centerPxY + d.scaleY * (bounds.y - traceThickness * 0.5)
+                width: (bounds.width + traceThickness) * d.scaleX
+                height: (bounds.height + traceThickness) * d.scaleY
                 radius: app.displayAimingZoneType ? height * 0.5 : app.style.spacing
                 color: "white"
                 opacity: 0.4
@@ -273,10 +280,8 @@ ColumnLayout {
                 width: app.style.gridUnit
                 height: width
                 radius: width * 0.5
-                x: mainTarget.centerPx.x + (d.selection ? d.selection.aimingPoint.x : 0) * mainTarget.targetScale.x
-                   - width * 0.5
-                y: mainTarget.centerPx.y + (d.selection ? d.selection.aimingPoint.y : 0) * mainTarget.targetScale.y
-                   - height * 0.5
+                x: d.centerPxX + (d.selection ? d.selection.aimingPoint.x : 0) * d.scaleX - width * 0.5
+                y: d.centerPxY + (d.selection ? d.selection.aimingPoint.y : 0) * d.scaleY - height * 0.5
                 color: app.style.colors.aimingPoint
                 border.width: 1
                 border.color: app.style.colors.targetBlack

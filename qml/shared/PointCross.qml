@@ -10,26 +10,30 @@ Item {
     property point at: Qt.point(NaN, NaN)
     property bool shown: true
 
-    readonly property point center: target ? Qt.point(target.centerPx.x + at.x * target.targetScale.x,
-                                                      target.centerPx.y + at.y * target.targetScale.y)
-                                           : Qt.point(NaN, NaN)
+    // Each point read apart once per change: every read of a point property in a binding makes a new
+    // JavaScript object, and an average aiming point moves at every sample of a live trace.
+    readonly property real atX: at.x
+    readonly property real atY: at.y
+    readonly property real centerX: target ? target.centerPx.x + atX * target.targetScale.x : NaN
+    readonly property real centerY: target ? target.centerPx.y + atY * target.targetScale.y : NaN
+    readonly property point center: Qt.point(centerX, centerY)
     readonly property real barHeight: app.style.gridUnit * 2
     readonly property real barThickness: app.style.lineWidth
 
     z: 2
-    visible: app.QuorixBuild && shown && !isNaN(at.x) && !isNaN(at.y)
+    visible: app.QuorixBuild && shown && !isNaN(atX) && !isNaN(atY)
 
     Rectangle {
-        x: cross.visible ? cross.center.x : 0
-        y: cross.visible ? cross.center.y - height * 0.5 : 0
+        x: cross.visible ? cross.centerX : 0
+        y: cross.visible ? cross.centerY - height * 0.5 : 0
         width: cross.barThickness
         height: cross.barHeight
         color: app.style.colors.averagePoint
     }
 
     Rectangle {
-        x: cross.visible ? cross.center.x - width * 0.5 : 0
-        y: cross.visible ? cross.center.y : 0
+        x: cross.visible ? cross.centerX - width * 0.5 : 0
+        y: cross.visible ? cross.centerY : 0
         width: cross.barHeight
         height: cross.barThickness
         color: app.style.colors.averagePoint

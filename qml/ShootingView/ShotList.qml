@@ -217,6 +217,10 @@ ListView {
 
     // One delegate per kind of row, and rows that leave the view are kept for new rows of their kind:
     // in a long session every shot scrolls a row out and brings one in, in every window at once.
+    // Every row stacks by its place in the model (z), so that a row taken from the kept ones is drawn
+    // after the rows above it wherever it was made: otherwise it keeps the stacking place it was made
+    // in, among the rows above, and the scene graph takes up every row drawn after it again. z counts
+    // from 1, as the view's own rows do.
     reuseItems: true
     delegate: DelegateChooser {
         role: "rowType"
@@ -224,6 +228,7 @@ ListView {
         DelegateChoice {
             roleValue: SerieListItem.SerieTitleRow
             ShotListSerieTitleRow {
+                z: index + 1
                 // numbered by the series' place in the session, from 1, not by the row
                 text: qsTr("Serie %1").arg(model.object ? (model.object.indexInSession + 1).toString() : "")
                 width: root.width
@@ -233,6 +238,7 @@ ListView {
         DelegateChoice {
             roleValue: SerieListItem.SerieTargetRow
             ShotListSerieTargetRow {
+                z: index + 1
                 serie: model.object
                 range: root.range
                 width: root.width
@@ -243,6 +249,7 @@ ListView {
         DelegateChoice {
             roleValue: SerieListItem.ShotDescriptionRow
             ShotListHeaderRow {
+                z: index + 1
                 list: root
                 width: root.width
             }
@@ -254,6 +261,7 @@ ListView {
             // keys (Space toggles the replay) are not taken by the row's button.
             Item {
                 id: shotRowItem
+                z: index + 1
 
                 objectName: "shotRowHolder"
                 width: root.width
@@ -286,6 +294,7 @@ ListView {
     Component {
         id: summaryRowDelegate
         ShotListSummaryRow {
+            z: index + 1
             list: root
             range: root.range
             stat: model.object ? model.object.stat : null

@@ -309,10 +309,8 @@ void TraceSelection::_resolve(Trace*& trace, Shot*& shot) const
 
 void TraceSelection::clear()
 {
-    m_animation->stop();
     _update_replayAllowed(false);
-    _update_replayActive(false);
-    _update_replayPaused(false);
+    _endReplay();
     m_traces->clear();
     m_shots->clear();
     m_builtTrace = nullptr;

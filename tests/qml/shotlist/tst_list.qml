@@ -77,13 +77,18 @@ KqTestCase {
         return types
     }
 
-    // The shown row of a model row: each kind of row is its own delegate, a shot's row in the item
-    // that takes the view's focus.
+    // The row a delegate shows: each kind of row is its own delegate, a shot's row in the item that
+    // takes the view's focus.
+    function shownRow(item) {
+        return item.objectName === "shotRowHolder" ? item.children[0] : item
+    }
+
+    // The shown row of a model row.
     function rowItem(list, index) {
         list.positionViewAtIndex(index, ListView.Contain)
         var item = list.itemAtIndex(index)
         verify(item, "row " + index + " has a delegate")
-        return item.objectName === "shotRowHolder" ? item.children[0] : item
+        return shownRow(item)
     }
 
     function firstRowOfType(list, type) {
@@ -432,7 +437,7 @@ KqTestCase {
                     expected.push(String(object.shots.get(s).indexInSession + 1))
                 compare(texts, expected.sort(), where)
             } else if (type === SerieListItem.ShotRow) {
-                var row = item.objectName === "shotRowHolder" ? item.children[0] : item
+                var row = shownRow(item)
                 compare(row.shot, object, where)
                 compare(findChild(row, "value_indexInSession").text, String(object.indexInSession + 1), where)
                 compare(row.highlighted, i === list.currentIndex, where)

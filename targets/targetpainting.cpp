@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +34,86 @@ void applyPenAndBrush(QPainter* painter, const TargetElement* e, bool pureColors
     }
     const QColor brushColor = resolveColor(e->brushColor(), pureColors);
     painter->setBrush(brushColor.isValid() ? QBrush(brushColor, Qt::SolidPattern) : QBrush(Qt::NoBrush));
+}
+
+// How much of an ellipse a face painted into an image shows. Zoomed in, a face's outer rings are many
+// times the image's size: their edges lie far outside it, yet drawing one costs the painter its whole
+// outline, fill and stroke, while all it shows is its inside over the whole image, or nothing.
+enum class EllipseInView { Nothing, Inside, Edge };
+
+// The image a painter paints into, in its own pixels, or an empty rectangle for any other device.
+QRectF imagePixels(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return QRectF();
+    const auto* image = static_cast<const QImage*>(device);
+    return QRectF(0, 0, image->width(), image->height());
+}
+
+EllipseInView ellipseInView(const QPainter& painter, const QRectF& r)
+{
+    // Only an image is known to show its own rectangle, and only a mapping without rotation keeps an
+    // ellipse an upright one. A printer or any other device paints the ellipse as it is.
+    const QRectF image = imagePixels(painter);
+    const QTransform mapping = painter.deviceTransform();
+    if (image.isEmpty() || mapping.type() > QTransform::TxScale)
+        return EllipseInView::Edge;
+    const QRectF e = mapping.mapRect(r);
+    if (!std::isfinite(e.x()) || !std::isfinite(e.y()) || !std::isfinite(e.width()) || !std::isfinite(e.height()))
+        return EllipseInView::Edge;
+
+    // Half the stroke in the image's pixels (a cosmetic pen is as wide in every unit the device
+    // scales by), and two more for the antialiased edge.
+    const QPen pen = painter.pen();
+    const qreal deviceScale = std::max(std::abs(mapping.m11()), std::abs(mapping.m22()));
+    qreal halfStroke = 0;
+    if (pen.style() != Qt::NoPen) {
+        const qreal width = pen.widthF() > 0 ? pen.widthF() : 1;
+        halfStroke = pen.isCosmetic() || pen.widthF() <= 0
+            ? width * std::max<qreal>(1, painter.device()->devicePixelRatioF()) / 2
+            : width * deviceScale / 2;
+    }
+    const qreal margin = halfStroke + 2;
+    if (!e.adjusted(-margin, -margin, margin, margin).intersects(image))
+        return EllipseInView::Nothing;
+
+    // The ellipse shrunk about its centre by the margin along its shorter radius lies that far inside
+    // it everywhere (the ellipse holds the disc of that radius, and is convex): when it holds the
+    // image's corners, the stroke and the edge are outside the image.
+    const qreal a = e.width() / 2;
+    const qreal b = e.height() / 2;
+    const qreal shrink = 1 - margin / std::min(a, b);
+    if (!(shrink > 0))
+        return EllipseInView::Edge;
+    const QPointF c = e.center();
+    for (const QPointF& corner : { image.topLeft(), image.topRight(), image.bottomLeft(), image.bottomRight() }) {
+        const qreal dx = (corner.x() - c.x()) / (a * shrink);
+        const qreal dy = (corner.y() - c.y()) / (b * shrink);
+        if (dx * dx + dy * dy > 1)
+            return EllipseInView::Edge;
+    }
+    return EllipseInView::Inside;
+}
+
+void drawEllipse(QPainter* painter, const QRectF& r)
+{
+    switch (ellipseInView(*painter, r)) {
+    case EllipseInView::Nothing:
+        return;
+    case EllipseInView::Inside: {
+        // Fully covered pixels either way: the same pixels as the ellipse's fill.
+        const QBrush brush = painter->brush();
+        if (brush.style() != Qt::NoBrush) {
+            const QRectF image = imagePixels(*painter).adjusted(-1, -1, 1, 1);
+            painter->fillRect(painter->deviceTransform().inverted().mapRect(image), brush);
+        }
+        return;
+    }
+    case EllipseInView::Edge:
+        painter->drawEllipse(r);
+        return;
+    }
 }
 
 void drawTextElement(QPainter* painter, const TargetElement* e, const QRectF& rect, const QPointF& scale,
@@ -103,7 +184,7 @@ void TargetDescriptor::render(QPainter* painter, const QRectF& rect, const QPoin
             if (e->clip())
                 pendingClip.addEllipse(r);
             else
-                painter->drawEllipse(r);
+                drawEllipse(painter, r);
             break;
         case TargetElement::Polyline: {
             const QPolygonF polygon = e->polygon();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QtTest>
 
 #include <memory>
@@ -170,6 +171,66 @@ private slots:
         QCOMPARE(at(image, -80, -50), QColor(0, 0, 255));
         QCOMPARE(at(image, 50, 50), QColor(255, 0, 0));
         QCOMPARE(at(image, 20, 50), QColor(255, 0, 0));
+    }
+
+    // A face zoomed in far enough leaves the edges of its large rings outside the image. Painted into
+    // an image, it must come out pixel for pixel as the painter draws it on any other device.
+    void zoomedInRings_data()
+    {
+        QTest::addColumn<QPointF>("scale");
+        QTest::addColumn<QPointF>("offset"); // in target units
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::addColumn<bool>("clip");
+        QTest::newRow("whole face in view") << QPointF(2, 2) << QPointF(60, 60) << 1.0 << false;
+        QTest::newRow("inside the outer rings") << QPointF(20, 20) << QPointF(-4, -3) << 1.0 << false;
+        QTest::newRow("edges of the middle rings") << QPointF(8, 8) << QPointF(-10, -2) << 1.0 << false;
+        QTest::newRow("beside every ring") << QPointF(20, 20) << QPointF(-60, -60) << 1.0 << false;
+        QTest::newRow("mirrored") << QPointF(20, -20) << QPointF(-4, 9) << 1.0 << false;
+        QTest::newRow("unequal axes") << QPointF(30, 12) << QPointF(-2, -5) << 1.0 << false;
+        QTest::newRow("device pixel ratio 2") << QPointF(20, 20) << QPointF(-4, -3) << 2.0 << false;
+        QTest::newRow("clipped") << QPointF(20, 20) << QPointF(-4, -3) << 1.0 << true;
+    }
+
+    void zoomedInRings()
+    {
+        QFETCH(QPointF, scale);
+        QFETCH(QPointF, offset);
+        QFETCH(qreal, pixelRatio);
+        QFETCH(bool, clip);
+        if (clip)
+            add(TargetElement::Ellipse, QRectF(-45, -45, 90, 90), nullptr)->set_clip(true);
+        // A filled black, rings drawn as lines (one cosmetic), and rings filled and outlined.
+        add(TargetElement::Ellipse, QRectF(-40, -40, 80, 80), manager->getColor(QColor(40, 40, 40)));
+        for (int i = 1; i <= 8; ++i) {
+            const qreal radius = 5.0 * i;
+            auto* ring = add(TargetElement::Ellipse, QRectF(-radius, -radius, 2 * radius, 2 * radius),
+                i % 3 == 0 ? manager->getColor(TargetElementColor::Transparent)
+                           : manager->getColor(QColor(250 - 20 * i, 200, 20 * i, 128)));
+            ring->set_penColor(blue());
+            ring->set_penWidth(i == 4 ? 0 : 0.3 * i);
+            ring->set_penCosmetic(i == 5);
+        }
+        const QSize size(150, 110);
+        auto paintOn = [&](QPaintDevice& device) {
+            QPainter painter(&device);
+            painter.setRenderHint(QPainter::Antialiasing);
+            target->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), scale, offset, false, true, true, true);
+        };
+        QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::white);
+        paintOn(image);
+        QPixmap pixmap(size * pixelRatio);
+        pixmap.setDevicePixelRatio(pixelRatio);
+        pixmap.fill(Qt::white);
+        paintOn(pixmap);
+        const QImage expected = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(image.size(), expected.size());
+        int differ = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                differ += image.pixel(x, y) != expected.pixel(x, y);
+        QCOMPARE(differ, 0);
     }
 
     void texts_data()

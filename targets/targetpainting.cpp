@@ -51,12 +51,11 @@ QRectF imagePixels(const QPainter& painter)
     return QRectF(0, 0, image->width(), image->height());
 }
 
-EllipseInView ellipseInView(const QPainter& painter, const QRectF& r)
+// `image` is what imagePixels() gives, `mapping` the painter's device transform.
+EllipseInView ellipseInView(const QPainter& painter, const QRectF& image, const QTransform& mapping, const QRectF& r)
 {
     // Only an image is known to show its own rectangle, and only a mapping without rotation keeps an
     // ellipse an upright one. A printer or any other device paints the ellipse as it is.
-    const QRectF image = imagePixels(painter);
-    const QTransform mapping = painter.deviceTransform();
     if (image.isEmpty() || mapping.type() > QTransform::TxScale)
         return EllipseInView::Edge;
     const QRectF e = mapping.mapRect(r);
@@ -98,16 +97,16 @@ EllipseInView ellipseInView(const QPainter& painter, const QRectF& r)
 
 void drawEllipse(QPainter* painter, const QRectF& r)
 {
-    switch (ellipseInView(*painter, r)) {
+    const QRectF image = imagePixels(*painter);
+    const QTransform mapping = painter->deviceTransform();
+    switch (ellipseInView(*painter, image, mapping, r)) {
     case EllipseInView::Nothing:
         return;
     case EllipseInView::Inside: {
         // Fully covered pixels either way: the same pixels as the ellipse's fill.
         const QBrush brush = painter->brush();
-        if (brush.style() != Qt::NoBrush) {
-            const QRectF image = imagePixels(*painter).adjusted(-1, -1, 1, 1);
-            painter->fillRect(painter->deviceTransform().inverted().mapRect(image), brush);
-        }
+        if (brush.style() != Qt::NoBrush)
+            painter->fillRect(mapping.inverted().mapRect(image.adjusted(-1, -1, 1, 1)), brush);
         return;
     }
     case EllipseInView::Edge:

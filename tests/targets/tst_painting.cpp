@@ -224,13 +224,7 @@ private slots:
         pixmap.setDevicePixelRatio(pixelRatio);
         pixmap.fill(Qt::white);
         paintOn(pixmap);
-        const QImage expected = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(image.size(), expected.size());
-        int differ = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                differ += image.pixel(x, y) != expected.pixel(x, y);
-        QCOMPARE(differ, 0);
+        QCOMPARE(image, pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void texts_data()

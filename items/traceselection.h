@@ -144,6 +144,20 @@ class TraceSelection : public QObject {
     Q_PROPERTY(QPointF averageAimingPoint READ averageAimingPoint NOTIFY statChanged)
     Q_PROPERTY(QRectF bounds READ bounds NOTIFY statChanged)
     Q_PROPERTY(QRectF boundsCircle READ boundsCircle NOTIFY statChanged)
+    // The same values as plain numbers, for the bindings that follow every sample of a live trace: each
+    // read of a point or a rectangle in QML makes a new JavaScript object, left to the collector.
+    Q_PROPERTY(double aimingPointX READ aimingPointX NOTIFY aimingPointChanged)
+    Q_PROPERTY(double aimingPointY READ aimingPointY NOTIFY aimingPointChanged)
+    Q_PROPERTY(double averageAimingPointX READ averageAimingPointX NOTIFY statChanged)
+    Q_PROPERTY(double averageAimingPointY READ averageAimingPointY NOTIFY statChanged)
+    Q_PROPERTY(double boundsX READ boundsX NOTIFY statChanged)
+    Q_PROPERTY(double boundsY READ boundsY NOTIFY statChanged)
+    Q_PROPERTY(double boundsWidth READ boundsWidth NOTIFY statChanged)
+    Q_PROPERTY(double boundsHeight READ boundsHeight NOTIFY statChanged)
+    Q_PROPERTY(double boundsCircleX READ boundsCircleX NOTIFY statChanged)
+    Q_PROPERTY(double boundsCircleY READ boundsCircleY NOTIFY statChanged)
+    Q_PROPERTY(double boundsCircleWidth READ boundsCircleWidth NOTIFY statChanged)
+    Q_PROPERTY(double boundsCircleHeight READ boundsCircleHeight NOTIFY statChanged)
 
 public:
     explicit TraceSelection(QObject* parent = nullptr);
@@ -173,6 +187,18 @@ public:
     QPointF averageAimingPoint();
     QRectF bounds();
     QRectF boundsCircle();
+    double aimingPointX() const { return m_aimingPoint.x(); }
+    double aimingPointY() const { return m_aimingPoint.y(); }
+    double averageAimingPointX() { return averageAimingPoint().x(); }
+    double averageAimingPointY() { return averageAimingPoint().y(); }
+    double boundsX() { return bounds().x(); }
+    double boundsY() { return bounds().y(); }
+    double boundsWidth() { return bounds().width(); }
+    double boundsHeight() { return bounds().height(); }
+    double boundsCircleX() { return boundsCircle().x(); }
+    double boundsCircleY() { return boundsCircle().y(); }
+    double boundsCircleWidth() { return boundsCircle().width(); }
+    double boundsCircleHeight() { return boundsCircle().height(); }
 
     Q_INVOKABLE QString getPositionString(double sec) const;
 

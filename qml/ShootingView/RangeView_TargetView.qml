@@ -192,19 +192,23 @@ ColumnLayout {
                 id: aimingZone
                 objectName: "aimingZone"
 
-                property rect bounds: d.selection ? (app.displayAimingZoneType ? d.selection.boundsCircle
-                                                                               : d.selection.bounds)
-                                                  : Qt.rect(0, 0, 0, 0)
+                // the bounds read as numbers: they change at every sample
+                readonly property bool circle: app.displayAimingZoneType
+                readonly property var sel: d.selection
+                readonly property real boundsX: !sel ? 0 : circle ? sel.boundsCircleX : sel.boundsX
+                readonly property real boundsY: !sel ? 0 : circle ? sel.boundsCircleY : sel.boundsY
+                readonly property real boundsWidth: !sel ? 0 : circle ? sel.boundsCircleWidth : sel.boundsWidth
+                readonly property real boundsHeight: !sel ? 0 : circle ? sel.boundsCircleHeight : sel.boundsHeight
                 property real traceThickness: d.descriptor ? d.descriptor.defaultTraceThickness : 0
 
-                x: d.centerPxX + d.scaleX * (bounds.x - traceThickness * 0.5)
-                y: d.centerPxY + d.scaleY * (bounds.y - traceThickness * 0.5)
-                width: (bounds.width + traceThickness) * d.scaleX
-                height: (bounds.height + traceThickness) * d.scaleY
-                radius: app.displayAimingZoneType ? height * 0.5 : app.style.spacing
+                x: d.centerPxX + d.scaleX * (boundsX - traceThickness * 0.5)
+                y: d.centerPxY + d.scaleY * (boundsY - traceThickness * 0.5)
+                width: (boundsWidth + traceThickness) * d.scaleX
+                height: (boundsHeight + traceThickness) * d.scaleY
+                radius: circle ? height * 0.5 : app.style.spacing
                 color: "white"
                 opacity: 0.4
-                visible: app.QuorixBuild && app.displayAimingZone && bounds.width > 0 && bounds.height > 0
+                visible: app.QuorixBuild && app.displayAimingZone && boundsWidth > 0 && boundsHeight > 0
             }
 
             // The markers and trace pieces that come and go with every shot stand in layers of their
@@ -250,7 +254,8 @@ ColumnLayout {
             PointCross {
                 objectName: "averageAimingPoint"
                 target: mainTarget
-                at: d.selection ? d.selection.averageAimingPoint : Qt.point(NaN, NaN)
+                atX: d.selection ? d.selection.averageAimingPointX : NaN
+                atY: d.selection ? d.selection.averageAimingPointY : NaN
                 shown: app.displayAverageAimingPoint
             }
 
@@ -280,8 +285,8 @@ ColumnLayout {
                 width: app.style.gridUnit
                 height: width
                 radius: width * 0.5
-                x: d.centerPxX + (d.selection ? d.selection.aimingPoint.x : 0) * d.scaleX - width * 0.5
-                y: d.centerPxY + (d.selection ? d.selection.aimingPoint.y : 0) * d.scaleY - height * 0.5
+                x: d.centerPxX + (d.selection ? d.selection.aimingPointX : 0) * d.scaleX - width * 0.5
+                y: d.centerPxY + (d.selection ? d.selection.aimingPointY : 0) * d.scaleY - height * 0.5
                 color: app.style.colors.aimingPoint
                 border.width: 1
                 border.color: app.style.colors.targetBlack

@@ -82,7 +82,8 @@ Item {
             id: replayLabel
             objectName: "replayLabel"
             visible: root.replayActive
-            text: root.selection ? root.selection.shotPositionString : ""
+            // the bar follows the selection only while it is shown: a live trace moves it at every sample
+            text: root.replayActive ? root.selection.shotPositionString : ""
             horizontalAlignment: Text.AlignHCenter
             Layout.minimumWidth: Math.min(replayLayout.positionWidth, root.width)
             Layout.fillWidth: !replayLayout.positionBeside
@@ -93,9 +94,9 @@ Item {
             objectName: "replaySlider"
             focusPolicy: Qt.NoFocus
             visible: root.replayActive
-            from: root.selection ? root.selection.startPosition : 0
-            to: root.selection ? root.selection.endPosition : 1
-            value: root.selection ? root.selection.position : 0
+            from: root.replayActive ? root.selection.startPosition : 0
+            to: root.replayActive ? root.selection.endPosition : 1
+            value: root.replayActive ? root.selection.position : 0
             stepSize: 1
             Layout.fillWidth: true
             Layout.columnSpan: replayLayout.sliderBeside ? 1 : replayLayout.columns

@@ -759,7 +759,7 @@ KqTestCase {
         var cross = findChild(target, "averageShotPoint")
         compare(cross.visible, data.visible)
         var asp = session.series.get(0).stat.averageShotPoint
-        fuzzyCompare(cross.center.x, target.centerPx.x + asp.x * target.targetScale.x, 1e-6)
-        fuzzyCompare(cross.center.y, target.centerPx.y + asp.y * target.targetScale.y, 1e-6)
+        fuzzyCompare(cross.centerX, target.centerPx.x + asp.x * target.targetScale.x, 1e-6)
+        fuzzyCompare(cross.centerY, target.centerPx.y + asp.y * target.targetScale.y, 1e-6)
     }
 }

@@ -37,6 +37,19 @@ QtObject {
         property rect boundsCircle: Qt.rect(0, 0, 0, 0)
         property point averageAimingPoint: Qt.point(NaN, NaN)
         property point aimingPoint: Qt.point(0, 0)
+        // the same values as numbers, as the selection has them
+        readonly property real averageAimingPointX: averageAimingPoint.x
+        readonly property real averageAimingPointY: averageAimingPoint.y
+        readonly property real aimingPointX: aimingPoint.x
+        readonly property real aimingPointY: aimingPoint.y
+        readonly property real boundsX: bounds.x
+        readonly property real boundsY: bounds.y
+        readonly property real boundsWidth: bounds.width
+        readonly property real boundsHeight: bounds.height
+        readonly property real boundsCircleX: boundsCircle.x
+        readonly property real boundsCircleY: boundsCircle.y
+        readonly property real boundsCircleWidth: boundsCircle.width
+        readonly property real boundsCircleHeight: boundsCircle.height
         property string shotPositionString: ""
         property int startPosition: 0
         property int endPosition: 100

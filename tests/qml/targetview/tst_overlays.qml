@@ -76,8 +76,8 @@ KqTestCase {
         // the cross sits on the average aiming point
         var cross = findChild(view, "averageAimingPoint")
         verify(cross.visible)
-        fuzzyCompare(cross.center.x, t.centerPx.x + sel.averageAimingPoint.x * s, 1e-3)
-        fuzzyCompare(cross.center.y, t.centerPx.y + sel.averageAimingPoint.y * s, 1e-3)
+        fuzzyCompare(cross.centerX, t.centerPx.x + sel.averageAimingPoint.x * s, 1e-3)
+        fuzzyCompare(cross.centerY, t.centerPx.y + sel.averageAimingPoint.y * s, 1e-3)
         // zooming moves and scales the zone with the target
         t.zoomLevel = 2
         fuzzyCompare(zone.width, (b.width + tt) * t.targetScale.x, 1e-3)
@@ -162,8 +162,20 @@ KqTestCase {
         var outlines = markers(view, "shotOutlines")
         compare(numbered[0].visible, false)
         compare(outlines[0].visible, false)
-        verify(findChild(view, "aimingPoint").visible, "the aiming point follows the replay")
+        var dot = findChild(view, "aimingPoint")
+        var t = findChild(view, "mainTarget")
+        // the dot sits on the selection's aiming point and moves with it
+        var onAim = function() {
+            fuzzyCompare(dot.x + dot.width / 2, t.centerPx.x + sel.aimingPoint.x * t.targetScale.x, 1e-3)
+            fuzzyCompare(dot.y + dot.height / 2, t.centerPx.y + sel.aimingPoint.y * t.targetScale.y, 1e-3)
+        }
+        verify(dot.visible, "the aiming point follows the replay")
+        sel.position = sel.startPosition + 10
+        onAim()
+        var wandering = Qt.point(dot.x, dot.y)
         sel.position = sel.endPosition
+        onAim()
+        verify(dot.x !== wandering.x || dot.y !== wandering.y, "the dot moved")
         compare(numbered[0].visible, true)
         compare(outlines[0].visible, true)
         sel.stopReplay()

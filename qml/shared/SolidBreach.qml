@@ -10,14 +10,20 @@ Rectangle {
     property point center: Qt.point(0, 0)
     property bool selected: false
 
-    readonly property point _scale: target ? target.targetScale : Qt.point(0, 0)
-    readonly property point _origin: target ? target.centerPx : Qt.point(0, 0)
+    // Read apart once per change: every read of a point property in a binding makes a new JavaScript
+    // object, and a zoom moves every disc of a target.
+    readonly property real _scaleX: target ? target.targetScale.x : 0
+    readonly property real _scaleY: target ? target.targetScale.y : 0
+    readonly property real _originX: target ? target.centerPx.x : 0
+    readonly property real _originY: target ? target.centerPx.y : 0
+    readonly property real _centerX: center.x
+    readonly property real _centerY: center.y
 
-    width: caliber * _scale.x
-    height: caliber * _scale.y
+    width: caliber * _scaleX
+    height: caliber * _scaleY
     radius: width * 0.5
-    x: _origin.x + center.x * _scale.x - width * 0.5
-    y: _origin.y + center.y * _scale.y - height * 0.5
+    x: _originX + _centerX * _scaleX - width * 0.5
+    y: _originY + _centerY * _scaleY - height * 0.5
 
     color: selected ? app.style.colors.activeBreach : app.style.colors.breach
     border.color: selected ? app.style.colors.activeBreachBorder : app.style.colors.breachBorder

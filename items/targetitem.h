@@ -29,6 +29,12 @@ class TargetItem : public QQuickItem {
     Q_PROPERTY(QPointF targetScale READ targetScale NOTIFY targetScaleChanged)
     Q_PROPERTY(QPointF targetOffset READ targetOffset NOTIFY targetOffsetChanged)
     Q_PROPERTY(QPointF centerPx READ centerPx NOTIFY centerPxChanged)
+    // The mapping as numbers, for the bindings of the items drawn over the face: each read of a point
+    // property in QML makes a new JavaScript object, left to the collector.
+    Q_PROPERTY(double targetScaleX READ targetScaleX NOTIFY targetScaleChanged)
+    Q_PROPERTY(double targetScaleY READ targetScaleY NOTIFY targetScaleChanged)
+    Q_PROPERTY(double centerPxX READ centerPxX NOTIFY centerPxChanged)
+    Q_PROPERTY(double centerPxY READ centerPxY NOTIFY centerPxChanged)
     Q_PROPERTY(QPointF scrollPosition READ scrollPosition NOTIFY scrollPositionChanged)
     Q_PROPERTY(QPointF scrollRatio READ scrollRatio NOTIFY scrollRatioChanged)
     Q_PROPERTY(Qt::FocusPolicy focusPolicy READ focusPolicy WRITE set_focusPolicy NOTIFY focusPolicyChanged)
@@ -66,6 +72,10 @@ public:
     QPointF targetScale() const { return m_targetScale; }
     QPointF targetOffset() const { return m_targetOffset; }
     QPointF centerPx() const { return m_centerPx; }
+    double targetScaleX() const { return m_targetScale.x(); }
+    double targetScaleY() const { return m_targetScale.y(); }
+    double centerPxX() const { return m_centerPx.x(); }
+    double centerPxY() const { return m_centerPx.y(); }
     QPointF scrollPosition() const { return m_scrollPosition; }
     QPointF scrollRatio() const { return m_scrollRatio; }
     Qt::FocusPolicy focusPolicy() const;

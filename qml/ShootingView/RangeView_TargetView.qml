@@ -30,13 +30,6 @@ ColumnLayout {
         readonly property bool replayActive: selection ? selection.replayActive : false
         readonly property bool targetVisible: hardware ? hardware.targetVisible : false
         readonly property var emptyModel: []
-        // The main target's mapping from millimetres to pixels, read apart once per change: every read
-        // of a point property in a binding makes a new JavaScript object, and the aiming point and
-        // zone move at every sample of a live trace.
-        readonly property real centerPxX: mainTarget.centerPx.x
-        readonly property real centerPxY: mainTarget.centerPx.y
-        readonly property real scaleX: mainTarget.targetScale.x
-        readonly property real scaleY: mainTarget.targetScale.y
 
         // The widths of the row's parts, worked out from the row's width alone. The shot list keeps
         // its own width while the window has room for it; in a narrow window the target keeps a
@@ -201,10 +194,10 @@ ColumnLayout {
                 readonly property real boundsHeight: !sel ? 0 : circle ? sel.boundsCircleHeight : sel.boundsHeight
                 property real traceThickness: d.descriptor ? d.descriptor.defaultTraceThickness : 0
 
-                x: d.centerPxX + d.scaleX * (boundsX - traceThickness * 0.5)
-                y: d.centerPxY + d.scaleY * (boundsY - traceThickness * 0.5)
-                width: (boundsWidth + traceThickness) * d.scaleX
-                height: (boundsHeight + traceThickness) * d.scaleY
+                x: mainTarget.centerPxX + mainTarget.targetScaleX * (boundsX - traceThickness * 0.5)
+                y: mainTarget.centerPxY + mainTarget.targetScaleY * (boundsY - traceThickness * 0.5)
+                width: (boundsWidth + traceThickness) * mainTarget.targetScaleX
+                height: (boundsHeight + traceThickness) * mainTarget.targetScaleY
                 radius: circle ? height * 0.5 : app.style.spacing
                 color: "white"
                 opacity: 0.4
@@ -285,8 +278,10 @@ ColumnLayout {
                 width: app.style.gridUnit
                 height: width
                 radius: width * 0.5
-                x: d.centerPxX + (d.selection ? d.selection.aimingPointX : 0) * d.scaleX - width * 0.5
-                y: d.centerPxY + (d.selection ? d.selection.aimingPointY : 0) * d.scaleY - height * 0.5
+                x: mainTarget.centerPxX + (d.selection ? d.selection.aimingPointX : 0) * mainTarget.targetScaleX
+                   - width * 0.5
+                y: mainTarget.centerPxY + (d.selection ? d.selection.aimingPointY : 0) * mainTarget.targetScaleY
+                   - height * 0.5
                 color: app.style.colors.aimingPoint
                 border.width: 1
                 border.color: app.style.colors.targetBlack

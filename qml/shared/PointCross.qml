@@ -12,17 +12,12 @@ Item {
 
     // Every read of a point property in a binding makes a new JavaScript object, left to the
     // collector. A point that moves at every sample of a live trace, as an average aiming point does,
-    // is better given as atX and atY, which then replace at; the target's mapping is read apart once
-    // per change of its own.
+    // is better given as atX and atY, which then replace at.
     property real atX: at.x
     property real atY: at.y
-    readonly property real originX: target ? target.centerPx.x : 0
-    readonly property real originY: target ? target.centerPx.y : 0
-    readonly property real scaleX: target ? target.targetScale.x : 0
-    readonly property real scaleY: target ? target.targetScale.y : 0
     // the point on the target, in pixels
-    readonly property real centerX: target ? originX + atX * scaleX : NaN
-    readonly property real centerY: target ? originY + atY * scaleY : NaN
+    readonly property real centerX: target ? target.centerPxX + atX * target.targetScaleX : NaN
+    readonly property real centerY: target ? target.centerPxY + atY * target.targetScaleY : NaN
     readonly property real barHeight: app.style.gridUnit * 2
     readonly property real barThickness: app.style.lineWidth
 

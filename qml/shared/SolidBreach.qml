@@ -10,20 +10,16 @@ Rectangle {
     property point center: Qt.point(0, 0)
     property bool selected: false
 
-    // Read apart once per change: every read of a point property in a binding makes a new JavaScript
-    // object, and a zoom moves every disc of a target.
-    readonly property real _scaleX: target ? target.targetScale.x : 0
-    readonly property real _scaleY: target ? target.targetScale.y : 0
-    readonly property real _originX: target ? target.centerPx.x : 0
-    readonly property real _originY: target ? target.centerPx.y : 0
+    // The breach read apart once per change: every read of a point property in a binding makes a new
+    // JavaScript object, and a zoom moves every disc of a target.
     readonly property real _centerX: center.x
     readonly property real _centerY: center.y
 
-    width: caliber * _scaleX
-    height: caliber * _scaleY
+    width: target ? caliber * target.targetScaleX : 0
+    height: target ? caliber * target.targetScaleY : 0
     radius: width * 0.5
-    x: _originX + _centerX * _scaleX - width * 0.5
-    y: _originY + _centerY * _scaleY - height * 0.5
+    x: target ? target.centerPxX + _centerX * target.targetScaleX - width * 0.5 : 0
+    y: target ? target.centerPxY + _centerY * target.targetScaleY - height * 0.5 : 0
 
     color: selected ? app.style.colors.activeBreach : app.style.colors.breach
     border.color: selected ? app.style.colors.activeBreachBorder : app.style.colors.breachBorder

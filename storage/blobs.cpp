@@ -753,12 +753,15 @@ int sampleSize(quint8 flags)
 
 QByteArray _encKey()
 {
-    static QByteArray key;
-    if (key.isEmpty()) {
+    // The packing workers ask for the key on several threads at once, the first time included: a
+    // static made by its initialiser is built exactly once, and the others wait for it.
+    static const QByteArray key = [] {
+        QByteArray bytes;
         for (uchar b :
             { 0x4B, 0x51, 0x2D, 0x73, 0x61, 0x6D, 0x70, 0x6C, 0x65, 0x73, 0x2D, 0x6B, 0x65, 0x79, 0x31, 0x36 })
-            key.append(char(b));
-    }
+            bytes.append(char(b));
+        return bytes;
+    }();
     return key;
 }
 

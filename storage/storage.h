@@ -277,6 +277,8 @@ private:
     // clean, and the loosely stored samples are packed later.
     void _sessionRowsStored(Session& session);
     bool m_writeBatchOpen = false;
+    // Set inside a batch once its transaction may have ended: no further session is written in it.
+    bool m_writeBatchEnded = false;
     void _recalcCounts();
     void _setCheckedIfChanged(Session* session, bool checked);
 

@@ -169,21 +169,30 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId)
     // Inside a batch the session's rows are a savepoint of the batch's transaction: a session that
     // fails takes back only its own rows.
     const bool nested = m_writeBatchOpen;
-    if (!db.isOpen() || !(nested ? exec(db, "SAVEPOINT session_rows;") : db.transaction()))
+    if (!db.isOpen())
         return false;
+    if (!(nested ? exec(db, "SAVEPOINT session_rows;") : db.transaction())) {
+        // Whether the batch's transaction is still there is unknown; it must not be built on.
+        m_writeBatchEnded = nested;
+        return false;
+    }
 
     // The row gets the cleaned text, the session keeps its own: the live session is written after
     // every shot while its comments may be in the middle of being typed, and changing them under
     // the editor would move the text and its cursor. The side pane cleans them when editing ends.
     const QString comments = escapedCommentsString(session.comments());
 
-    auto fail = [&db, nested] {
-        if (nested) {
-            exec(db, "ROLLBACK TO session_rows;");
-            exec(db, "RELEASE session_rows;");
-        } else {
+    auto fail = [this, &db, nested] {
+        if (!nested) {
             db.rollback();
+            return false;
         }
+        // A statement failing on a full disk, an I/O error or out of memory may make SQLite roll
+        // back the whole transaction, the batch's savepoints with it. The savepoint is then gone
+        // and the batch ends here: a later SAVEPOINT would quietly begin a transaction of its own,
+        // which its RELEASE would commit behind the batch's back.
+        if (!exec(db, "ROLLBACK TO session_rows;") || !exec(db, "RELEASE session_rows;"))
+            m_writeBatchEnded = true;
         return false;
     };
 

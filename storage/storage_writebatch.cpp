@@ -28,18 +28,24 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
             results[i] = writeSession(session);
     }
     QSqlDatabase db = database();
-    // A lone session needs no batch. A batch that cannot begin or commit leaves each session to a
-    // write of its own, as it would have gone without the batch.
+    // A lone session needs no batch. A batch that cannot begin or commit, or whose transaction
+    // SQLite has ended on a failure, leaves each session to a write of its own, as it would have
+    // gone without the batch. The objects take their row ids only once the batch is committed, so
+    // that write starts from what is stored: the rows of the sessions already written in the batch
+    // went with its transaction.
     if (batch.size() > 1 && db.isOpen() && db.transaction()) {
         QVector<int> written;
         m_writeBatchOpen = true;
+        m_writeBatchEnded = false;
         for (int i : qAsConst(batch)) {
             Session* session = sessions.at(i);
             if (_writeSessionRows(*session, false, session->shooter()->storageId()))
                 written.append(i);
+            if (m_writeBatchEnded)
+                break;
         }
         m_writeBatchOpen = false;
-        if (db.commit()) {
+        if (!m_writeBatchEnded && db.commit()) {
             for (int i : qAsConst(written)) {
                 _sessionRowsStored(*sessions.at(i));
                 results[i] = true;

@@ -2,14 +2,22 @@
 #include "storage/blobs.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QImage>
 #include <QPointF>
+#include <QProcess>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace {
+
+// Set in the processes that the test starts of itself.
+const char* const kFreshKeyProcess = "KAVRI_TEST_FRESH_KEY_PROCESS";
 
 QByteArray hex(const char* text)
 {
@@ -340,6 +348,51 @@ private slots:
 
         deserializeSamples(blob.left(blob.size() - 1), ok);
         QVERIFY(!ok);
+    }
+
+    // The packing workers scramble their first blobs at the same time, so the key is made for
+    // the first time on several threads at once. That happens once per process: the check runs in
+    // fresh processes of this test, each with threads started together.
+    void keyMadeOnManyThreadsAtOnce()
+    {
+        const QByteArray expectedKey = hex("4B512D73616D706C65732D6B65793136");
+        if (qEnvironmentVariableIsSet(kFreshKeyProcess)) {
+            const QVector<Trace::Sample> samples = ramp(200, true, true);
+            constexpr int kThreads = 16;
+            std::atomic<int> waiting { kThreads };
+            std::atomic<int> good { 0 };
+            std::vector<std::thread> threads;
+            for (int t = 0; t < kThreads; ++t) {
+                threads.emplace_back([&] {
+                    --waiting;
+                    while (waiting.load() > 0)
+                        std::this_thread::yield();
+                    const QByteArray key = _encKey();
+                    bool ok = false;
+                    const QVector<Trace::Sample> back = deserializeSamples(serializeSamples(samples), ok);
+                    if (key == expectedKey && ok && back.size() == samples.size()
+                        && sameSample(back.last(), samples.last()))
+                        ++good;
+                });
+            }
+            for (std::thread& thread : threads)
+                thread.join();
+            QCOMPARE(good.load(), kThreads);
+            return;
+        }
+        for (int run = 0; run < 10; ++run) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kFreshKeyProcess), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("keyMadeOnManyThreadsAtOnce") });
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                qPrintable(QStringLiteral("run %1:\n%2%3")
+                               .arg(run)
+                               .arg(QString::fromLocal8Bit(child.readAllStandardOutput()),
+                                   QString::fromLocal8Bit(child.readAllStandardError()))));
+        }
     }
 };
 

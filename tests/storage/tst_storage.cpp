@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -428,6 +429,149 @@ private slots:
         for (Session* written : qAsConst(sessions)) {
             if (written->dirty())
                 continue;
+            Session* loaded = nullptr;
+            for (int i = 0; i < reader->sessions()->count(); ++i) {
+                if (reader->sessions()->at(i)->uuid() == written->uuid())
+                    loaded = reader->sessions()->at(i);
+            }
+            QVERIFY(loaded);
+            QVERIFY(reader->sessionFetchMore(loaded));
+            compareLoaded(loaded, written);
+        }
+    }
+
+    // A failing statement may make SQLite end the batch's whole transaction (a full disk, an I/O
+    // error, out of memory, a trigger that raises ROLLBACK): the rows of the sessions written before
+    // it in the batch are gone with it, and nothing after it may be written outside a transaction.
+    // Each session is then stored once by a write of its own, and after the fault has passed every
+    // session's rows are exactly its objects, with no row twice.
+    void batchTransactionEndedBySQLite_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<bool>("failingStored");
+        for (const char* fault : { "trigger", "full" }) {
+            const char* const places[] = { "first", "middle", "last" };
+            for (int failing = 0; failing < 3; ++failing) {
+                for (bool stored : { true, false }) {
+                    QTest::addRow("%s, %s, %s", fault, places[failing], stored ? "stored before" : "new")
+                        << QString::fromLatin1(fault) << failing << stored;
+                }
+            }
+        }
+    }
+
+    void batchTransactionEndedBySQLite()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, failing);
+        QFETCH(bool, failingStored);
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QSqlDatabase db = QSqlDatabase::database(storage->connectionName());
+
+        // The session that fails gets a trace too long for the room left on the full disk.
+        Shape big;
+        big.samplesPerTrace = 20000;
+        const bool full = fault == QLatin1String("full");
+        // Of the two others, the first was stored before and the second is new.
+        QVector<Session*> sessions;
+        int others = 0;
+        for (const QString& name : { QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cleo") }) {
+            const bool isFailing = sessions.size() == failing;
+            const bool stored = isFailing ? failingStored : others++ == 0;
+            Session* session = build(*storage, storage->addShooter(name), isFailing && full && !stored ? big : Shape());
+            if (stored) {
+                QVERIFY(storage->writeSession(session));
+                // the aiming and the shot since the last write
+                appendTrace(session, 2, isFailing && full ? big : Shape());
+            }
+            sessions.append(session);
+        }
+        Session* const failed = sessions.at(failing);
+
+        if (full) {
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA page_count;")) && q.next());
+            const int pages = q.value(0).toInt();
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages + 8)));
+        } else {
+            // Only the new shots of the failing session; its stored shots are not written again.
+            const QStringList out = sqlitecli::run(file,
+                QStringLiteral("CREATE TRIGGER disk_fault BEFORE INSERT ON shots WHEN (SELECT s.uuid FROM traces t "
+                               "JOIN sessions s ON s.session_id = t.session_id WHERE t.trace_id = NEW.trace_id) = '%1' "
+                               "BEGIN SELECT RAISE(ROLLBACK, 'disk'); END;")
+                    .arg(failed->uuid()));
+            QVERIFY2(out.isEmpty(), qPrintable(out.join(QLatin1Char('\n'))));
+        }
+
+        // What the file holds must be what the objects claim to have stored: their row ids, each once.
+        auto claimed = [&sessions] {
+            QList<qint64> ids[3];
+            auto add = [](QList<qint64>& list, qint64 id) {
+                if (id != 0)
+                    list << id;
+            };
+            for (Session* session : qAsConst(sessions)) {
+                add(ids[0], session->storageId());
+                for (int k = 0; k < session->segments()->count(); ++k) {
+                    Trace* trace = session->segments()->at(k);
+                    add(ids[1], trace->storageId());
+                    for (int j = 0; j < trace->shots()->count(); ++j)
+                        add(ids[2], trace->shots()->at(j)->storageId());
+                }
+            }
+            QStringList lines;
+            for (QList<qint64>& list : ids) {
+                std::sort(list.begin(), list.end());
+                QStringList text;
+                for (qint64 id : qAsConst(list))
+                    text << QString::number(id);
+                lines << text.join(QLatin1Char(' '));
+            }
+            return lines;
+        };
+        auto checkRows = [&] {
+            QCOMPARE(sqlitecli::run(file,
+                         QStringLiteral(
+                             "SELECT ifnull(group_concat(session_id, ' '), '') FROM (SELECT session_id FROM "
+                             "sessions ORDER BY 1) UNION ALL SELECT ifnull(group_concat(trace_id, ' '), '') "
+                             "FROM (SELECT trace_id FROM traces ORDER BY 1) UNION ALL SELECT "
+                             "ifnull(group_concat(shot_id, ' '), '') FROM (SELECT shot_id FROM shots ORDER BY 1);")),
+                claimed());
+        };
+
+        const QVector<bool> results = storage->writeSessions(sessions);
+        for (int i = 0; i < sessions.size(); ++i) {
+            QCOMPARE(results.at(i), i != failing);
+            QCOMPARE(sessions.at(i)->hasUnsavedData(), i == failing);
+        }
+        QCOMPARE(failed->storageId() != 0, failingStored);
+        checkRows();
+        if (QTest::currentTestFailed())
+            return;
+
+        if (full)
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA max_page_count = 1073741823;")));
+        else
+            QVERIFY(sqlitecli::run(file, QStringLiteral("DROP TRIGGER disk_fault;")).isEmpty());
+        // the next shot of another window, then the next turn of all three
+        appendTrace(sessions.at((failing + 1) % 3), 3, Shape());
+        QVERIFY(storage->writeSession(sessions.at((failing + 1) % 3)));
+        QCOMPARE(storage->writeSessions(sessions), QVector<bool>(sessions.size(), true));
+        for (Session* session : qAsConst(sessions))
+            QVERIFY(!session->hasUnsavedData());
+        checkRows();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rows(file, QStringLiteral("sessions")), 3);
+
+        auto reader = open(file);
+        QVERIFY(reader);
+        QCOMPARE(reader->sessions()->count(), 3);
+        for (Session* written : qAsConst(sessions)) {
             Session* loaded = nullptr;
             for (int i = 0; i < reader->sessions()->count(); ++i) {
                 if (reader->sessions()->at(i)->uuid() == written->uuid())

@@ -470,8 +470,8 @@ void KavriQZ::_handlePacketV2(qint64 time, const PacketV2& h, const ByteVector& 
         = _wrapAngle(polar_angle(0, 0, double(h.accelerationA()) - 2048, double(h.accelerationB()) - 2048) + M_PI / 2);
 
     Sample s;
-    s.time = time;
     s.counter = h.counter();
+    s.time = m_sampleClock.time(s.counter, time);
     s.imageFound = h.statusBits() & 0x01;
     s.targetLost = false;
     s.imageOutOfZone = h.statusBits() & 0x02;

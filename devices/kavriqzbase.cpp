@@ -85,6 +85,7 @@ void KavriQZBase::_reset()
     _cancelSync();
     _dropAssembly();
     m_packetTime = 0;
+    m_sampleClock.reset();
     m_flowResetPending = true;
     m_droppedSamples = 0;
 }
@@ -233,7 +234,9 @@ bool KavriQZBase::_emitSample(const Sample& s)
         m_flowResetPending = false;
         emit flowReset();
     }
-    emit sample(s);
+    Sample timed = s;
+    timed.time = m_sampleClock.emitted(s.time);
+    emit sample(timed);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/bytevector.h"
+#include "devices/sampleclock.h"
 #include "devices/usbdevice.h"
 #include "devices/vendorrequest.h"
 #include "targets/property.h"
@@ -58,6 +59,8 @@ template <int N> struct RawHeader {
 // wired (KavriQZ) and the wireless driver derive from it. Everything runs on the GUI thread.
 //
 // Besides the operations every driver shares, the base offers its derived drivers:
+// - m_sampleClock: the time of each sample and no-aiming record, from the sensor's counter
+//   anchored to the receive times;
 // - _emitSample(): the ignore-window and flowReset rule for one decoded sample;
 // - _firmwareUpdateImageUsable(): asked by forceFirmwareUpdateAvailable() before it offers an
 //   update, so that no update is offered that could only fail half-way (default: true);
@@ -142,7 +145,9 @@ public:
     // and shows imageFound and imageOutOfZone of the previous sample as its
     // previousSampleImageFound and previousSampleImageOutOfZone.
     struct Sample {
-        qint64 time = 0; // receive time of the carrying data, ms since the Unix epoch
+        // ms since the Unix epoch: when the sensor took the sample, on the program's clock (the
+        // receive time of the carrying data, spaced by the counter; see SampleClock)
+        qint64 time = 0;
         quint32 counter = 0; // sensor sample clock, 5 ticks per millisecond
         bool imageFound = false;
         bool targetLost = false; // aimingExit: the sensor reports the aim lost
@@ -419,7 +424,8 @@ signals:
 
 protected:
     void _ignoreData(int ms);
-    // Emits sample under the ignore-window rule; false when the sample fell into the window and was dropped.
+    // Emits sample under the ignore-window rule, never timed before the record emitted before it; false
+    // when the sample fell into the window and was dropped.
     bool _emitSample(const Sample& sample);
     virtual bool _firmwareUpdateImageUsable() const { return true; }
     void _reportError(const QString& text);
@@ -477,6 +483,8 @@ protected:
     bool m_forceFullSync = true;
     bool m_syncErrorReported = false;
 
+    // The drivers time every sample and no-aiming record by it before the ignore-window rule.
+    SampleClock m_sampleClock;
     qint64 m_ignoreDeadline = 0; // ms since the Unix epoch
     bool m_flowResetPending = true;
     int m_droppedSamples = 0;

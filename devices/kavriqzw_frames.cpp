@@ -142,8 +142,8 @@ void KavriQZW::_handleFrameQZW_V1(qint64 time, const ByteVector& frame)
 void KavriQZW::_handlePacketQZW_V1(qint64 time, const PacketQZW_V1& p, const ByteVector& payload)
 {
     Sample s;
-    s.time = time;
     s.counter = p.clock();
+    s.time = m_sampleClock.time(s.counter, time);
     const quint8 bits = p.statusBits();
     s.imageFound = bits & 0x01;
     s.imageOutOfZone = bits & 0x02;
@@ -180,8 +180,8 @@ void KavriQZW::_handlePacketQZW_V1(qint64 time, const PacketQZW_V1& p, const Byt
 void KavriQZW::_handlePacketQZW_V1(qint64 time, const QZW_NO_AIMING_PACKET& p)
 {
     NoAiming n;
-    n.time = time;
     n.counter = p.counter;
+    n.time = m_sampleClock.emitted(m_sampleClock.time(n.counter, time));
     n.status = p.status;
     n.angle = cantAngle(p.cantA, p.cantB);
     n.tilt = _tiltAngle(p.tilt);

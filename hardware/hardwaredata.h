@@ -370,7 +370,11 @@ private:
     void _previewSample(const KavriQZBase::Sample& s, const Derived& d);
     void _shootingSample(const KavriQZBase::Sample& s, const Derived& d);
     void _shootingLostSample(const KavriQZBase::Sample& s, const Derived& d);
+    // Starts a trace at time, but never before the end of the session's last trace.
     bool _startTrace(qint64 time);
+    // Holds the open trace's last point over the slots of its time axis that the stream skipped
+    // before a sample at time; false when the gap is too long to be one aiming.
+    bool _bridgeGap(qint64 time);
     // Ends the aiming of the open trace; true if one was open.
     bool _closeTrace();
     bool _shotAllowed(const Derived& d) const;

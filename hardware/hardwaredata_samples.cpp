@@ -26,6 +26,9 @@ constexpr qint64 PreviewWindowMs = 200;
 constexpr quint32 LateShotGrace = 504;
 constexpr quint32 ForeignShotLevel = 750;
 constexpr quint32 HoldLevel = 1000;
+// The longest silence of the stream that an open trace bridges: the pauses after the requests that
+// change the stream last a few hundred milliseconds; after a longer one the aiming starts anew.
+constexpr qint64 MaxBridgedGapMs = 1000;
 
 template <typename T> void cutWindow(std::deque<std::pair<qint64, T>>& history, qint64 windowMs)
 {
@@ -204,10 +207,38 @@ void HardwareData::_previewSample(const KavriQZBase::Sample& s, const Derived& d
 
 bool HardwareData::_startTrace(qint64 time)
 {
+    // A trace's samples lie one period apart from its start: a trace that began before the last one
+    // ended would lay two aimings over each other in time.
+    const QQmlObjectListModel<Trace>* traces = m_session->segments();
+    if (traces && traces->count() > 0) {
+        if (const Trace* last = traces->last())
+            time = std::max(time, last->timerEnd());
+    }
     Trace* trace = m_session->appendSegment(time);
     if (!trace)
         return false;
     set_currentTrace(trace);
+    return true;
+}
+
+bool HardwareData::_bridgeGap(qint64 time)
+{
+    Trace* trace = m_currentTrace.data();
+    const int rate = m_session->sampleRate();
+    if (!trace || rate <= 0 || trace->count() == 0)
+        return true;
+    // The trace stores only its start and the rate: a slot left out would move every later sample,
+    // the entry time and the shots earlier by a period (the stream is silent for a while after
+    // each request that changes it, and samples that do not see the target are not stored).
+    const qint64 gap = time - trace->timerEnd();
+    if (gap <= 0)
+        return true;
+    if (gap > MaxBridgedGapMs)
+        return false;
+    const qint64 missing = (gap * rate + 500) / 1000;
+    const Trace::Sample held = trace->samples().last();
+    for (qint64 i = 0; i < missing; ++i)
+        trace->appendSample(trace->timerEnd(), held);
     return true;
 }
 
@@ -252,6 +283,11 @@ void HardwareData::_shootingSample(const KavriQZBase::Sample& s, const Derived& 
         return;
     }
 
+    if (m_currentTrace && !m_currentTrace->readOnly() && !_bridgeGap(s.time)) {
+        m_currentTrace->update_readOnly(true);
+        emit aimingEnded();
+        emit targetExit();
+    }
     if (!m_currentTrace || m_currentTrace->readOnly()) {
         if (!_startTrace(s.time))
             return;

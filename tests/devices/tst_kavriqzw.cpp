@@ -275,6 +275,8 @@ private slots:
     void queuedStateSurvivesUnbind();
 
     void sampleDecoding();
+    void sampleTimes_data();
+    void sampleTimes();
     void cantAndTilt_data();
     void cantAndTilt();
     void usbBlockWalk();
@@ -678,6 +680,115 @@ void TestKavriQZW::sampleDecoding()
     usb.feed(usbFirst(p), t + 20);
     QCOMPARE(flow.count(), 2);
     QCOMPARE(samples.count(), 3);
+}
+
+// Packets as (sensor clock, receive time) and the times their samples leave the driver with. The
+// sensor takes a sample every 10 ms (50 ticks); times are in ms after a base clear of the ignore
+// window of the binding's requests.
+using Deliveries = QVector<QPair<quint32, qint64>>;
+
+void TestKavriQZW::sampleTimes_data()
+{
+    QTest::addColumn<Deliveries>("deliveries");
+    QTest::addColumn<QVector<qint64>>("times");
+
+    // n samples from clock c0 on, each read 2 ms after the sensor took it; the first taken at ms t0.
+    auto onTime = [](quint32 c0, qint64 t0, int n, Deliveries& d, QVector<qint64>& times) {
+        for (int k = 0; k < n; ++k) {
+            d << qMakePair(quint32(c0 + 50u * quint32(k)), t0 + 10 * k + 2);
+            times << t0 + 10 * k + 2;
+        }
+    };
+    // n samples taken from ms t0 on, all read at once with the newest: each keeps its own time.
+    auto heldBack = [](quint32 c0, qint64 t0, int n, Deliveries& d, QVector<qint64>& times) {
+        const qint64 read = t0 + 10 * (n - 1) + 2;
+        for (int k = 0; k < n; ++k) {
+            d << qMakePair(quint32(c0 + 50u * quint32(k)), read);
+            times << t0 + 10 * k + 2;
+        }
+    };
+
+    {
+        Deliveries d;
+        QVector<qint64> t;
+        onTime(1000, 0, 20, d, t);
+        heldBack(1000 + 50 * 20, 200, 400, d, t); // four seconds read in one go
+        onTime(1000 + 50 * 420, 4200, 5, d, t);
+        QTest::newRow("held-back burst") << d << t;
+    }
+    {
+        Deliveries d;
+        QVector<qint64> t;
+        const quint32 top = 0xFFFFFFFFu - 50 * 30 + 1; // the 30th sample from here steps over the top
+        onTime(top, 0, 10, d, t);
+        heldBack(top + 50 * 10, 100, 60, d, t);
+        QTest::newRow("counter wrap inside a burst") << d << t;
+    }
+    {
+        Deliveries d;
+        QVector<qint64> t;
+        onTime(500000, 0, 10, d, t);
+        // The sensor restarted its clock: the times start over from the receive time. The block
+        // read at once after it cannot be spaced by a clock that has no anchor yet; the samples
+        // after it are timed from there.
+        for (int k = 0; k < 5; ++k) {
+            d << qMakePair(quint32(50 * k), qint64(400));
+            t << 400;
+        }
+        for (int k = 5; k < 8; ++k) {
+            d << qMakePair(quint32(50 * k), qint64(360 + 10 * k + 2));
+            t << 360 + 10 * k;
+        }
+        QTest::newRow("counter restart") << d << t;
+    }
+    {
+        Deliveries d;
+        QVector<qint64> t;
+        onTime(500000, 0, 10, d, t);
+        // A restart read with a receive time before the last sample's (the system clock was set
+        // back): the times stay where they were until the new ones pass them.
+        d << qMakePair(quint32(0), qint64(50)) << qMakePair(quint32(50), qint64(60))
+          << qMakePair(quint32(1000), qint64(250));
+        t << 92 << 92 << 250;
+        QTest::newRow("restart read before the last time") << d << t;
+    }
+    {
+        Deliveries d;
+        QVector<qint64> t;
+        onTime(500000, 0, 10, d, t);
+        // A clock that leapt hours ahead is trusted no further than the receive time.
+        d << qMakePair(quint32(500000 + 50 * 10 + 5 * 3600000), qint64(102));
+        t << 102;
+        onTime(500000 + 50 * 11 + 5 * 3600000, 110, 3, d, t);
+        QTest::newRow("counter leaps ahead") << d << t;
+    }
+}
+
+void TestKavriQZW::sampleTimes()
+{
+    QFETCH(Deliveries, deliveries);
+    QFETCH(QVector<qint64>, times);
+    FakeUsb usb;
+    KavriQZW qzw;
+    bindInitialised(qzw, &usb);
+    QVector<qint64> emitted;
+    connect(&qzw, &KavriQZW::sample, this, [&](const KavriQZBase::Sample& s) { emitted << s.time; });
+    const qint64 base = QDateTime::currentMSecsSinceEpoch() + 60000;
+    Packet p;
+    for (const auto& d : deliveries) {
+        p.clock = d.first;
+        usb.feed(usbFirst(p), base + d.second);
+    }
+    QVector<qint64> expected;
+    for (qint64 t : times)
+        expected << base + t;
+    QCOMPARE(emitted.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(emitted.at(i) == expected.at(i),
+            qPrintable(QStringLiteral("sample %1: %2 ms, expected %3 ms")
+                           .arg(i)
+                           .arg(emitted.at(i) - base)
+                           .arg(expected.at(i) - base)));
 }
 
 void TestKavriQZW::cantAndTilt_data()

@@ -73,6 +73,9 @@ private slots:
     void ignoredWithoutSessionDeviceOrState();
     void liveValues();
     void flowResetKeepsTracesAndCounters();
+    void streamGapsKeepTraceTimes_data();
+    void streamGapsKeepTraceTimes();
+    void newTraceNeverStartsBeforeTheLastOne();
     void correctionTakesEffectOnTheFirstVisibleSample();
     void previewShot_data();
     void previewShot();
@@ -673,6 +676,69 @@ void TestShooting::flowResetKeepsTracesAndCounters()
     QCOMPARE(r.hd.microphoneSlow(), 20);
     r.stream.visible(3);
     QCOMPARE(r.hd.microphoneSlow(), 20);
+}
+
+void TestShooting::streamGapsKeepTraceTimes_data()
+{
+    QTest::addColumn<int>("silentMs");
+    QTest::addColumn<bool>("lostInstead"); // the silence is filled with samples that miss the target
+    QTest::addColumn<QStringList>("events");
+    const QStringList one { "aimingStarted", "shotDetected", "shot" };
+    // The driver drops the stream for a while after each request that changes it (sensor mode,
+    // aiming point): an aiming that began before such a pause goes on after it.
+    QTest::newRow("pause after a mode change") << 180 << false << one;
+    QTest::newRow("one sample missing") << 10 << false << one;
+    QTest::newRow("target not seen for 50 ms") << 50 << true << one;
+    QTest::newRow("silence beyond a second")
+        << 1500 << false
+        << QStringList { "aimingStarted", "aimingEnded", "targetExit", "aimingStarted", "shotDetected", "shot" };
+}
+
+void TestShooting::streamGapsKeepTraceTimes()
+{
+    QFETCH(int, silentMs);
+    QFETCH(bool, lostInstead);
+    QFETCH(QStringList, events);
+    Rig r;
+    const qint64 start = r.stream.time;
+    r.stream.visibleRun(10);
+    if (lostInstead) {
+        for (int i = 0; i < silentMs / 10; ++i)
+            r.stream.lost();
+    } else {
+        r.stream.time += silentMs;
+        r.stream.counter += quint32(silentMs * 5);
+    }
+    const qint64 resumed = r.stream.time;
+    r.stream.visibleRun(30);
+    const qint64 shotSample = r.stream.time;
+    r.stream.visible(20);
+    QCOMPARE(r.log.take(), events);
+    QCOMPARE(r.shots.size(), 1);
+    // The shot lies on the sample before the one that heard it.
+    QCOMPARE(r.shots[0]->timer(), shotSample - 10);
+    Trace* trace = r.trace();
+    QCOMPARE(trace->timerEnd(), r.stream.time);
+    QCOMPARE(trace->timerStart(), events.size() == 3 ? start : resumed);
+    QCOMPARE(r.traceCount(), events.count("aimingStarted"));
+}
+
+void TestShooting::newTraceNeverStartsBeforeTheLastOne()
+{
+    Rig r;
+    // Samples that all carry one time (a block read late whose clock had no anchor yet).
+    r.stream.stepMs = 0;
+    r.stream.visibleRun(20);
+    Trace* first = r.trace();
+    r.stream.counter += 600;
+    r.stream.lost(); // beyond the late-shot grace: the aiming ends
+    QVERIFY(first->readOnly());
+    r.stream.stepMs = 10;
+    r.stream.time += 50;
+    r.stream.visible();
+    QCOMPARE(r.traceCount(), 2);
+    QVERIFY(r.trace() != first);
+    QCOMPARE(r.trace()->timerStart(), first->timerEnd());
 }
 
 void TestShooting::correctionTakesEffectOnTheFirstVisibleSample()

@@ -163,6 +163,7 @@ void SensorSimulator::stop()
     stopStreaming();
     m_outgoingTimer.stop();
     m_outgoing.clear();
+    m_heldBack.clear();
     if (m_client) {
         m_client->disconnect(this);
         m_client->abort();
@@ -401,8 +402,22 @@ void SensorSimulator::flushResponses()
 
 void SensorSimulator::sendToClient(const QByteArray& bytes)
 {
-    if (m_client && m_client->state() == QAbstractSocket::ConnectedState && !bytes.isEmpty())
+    if (!m_client || m_client->state() != QAbstractSocket::ConnectedState || bytes.isEmpty())
+        return;
+    if (m_holdBack)
+        m_heldBack += bytes;
+    else
         m_client->write(bytes);
+}
+
+void SensorSimulator::setHoldBack(bool hold)
+{
+    m_holdBack = hold;
+    if (hold)
+        return;
+    const QByteArray held = m_heldBack;
+    m_heldBack.clear();
+    sendToClient(held);
 }
 
 void SensorSimulator::sendRaw(const QByteArray& bytes)

@@ -31,7 +31,8 @@ class QUdpSocket;
 //   stops the stream.
 // - Misbehaviour: injectFault() makes chosen responses go wrong (dropped, slow, short, oversized,
 //   truncated, failed, wrong direction, or the link closed instead); injectStreamFault() sends
-//   malformed packets in well-formed frames; sendRaw() sends any bytes.
+//   malformed packets in well-formed frames; sendRaw() sends any bytes; setHoldBack() keeps
+//   everything back for a while and then sends it at once.
 //
 // Everything the sensor holds (identity, Wi-Fi settings, profiles, registers, target, written
 // firmware) is public state that tests set before and inspect after a dialogue. Frame layout sent
@@ -239,6 +240,10 @@ public:
     void setEchoRequestCode(bool echo) { m_echoRequestCode = echo; }
     // Sends bytes to the connected client as they are.
     void sendRaw(const QByteArray& bytes);
+    // While set, everything for the client (stream and responses) is kept back, as a program that
+    // reads nothing for a while finds it; cleared, all of it goes out in one write.
+    void setHoldBack(bool hold);
+    bool holdingBack() const { return m_holdBack; }
 
     // Stream.
     void setAimPath(const QVector<AimPoint>& path) { m_path = path; }
@@ -332,6 +337,8 @@ private:
     int m_slowDelayMs = 500;
     int m_streamFaults[3] = { 0, 0, 0 };
     bool m_echoRequestCode = true;
+    bool m_holdBack = false;
+    QByteArray m_heldBack;
     bool takeStreamFault(StreamFault fault);
     struct Outgoing {
         qint64 due;

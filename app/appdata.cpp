@@ -336,7 +336,8 @@ void AppData::refuseDataFolder()
 {
     m_dataFolderRefused = true;
     // The sensors are the other program's as well.
-    m_deviceMonitor->set_running(false);
+    if (m_deviceMonitor)
+        m_deviceMonitor->set_running(false);
     update_showMessageAndQuit(true);
     set_message(tr("The training files are in use by another running copy of the program. Close it and start "
                    "again."));

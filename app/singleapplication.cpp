@@ -84,7 +84,8 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
             m_dataLock->setContact(m_server->fullServerName());
         return;
     case DataFolderLock::Unavailable:
-        // Nothing can be kept in that folder; opening the database there fails and says so.
+        // The folder is missing or closed to us, and opening the database there fails and says so;
+        // or its file system takes no locks, and the jobs' clean-up is skipped for want of one.
         _becomePrimary(base + QStringLiteral(".sock"));
         return;
     case DataFolderLock::InUse:
@@ -95,6 +96,7 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
     m_lock->unlock();
     if (_notifyHolder(timeout))
         std::exit(0);
+    m_dataLock.reset();
     m_dataFolderInUse = true;
 }
 

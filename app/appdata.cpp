@@ -332,9 +332,20 @@ void AppData::update_showMessageAndQuit(bool value)
     kq::update(this, m_showMessageAndQuit, value, &AppData::showMessageAndQuitChanged);
 }
 
+void AppData::refuseDataFolder()
+{
+    m_dataFolderRefused = true;
+    // The sensors are the other program's as well.
+    if (m_deviceMonitor)
+        m_deviceMonitor->set_running(false);
+    update_showMessageAndQuit(true);
+    set_message(tr("The training files are in use by another running copy of the program. Close it and start "
+                   "again."));
+}
+
 void AppData::startData()
 {
-    if (!m_targetManager || !m_targetManager->initialized())
+    if (!m_targetManager || !m_targetManager->initialized() || m_dataFolderRefused)
         return;
     if (m_storage) {
         const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation))

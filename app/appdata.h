@@ -192,6 +192,12 @@ public:
     // its destructor.
     static AppData* instance();
 
+    // Another program runs on the data folder: this run shows only the message and "Quit", and
+    // stays off what that program owns. No database is opened, no range or sensor is taken on and
+    // the window's geometry is not stored. Called before the data is started, that is before the
+    // first turn of the event loop.
+    void refuseDataFolder();
+
     bool DovraBuild() const { return false; }
     bool QuorixBuild() const { return true; }
     QString iconSource() const { return QStringLiteral("qrc:/images/kavri_quorix_icon_48px.svg"); }
@@ -500,6 +506,7 @@ private:
     QHash<KavriQZBase*, QPointer<RangeBase>> m_linkRange;
 
     bool m_showMessageAndQuit = false;
+    bool m_dataFolderRefused = false;
     QString m_diagnosticsGraphicsApi;
     QPointer<QQuickWindow> m_window;
     QPointer<RangeBase> m_maximizedRange;

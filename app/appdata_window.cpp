@@ -64,6 +64,10 @@ void AppData::setUpWindow(QQuickWindow* window)
     if (visibility == QWindow::Maximized || visibility == QWindow::FullScreen || visibility == QWindow::Windowed)
         window->setVisibility(QWindow::Visibility(visibility));
 
+    // The settings belong to the program that holds the data folder.
+    if (m_dataFolderRefused)
+        return;
+
     // Only the windowed geometry is kept: a maximised or full-screen window restores to it.
     const auto writeIfWindowed = [window](const char* key, int value) {
         if (window->visibility() == QWindow::Windowed)

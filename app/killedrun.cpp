@@ -7,7 +7,7 @@ namespace kq {
 
 int removeKilledRunLeftovers(const SingleApplication& application)
 {
-    if (!application.isPrimary())
+    if (!application.ownsDataFolder())
         return 0;
     return jobfolder::removeLeftovers();
 }

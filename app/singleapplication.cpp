@@ -1,6 +1,7 @@
 #include "app/singleapplication.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -22,6 +24,19 @@ QString runtimeDirectory()
         dir = QDir::tempPath();
     QDir().mkpath(dir);
     return dir;
+}
+
+// Sends the notice of a later start to the socket at path; true when it went out.
+bool sendNotice(const QString& path, int timeout)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeout))
+        return false;
+    socket.write(kNotice);
+    const bool sent = socket.waitForBytesWritten(timeout);
+    socket.disconnectFromServer();
+    return sent;
 }
 
 } // namespace
@@ -54,20 +69,35 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
     m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     // A lock whose owner no longer runs (killed, crashed) is stale whatever its age.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        _becomePrimary(base + QStringLiteral(".sock"));
+    if (!m_lock->tryLock(0)) {
+        sendNotice(base + QStringLiteral(".sock"), timeout);
+        if (!allowSecondary)
+            std::exit(0);
         return;
     }
 
-    QLocalSocket socket;
-    socket.connectToServer(base + QStringLiteral(".sock"));
-    if (socket.waitForConnected(timeout)) {
-        socket.write(kNotice);
-        socket.waitForBytesWritten(timeout);
-        socket.disconnectFromServer();
+    m_dataLock = std::make_unique<DataFolderLock>(QStandardPaths::writableLocation(QStandardPaths::DataLocation));
+    switch (m_dataLock->tryLock()) {
+    case DataFolderLock::Held:
+        _becomePrimary(base + QStringLiteral(".sock"));
+        if (m_server->isListening())
+            m_dataLock->setContact(m_server->fullServerName());
+        return;
+    case DataFolderLock::Unavailable:
+        // The folder is missing or closed to us, and opening the database there fails and says so;
+        // or its file system takes no locks, and the jobs' clean-up is skipped for want of one.
+        _becomePrimary(base + QStringLiteral(".sock"));
+        return;
+    case DataFolderLock::InUse:
+        break;
     }
-    if (!allowSecondary)
+    // A program of another session of this user runs on this data folder. This start is not the
+    // instance of its runtime folder either: a later start there is to find that program, not us.
+    m_lock->unlock();
+    if (_notifyHolder(timeout))
         std::exit(0);
+    m_dataLock.reset();
+    m_dataFolderInUse = true;
 }
 
 SingleApplication::~SingleApplication()
@@ -76,6 +106,19 @@ SingleApplication::~SingleApplication()
         m_server->close();
     if (m_lock)
         m_lock->unlock();
+}
+
+bool SingleApplication::_notifyHolder(int timeout)
+{
+    // The holder records its socket just after it took the lock; a start in that moment waits for it.
+    const QDeadlineTimer deadline(timeout);
+    do {
+        const QString contact = m_dataLock->contact();
+        if (!contact.isEmpty() && sendNotice(contact, int(qMax<qint64>(deadline.remainingTime(), 1))))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 void SingleApplication::_becomePrimary(const QString& socketPath)

@@ -145,8 +145,11 @@ int runProgram(QApplication& application, const QUrl& mainQml)
     int result = -1;
     {
         AppData app;
-        if (auto* guard = qobject_cast<SingleApplication*>(&application))
+        if (auto* guard = qobject_cast<SingleApplication*>(&application)) {
             QObject::connect(guard, &SingleApplication::instanceStarted, &app, &AppData::raise);
+            if (guard->dataFolderInUse())
+                app.refuseDataFolder();
+        }
 
         auto engine = std::make_unique<QQmlEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("app"), &app);

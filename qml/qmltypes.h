@@ -17,8 +17,9 @@ void installRangeFactory();
 // The program from the type registration on: registers the types, selects the control style,
 // creates the application object, the engine and the main window from `mainQml`, runs the event
 // loop and tears everything down in order. Returns the loop's exit code, or -1 when the main QML
-// file does not load. `application` emits instanceStarted() for later starts when it is the
-// single-instance guard.
+// file does not load. When `application` is the single-instance guard, its instanceStarted() for
+// later starts raises the window, and a data folder that another program holds leaves the
+// application object showing only that message (AppData::refuseDataFolder).
 int runProgram(QApplication& application, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
 }

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Firmware zařízení je zastaralý. Aktualizujte jej prosím na nejnovější verzi</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Tréninkové soubory používá jiná spuštěná kopie programu. Zavřete ji a spusťte program znovu.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

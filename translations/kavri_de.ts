@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Die Firmware des Geräts ist veraltet. Bitte aktualisieren Sie auf die neueste Version</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Die Trainingsdateien werden von einer anderen laufenden Kopie des Programms verwendet. Schließen Sie diese und starten Sie das Programm erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

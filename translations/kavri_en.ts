@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>The device firmware is outdated. Please update to latest version</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>The training files are in use by another running copy of the program. Close it and start again.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

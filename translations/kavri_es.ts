@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>El firmware del dispositivo está obsoleto. Actualícelo a la última versión</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Otra copia del programa en ejecución está usando los archivos de entrenamiento. Ciérrela y vuelva a iniciar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

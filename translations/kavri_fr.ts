@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez installer la dernière version</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Les fichiers d&apos;entraînement sont utilisés par une autre copie du programme en cours d&apos;exécution. Fermez-la, puis relancez le programme.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Il firmware del dispositivo non è aggiornato. Aggiornarlo all&apos;ultima versione</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>I file di allenamento sono in uso da un&apos;altra copia del programma in esecuzione. Chiuderla e avviare di nuovo il programma.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

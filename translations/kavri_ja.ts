@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>デバイスのファームウェアが古くなっています。最新バージョンに更新してください</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>練習ファイルは、別に起動しているこのプログラムで使用中です。そちらを終了してから、もう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Fastvaren på enheten er utdatert. Oppdater til nyeste versjon</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Treningsfilene brukes av en annen kopi av programmet som kjører. Lukk den og start programmet på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Oprogramowanie sprzętowe urządzenia jest nieaktualne. Zaktualizuj je do najnowszej wersji</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Pliki treningowe są używane przez inną uruchomioną kopię programu. Zamknij ją i uruchom program ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Прошивка устройства устарела. Обновите её до последней версии</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Файлы тренировок используются другой запущенной копией программы. Закройте её и запустите программу снова.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Enhetens firmware är inaktuell. Uppdatera till den senaste versionen</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>Träningsfilerna används av en annan kopia av programmet som körs. Stäng den och starta programmet igen.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>设备固件已过时。请更新到最新版本</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>训练文件正被另一个正在运行的程序副本使用。请关闭它后重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

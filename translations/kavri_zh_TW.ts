@@ -81,6 +81,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>裝置韌體已過時。請更新至最新版本</translation>
     </message>
+    <message>
+        <source>The training files are in use by another running copy of the program. Close it and start again.</source>
+        <translation>訓練檔案正被另一個執行中的程式副本使用。請關閉它後重新啟動。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

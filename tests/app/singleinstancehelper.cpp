@@ -1,6 +1,8 @@
 // Starts the single-instance guard as the program does and reports on stdout what happened:
-// "primary" once it runs as the first instance (and has removed what a killed run left), and
-// "instanceStarted" for each later start.
+// "primary" once it runs as the first instance (and has removed what a killed run left),
+// "instanceStarted" for each later start, and "dataFolderInUse" when another program holds the
+// data folder without taking its notice; it then ends, as the program does once its message is
+// acknowledged.
 #include "app/killedrun.h"
 #include "app/singleapplication.h"
 
@@ -14,6 +16,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
     SingleApplication app(argc, argv, false, SingleApplication::User, 100);
     kq::removeKilledRunLeftovers(app);
+    if (app.dataFolderInUse()) {
+        std::printf("dataFolderInUse\n");
+        return 0;
+    }
     std::printf("primary\n");
     std::fflush(stdout);
     QObject::connect(&app, &SingleApplication::instanceStarted, [] {

@@ -1,6 +1,7 @@
 #include "app/singleapplication.h"
 #include "storage/jobfolder.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,15 +15,17 @@
 class TestSingleApplication : public QObject {
     Q_OBJECT
 
+    // Two runtime folders of one user: a desktop session and an ssh or su start.
     QTemporaryDir m_runtime;
+    QTemporaryDir m_otherRuntime;
     QTemporaryDir m_config;
     QTemporaryDir m_data;
 
-    std::unique_ptr<QProcess> start()
+    std::unique_ptr<QProcess> start(bool otherSession = false)
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), (otherSession ? m_otherRuntime : m_runtime).path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -53,10 +56,50 @@ class TestSingleApplication : public QObject {
         return false;
     }
 
+    // Every entry below the data folder with its size, time of change and contents' start: what a
+    // start that must leave the folder alone may not change.
+    QStringList dataFolderState() const
+    {
+        QStringList state;
+        QDirIterator it(m_data.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            QFile file(entry.filePath());
+            const QByteArray head = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.read(256) : QByteArray();
+            state << QStringLiteral("%1 %2 %3 %4")
+                         .arg(entry.filePath())
+                         .arg(entry.size())
+                         .arg(entry.lastModified().toMSecsSinceEpoch())
+                         .arg(QString::fromLocal8Bit(head.toHex()));
+        }
+        state.sort();
+        return state;
+    }
+
+    // Makes the running first instance unreachable by its socket, as for a start whose user may not
+    // enter the other session's runtime folder.
+    bool hideSocketsIn(const QTemporaryDir& runtime) const
+    {
+        const QDir dir(runtime.path());
+        const QStringList sockets = dir.entryList({ QStringLiteral("*.sock") }, QDir::System | QDir::Files);
+        bool removed = !sockets.isEmpty();
+        for (const QString& socket : sockets)
+            removed = QFile::remove(dir.filePath(socket)) && removed;
+        return removed;
+    }
+
+    static void stop(QProcess& p)
+    {
+        p.kill();
+        p.waitForFinished();
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_runtime.isValid());
+        QVERIFY(m_otherRuntime.isValid());
         QVERIFY(m_config.isValid());
         QVERIFY(m_data.isValid());
         // The helper's identity and data folder, so that this process finds the same jobs' folder.
@@ -64,8 +107,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
         // Qt refuses a runtime directory that others may read.
-        QFile::setPermissions(
-            m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const QTemporaryDir* runtime : { &m_runtime, &m_otherRuntime })
+            QFile::setPermissions(
+                runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void keyDependsOnIdentity_data()
@@ -140,21 +184,74 @@ private slots:
         QVERIFY(QFile::remove(running));
     }
 
+    // A second start on the data folder of a running program never runs as a first instance beside
+    // it, whatever its runtime folder: it wakes that program where it can reach it and otherwise
+    // says that the folder is in use. Either way it leaves the data folder alone: the running
+    // program's job files stay and nothing there is written.
+    void secondStartOnSameDataFolder_data()
+    {
+        QTest::addColumn<bool>("otherSession");
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("same runtime folder") << false << true;
+        QTest::newRow("other runtime folder") << true << true;
+        QTest::newRow("other runtime folder, first out of reach") << true << false;
+    }
+
+    void secondStartOnSameDataFolder()
+    {
+        QFETCH(bool, otherSession);
+        QFETCH(bool, reachable);
+        auto first = start();
+        QVERIFY2(waitForLine(*first, "primary"), "the first start did not come up");
+        const QDir jobs(jobfolder::path());
+        QVERIFY(jobs.mkpath(QStringLiteral(".")));
+        const QString running = jobs.filePath(QStringLiteral("out.kavri-quorix-QwErTy"));
+        QVERIFY(writeFile(running));
+        if (!reachable)
+            QVERIFY(hideSocketsIn(m_runtime));
+        const QStringList before = dataFolderState();
+
+        auto second = start(otherSession);
+        QVERIFY2(second->waitForFinished(10000), "the second start ran on beside the first");
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        const QByteArray said = second->readAllStandardOutput();
+        QVERIFY2(!said.contains("primary"), "the second start ran as a first instance");
+        QCOMPARE(said.contains("dataFolderInUse"), !reachable);
+        if (reachable)
+            QVERIFY2(waitForLine(*first, "instanceStarted"), "the first instance was not told");
+        QCOMPARE(dataFolderState(), before);
+
+        stop(*first);
+        QVERIFY(QFile::remove(running));
+    }
+
+    // A killed instance holds nothing: the next start, in its runtime folder or another, is the
+    // first instance and holds the data folder again, so that a start from yet another session
+    // finds it there.
+    void killedInstanceDoesNotBlockNextStart_data()
+    {
+        QTest::addColumn<bool>("nextInOtherSession");
+        QTest::newRow("next start in the same runtime folder") << false;
+        QTest::newRow("next start in another runtime folder") << true;
+    }
+
     void killedInstanceDoesNotBlockNextStart()
     {
+        QFETCH(bool, nextInOtherSession);
         auto first = start();
         QVERIFY(waitForLine(*first, "primary"));
-        first->kill(); // SIGKILL: no clean-up, the lock file and the socket stay behind
+        first->kill(); // SIGKILL: no clean-up, the lock files and the socket stay behind
         QVERIFY(first->waitForFinished());
 
-        auto next = start();
+        auto next = start(nextInOtherSession);
         QVERIFY2(waitForLine(*next, "primary"), "a stale lock blocked the new start");
-        auto third = start();
+        auto third = start(!nextInOtherSession);
         QVERIFY(third->waitForFinished(10000));
         QCOMPARE(third->exitCode(), 0);
+        QVERIFY(!third->readAllStandardOutput().contains("primary"));
         QVERIFY(waitForLine(*next, "instanceStarted"));
-        next->kill();
-        next->waitForFinished();
+        stop(*next);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
@@ -236,31 +237,90 @@ private slots:
         const QFileInfo file(storage->jobTempFile()->fileName());
         QCOMPARE(file.absolutePath(), temp.jobFolder());
         QVERIFY(file.fileName().startsWith(QStringLiteral("own.kavri-quorix-")));
+        // The start-up clean-up recognises the file by this name.
+        QVERIFY(jobfolder::isJobFileName(file.fileName()));
         QCOMPARE(temp.leftovers(), QStringList { file.fileName() });
         runJob(*storage);
         QVERIFY(temp.leftovers().isEmpty());
     }
 
-    // At start-up the first instance removes what the jobs of a killed run left in their folder,
-    // and only that: the data folder beside it and anything that is not a file stay.
+    // At start-up the program that holds the data folder removes what the jobs of a killed run left
+    // in their folder, and only that: other files, links (whatever their name and target) and
+    // subfolders stay, and so does the data folder beside it.
+    void leftoversOfKilledRunRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // "file", "link" (to the database), "dangling link", "folder"
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("an export's database") << "export.kavri-quorix-a1B2c3"
+                                              << "file" << true;
+        QTest::newRow("its journal") << "export.kavri-quorix-a1B2c3-journal"
+                                     << "file" << true;
+        QTest::newRow("an import's copy") << "in.kavri-quorix-ZzyYxX"
+                                          << "file" << true;
+        QTest::newRow("a hidden import's copy") << ".kavri-quorix-Qq1Ww2"
+                                                << "file" << true;
+        QTest::newRow("the user's file") << "holiday.jpg"
+                                         << "file" << false;
+        QTest::newRow("a hidden file") << ".hidden-Qq1Ww2"
+                                       << "file" << false;
+        QTest::newRow("five random characters") << "export.kavri-quorix-a1B2c"
+                                                << "file" << false;
+        QTest::newRow("another extension") << "export.kavri-a1B2c3"
+                                           << "file" << false;
+        QTest::newRow("another file beside a job's") << "export.kavri-quorix-a1B2c3.txt"
+                                                     << "file" << false;
+        QTest::newRow("a link with a job's name") << "export.kavri-quorix-a1B2c3"
+                                                  << "link" << false;
+        QTest::newRow("a dangling link") << "export.kavri-quorix-a1B2c3"
+                                         << "dangling link" << false;
+        QTest::newRow("a folder with a job's name") << "export.kavri-quorix-a1B2c3"
+                                                    << "folder" << false;
+    }
+
     void leftoversOfKilledRunRemoved()
     {
-        TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-killed")));
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-killed-%1").arg(QTest::currentDataTag())));
         QCOMPARE(jobfolder::removeLeftovers(), 0); // no folder yet
-        QVERIFY(QDir().mkpath(temp.jobFolder() + QStringLiteral("/kept")));
         const QDir jobs(temp.jobFolder());
-        const QStringList left { QStringLiteral("export.kavri-quorix-a1B2c3"),
-            QStringLiteral("export.kavri-quorix-a1B2c3-journal"), QStringLiteral("in.kavri-quorix-Zz9yX8"),
-            QStringLiteral(".hidden-Qq1Ww2") };
-        for (const QString& name : left)
-            QVERIFY(writeBytes(jobs.filePath(name), "left by a killed run"));
-        QVERIFY(QFile::link(jobs.filePath(QStringLiteral("gone")), jobs.filePath(QStringLiteral("dangling"))));
+        QVERIFY(jobs.mkpath(QStringLiteral(".")));
         const QString database = QFileInfo(temp.jobFolder()).path() + QStringLiteral("/storage.dat");
         QVERIFY(writeBytes(database, "the user's sessions"));
+        const QString entry = jobs.filePath(name);
+        if (kind == QLatin1String("file"))
+            QVERIFY(writeBytes(entry, "left by a killed run"));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(database, entry));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(jobs.filePath(QStringLiteral("gone")), entry));
+        else
+            QVERIFY(jobs.mkpath(name));
 
-        QCOMPARE(jobfolder::removeLeftovers(), left.size() + 1);
-        QCOMPARE(temp.leftovers(), QStringList { QStringLiteral("kept") });
-        QVERIFY(QFile::exists(database));
+        QCOMPARE(jobfolder::removeLeftovers(), removed ? 1 : 0);
+        QCOMPARE(temp.leftovers(), removed ? QStringList() : QStringList { name });
+        QCOMPARE(QFileInfo(database).size(), qint64(qstrlen("the user's sessions")));
+    }
+
+    // A jobs' folder that is a symbolic link leads to files that are not the jobs': nothing in the
+    // link's target is removed, not even a file with a job's name.
+    void symlinkedJobFolderLeftAlone()
+    {
+        TempDirectory temp(m_dir.filePath(QStringLiteral("tmp-linked")));
+        const QDir elsewhere(m_dir.filePath(QStringLiteral("photos")));
+        QVERIFY(elsewhere.mkpath(QStringLiteral(".")));
+        const QStringList files { QStringLiteral("export.kavri-quorix-a1B2c3"), QStringLiteral("holiday.jpg") };
+        for (const QString& file : files)
+            QVERIFY(writeBytes(elsewhere.filePath(file), "not the jobs'"));
+        QVERIFY(QDir().mkpath(QFileInfo(temp.jobFolder()).path()));
+        QVERIFY(QFile::link(elsewhere.absolutePath(), temp.jobFolder()));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("symbolic link")));
+        QCOMPARE(jobfolder::removeLeftovers(), 0);
+        QCOMPARE(elsewhere.entryList(QDir::Files), files);
+        QVERIFY(QFileInfo(temp.jobFolder()).isSymLink());
     }
 
     // The main storage going away in the middle of a job closes the job's database and removes

@@ -18,6 +18,7 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,12 +57,16 @@ protected:
             .filePath(QStringLiteral("storage.dat"));
     }
 
-    // Starts the application object and loads the program's main file, as the program does.
-    bool start()
+    // Starts the application object and loads the program's main file, as the program does;
+    // `refused` as the program does when another program holds the data folder.
+    bool start(bool refused = false)
     {
         m_app.reset(kq::test::provideQmlApplication());
-        // The preferences page: the window is under test here, not the pages of other modes.
-        if (app())
+        if (refused && app())
+            app()->refuseDataFolder();
+        // The preferences page: the window is under test here, not the pages of other modes. (The
+        // mode is a stored preference; a refused run is to store nothing.)
+        else if (app())
             app()->set_mode(AppData::SettingsEditorMode);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
@@ -193,6 +198,53 @@ private slots:
     }
 };
 
+// Another program holds the data folder: only the message and "Quit", and nothing of the data
+// folder or the settings is touched, even when the window is moved, resized or made full-screen.
+class DataFolderInUse : public Shell {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(start(true));
+        QVERIFY(app());
+    }
+
+    void cleanupTestCase() { stop(); }
+
+    void cleanup() { QCOMPARE(m_warnings, QStringList()); }
+
+    void onlyTheMessage()
+    {
+        QVERIFY(app()->showMessageAndQuit());
+        QCOMPARE(headerItem(), nullptr);
+        QVERIFY2(typeName(page()).startsWith(QLatin1String("ShowMessageAndQuit")), qPrintable(typeName(page())));
+        QObject* label = named(page(), QStringLiteral("messageLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(),
+            QStringLiteral(
+                "The training files are in use by another running copy of the program. Close it and start again."));
+    }
+
+    void leavesDataAndSettingsAlone()
+    {
+        m_window->setPosition(m_window->position() + QPoint(40, 30));
+        m_window->resize(m_window->size() + QSize(50, 20));
+        m_window->showFullScreen();
+        QCoreApplication::processEvents();
+        m_window->showNormal();
+        // The data start on a zero-delay timer once the targets are built; let them come.
+        QTest::qWait(200);
+
+        QCOMPARE(app()->storage()->state(), Storage::closed);
+        QCOMPARE(app()->ranges()->count(), 0);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+        QCOMPARE(
+            QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY2(QSettings().allKeys().isEmpty(), qPrintable(QSettings().allKeys().join(QLatin1Char(' '))));
+    }
+};
+
 // An export shows its target file while it runs; an export that fails ends in the message.
 class ExportJob : public Shell {
     Q_OBJECT
@@ -282,7 +334,11 @@ int main(int argc, char* argv[])
         ExportJob test;
         return QTest::qExec(&test, argc, argv);
     }
-    qWarning("KQ_SHELL_CASE names no case: messageandquit or export");
+    if (which == "datafolderinuse") {
+        DataFolderInUse test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    qWarning("KQ_SHELL_CASE names no case: messageandquit, export or datafolderinuse");
     return 1;
 }
 

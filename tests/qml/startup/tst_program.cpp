@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,10 +19,15 @@ private slots:
     void cleanup();
     void startsOnceAndCreatesTheDatabase();
     void quietWithoutSoundServer();
+    void secondSessionOnSameDataFolder_data();
+    void secondSessionOnSameDataFolder();
 
 private:
-    QProcessEnvironment environment() const;
-    bool windowShown() const;
+    // The folders of one session of the user; another session has a runtime folder of its own.
+    QProcessEnvironment environment(
+        const QString& runtime = QStringLiteral("run"), const QString& config = QStringLiteral("config")) const;
+    int windowsShown() const;
+    bool windowShown() const { return windowsShown() > 0; }
 
     QTemporaryDir m_home;
     QProcess m_first;
@@ -44,31 +50,32 @@ void TestProgram::cleanup()
     }
 }
 
-QProcessEnvironment TestProgram::environment() const
+QProcessEnvironment TestProgram::environment(const QString& runtime, const QString& config) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(config));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-    QDir().mkpath(m_home.filePath(QStringLiteral("run")));
-    QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
+    QDir().mkpath(m_home.filePath(runtime));
+    QFile::setPermissions(
+        m_home.filePath(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(runtime));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     return env;
 }
 
-// The main window as the X server lists it, by its title.
-bool TestProgram::windowShown() const
+// The main windows as the X server lists them, by their title.
+int TestProgram::windowsShown() const
 {
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
     if (!tree.waitForFinished(5000))
-        return false;
+        return 0;
+    int shown = 0;
     for (const QByteArray& line : tree.readAllStandardOutput().split('\n')) {
         if (line.contains("\"KAVRI Quorix\": (\"kavri-quorix\"") && !line.contains(" 1x1+"))
-            return true;
+            ++shown;
     }
-    return false;
+    return shown;
 }
 
 void TestProgram::startsOnceAndCreatesTheDatabase()
@@ -115,6 +122,74 @@ void TestProgram::quietWithoutSoundServer()
     const QByteArray written = m_first.readAllStandardError();
     const QList<QByteArray> lines = written.trimmed().split('\n');
     QVERIFY2(written.trimmed().isEmpty() || lines.size() <= 2, written.constData());
+}
+
+void TestProgram::secondSessionOnSameDataFolder_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("first window within reach") << true;
+    QTest::newRow("first window out of reach") << false;
+}
+
+// A start of the same user from another session (another runtime folder) on the same data folder:
+// it raises the running program's window and ends, or, when it cannot reach that program, shows
+// only that the training files are in use. It neither opens the database nor touches the running
+// program's job files nor writes any setting.
+void TestProgram::secondSessionOnSameDataFolder()
+{
+    QFETCH(bool, reachable);
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("needs xwininfo (x11-utils)");
+    const QDir data(m_home.filePath(QStringLiteral("data/KAVRI Electronics/Kavri Quorix")));
+    const QString database = data.filePath(QStringLiteral("storage.dat"));
+    m_first.setProcessEnvironment(environment());
+    m_first.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
+    QVERIFY(m_first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).isFile(), StartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
+
+    // The running program's export has its database in the jobs' folder.
+    QVERIFY(data.mkpath(QStringLiteral("jobs")));
+    const QString job = data.filePath(QStringLiteral("jobs/out.kavri-quorix-QwErTy"));
+    QFile file(job);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an export under way") > 0);
+    file.close();
+    if (!reachable) {
+        const QDir run(m_home.filePath(QStringLiteral("run")));
+        for (const QString& socket : run.entryList({ QStringLiteral("*.sock") }, QDir::System | QDir::Files))
+            QVERIFY(QFile::remove(run.filePath(socket)));
+    }
+    const QFileInfo stored(database);
+    const QString config = QStringLiteral("config-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
+
+    QProcess second;
+    second.setProcessEnvironment(environment(QStringLiteral("run-%1").arg(config), config));
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(KQ_PROGRAM), QStringList());
+    QVERIFY(second.waitForStarted(10000));
+    if (reachable) {
+        QVERIFY2(second.waitForFinished(10000), "the second start ran on beside the first");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(windowsShown(), 2, StartMs);
+        // The window's first moves and sizes are behind it.
+        QTest::qWait(1000);
+        QCOMPARE(second.state(), QProcess::Running);
+    }
+    QCOMPARE(m_first.state(), QProcess::Running);
+    QVERIFY2(QFile::exists(job), "the running export's file was removed");
+    const QFileInfo after(database);
+    QCOMPARE(after.size(), stored.size());
+    QCOMPARE(after.lastModified(), stored.lastModified());
+    QDirIterator written(m_home.filePath(config), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
+    if (second.state() != QProcess::NotRunning) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    QVERIFY(QFile::remove(job));
 }
 
 QTEST_MAIN(TestProgram)

@@ -18,7 +18,6 @@
 #include <memory>
 #include <unordered_map>
 
-class QSqlRecord;
 class QFile;
 class QTemporaryFile;
 class QThreadPool;
@@ -255,9 +254,9 @@ protected:
     bool _writeSessionRows(Session& session, bool copy, qint64 personId);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
-    // Makes an unloaded session object (header only) of the given shooter from a row of the
-    // session query.
-    Session* _sessionFromRow(const QSqlRecord& row, qint64 storageId, Shooter* shooter);
+    // Makes an unloaded session object (header only) of the given shooter from the values of a row
+    // of the session query, in the query's column order.
+    Session* _sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter);
     // Finds or makes the placeholder shooter of each person id that has no person row and adds it
     // to shootersByPersonId; the new ones are written in one transaction. False, with nothing
     // written or added to the shooters, when a write fails.

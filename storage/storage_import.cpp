@@ -37,8 +37,9 @@ const char* const kDropCopySession = "DELETE FROM sessions WHERE session_id=?;";
 const char* const kFinishCopy = "UPDATE sessions SET uuid=?, person_id=? WHERE session_id=?;";
 
 // The work of one step, in samples; a shot's row and values count as many samples. A step of
-// this size takes a few milliseconds on a desktop machine of today, well within one frame.
-constexpr int kStepWork = 40000;
+// this size (80 traces of 2 s at 100 Hz) takes about 10 ms on a desktop machine of today, most of
+// it packing the samples, and leaves the window the rest of its frame.
+constexpr int kStepWork = 16000;
 constexpr int kShotWork = 40;
 
 int traceWork(const Trace* trace)

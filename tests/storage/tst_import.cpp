@@ -515,8 +515,9 @@ private slots:
         QVERIFY(temp.leftovers().isEmpty());
     }
 
-    // A cancel in the middle of a large session takes its rows back at once.
-    void cancelDuringLargeSession()
+    // The windows' writes go on between the steps of a large session; a cancel in the middle
+    // takes the session's rows back at once and keeps what the windows wrote.
+    void windowWritesDuringLargeSession()
     {
         REQUIRE_SQLITE3();
         TempDirectory temp(tempFolder());
@@ -526,15 +527,19 @@ private slots:
         auto storage = open(file);
         QVERIFY(storage);
         QVERIFY(stored(*storage, QStringLiteral("Cleo")));
-        const QString census0 = census(file);
         QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
         while (rows(file, QStringLiteral("traces")) < 10) {
             QVERIFY(storage->jobInProgress());
             tick(*storage);
         }
+        // Written as a window writes, without an event loop that would run the job meanwhile.
+        QVERIFY(storage->writeSession(build(*storage, storage->getShooter(QStringLiteral("Dan"), true))));
+        tick(*storage);
+        QVERIFY(rows(file, QStringLiteral("traces")) > 12);
         storage->jobCancel();
-        QCOMPARE(census(file), census0);
-        QCOMPARE(storage->sessions()->count(), 1);
+        // Cleo's and Dan's sessions: two traces of two shots each
+        QCOMPARE(census(file), QStringLiteral("2|2|4|8"));
+        QCOMPARE(storage->sessions()->count(), 2);
         QVERIFY(temp.leftovers().isEmpty());
     }
 };

@@ -1,10 +1,12 @@
 // Storage timings: saving a session of 60 shots with their traces, the write after a shot that
 // ends a long aiming (65 s at 256 Hz), eight windows writing after one shot each, and opening a catalogue of 10,000
 // sessions (shooters and session rows only). Opening is compared with its floor: reading every column of every session
-// row of the same file with one query and building no objects.
+// row of the same file with one query and building no objects. Last, importing an export file of one session of
+// 1,000, 3,000 and 10,000 shots: the whole import and its longest job step.
 //
-// Run by hand: ./bench_storage [repetitions] [folder for the files] [open]
-// ("open" skips the saving timings, for profiling the opening alone).
+// Run by hand: ./bench_storage [repetitions] [folder for the files] [open|import]
+// ("open" skips the saving timings, for profiling the opening alone; "import" runs the import of
+// long sessions alone).
 
 #include "records/session.h"
 #include "records/shooter.h"
@@ -16,11 +18,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 #include <QThread>
 #include <QUuid>
 
@@ -154,6 +158,129 @@ bool fillCatalogue(const QString& file, int sessions)
     return db.commit();
 }
 
+// Importing a long session: an export file holding one session of `shots` shots, ten a series,
+// each at the end of an aiming of 2 s at 100 Hz, every third aiming entering the target late.
+// The rows are written directly, in the program's blob formats, as the program itself would store
+// such a session.
+constexpr int kImportSamples = 200;
+
+bool buildImportFile(const QString& file, int shots)
+{
+    Storage storage;
+    if (!storage.createConnection(file, connectionName()))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(storage.connectionName());
+    const QByteArray noValues = serializeValues({});
+    db.transaction();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("INSERT INTO persons (person_id, name, name_uppercase) VALUES (1, 'Anna Berg', "
+                          "'ANNA BERG');"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO sessions (session_id, uuid, person_id, target_uuid, distance, caliber, timer, shot_count, "
+        "sample_rate, position, comments, properties, result, F) VALUES (1, ?, 1, ?, 10.0, 4.5, ?, ?, 100, 3, "
+        "'a long day', ?, 0, 0);"));
+    q.addBindValue(QUuid::createUuid().toString().toUpper());
+    q.addBindValue(kTargetUuid);
+    q.addBindValue(kStart);
+    q.addBindValue(shots);
+    q.addBindValue(noValues);
+    if (!q.exec())
+        return false;
+    QSqlQuery trace(db), shot(db);
+    trace.prepare(QStringLiteral("INSERT INTO traces (trace_id, session_id, timer, timer_enter, data, properties) "
+                                 "VALUES (?, 1, ?, ?, ?, ?);"));
+    shot.prepare(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, "
+                                "properties) VALUES (?, ?, ?, 1.0, ?, 0, ?);"));
+    QVector<Trace::Sample> samples(kImportSamples);
+    for (int k = 0; k < shots; ++k) {
+        for (int i = 0; i < kImportSamples; ++i) {
+            const float t = float(k * kImportSamples + i) / 100.0f;
+            samples[i] = Trace::Sample(std::sin(t * 1.7f) * 4.0f, std::cos(t * 1.3f) * 4.0f, 0.02f, qint16(-1));
+        }
+        const qint64 timer = kStart + qint64(k) * 10000;
+        trace.addBindValue(k + 1);
+        trace.addBindValue(timer);
+        trace.addBindValue(timer + (k % 3 ? 300 : 1500));
+        trace.addBindValue(serializeSamples(samples, false));
+        trace.addBindValue(noValues);
+        shot.addBindValue(k + 1);
+        shot.addBindValue(timer + (kImportSamples - 2) * 10);
+        shot.addBindValue(kImportSamples - 2);
+        shot.addBindValue(k / 10);
+        shot.addBindValue(noValues);
+        if (!trace.exec() || !shot.exec())
+            return false;
+    }
+    return db.commit();
+}
+
+// The import as the program runs it: the job's steps one after the other, each with the event
+// loop's turn that follows it (the objects it let go are deleted there). Prints the whole import's
+// time (the sum of its steps, the job timer's waits left out) and its longest step, next to the
+// time the same session takes to load.
+void importCase(QTextStream& out, const QString& folder, int repetitions)
+{
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    // The job's temporary copy goes into the bench's folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+    for (int shots : { 1000, 3000, 10000 }) {
+        const QString source = QDir(folder).filePath(QStringLiteral("import-%1.kavri-quorix").arg(shots));
+        if (!buildImportFile(source, shots)) {
+            out << "cannot build the import file\n";
+            continue;
+        }
+        std::unique_ptr<Storage> file;
+        const double loadMs = timeMs(
+            repetitions,
+            [&] {
+                file = std::make_unique<Storage>();
+                file->createConnection(source, connectionName());
+            },
+            [&] {
+                if (!file->sessionFetchMore(file->sessions()->at(0)))
+                    out << "load failed\n";
+            });
+        file.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        std::vector<double> totals;
+        std::vector<double> longest;
+        int steps = 0;
+        for (int r = 0; r < repetitions; ++r) {
+            const QString target = QDir(folder).filePath(QStringLiteral("import-%1-%2.dat").arg(shots).arg(r));
+            Storage storage;
+            if (!storage.createConnection(target, connectionName()) || !storage.importFile(QUrl::fromLocalFile(source)))
+                out << "import failed\n";
+            double total = 0;
+            double worst = 0;
+            steps = 0;
+            while (storage.jobInProgress()) {
+                QElapsedTimer t;
+                t.start();
+                QMetaObject::invokeMethod(&storage, "_jobTimer", Qt::DirectConnection);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                total += ms;
+                worst = std::max(worst, ms);
+                ++steps;
+            }
+            if (storage.sessions()->count() != 1)
+                out << "import lost the session\n";
+            totals.push_back(total);
+            longest.push_back(worst);
+        }
+        out << QStringLiteral("import session of %1 shots: %2 ms\n").arg(shots).arg(median(totals), 0, 'f', 1);
+        out << QStringLiteral("import session of %1 shots: longest step %2 ms (%3 steps; loading the session "
+                              "alone: %4 ms, the import %5 times that)\n")
+                   .arg(shots)
+                   .arg(median(longest), 0, 'f', 1)
+                   .arg(steps)
+                   .arg(loadMs, 0, 'f', 1)
+                   .arg(median(totals) / loadMs, 0, 'f', 1);
+    }
+    qputenv("XDG_DATA_HOME", previousData);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,6 +297,10 @@ int main(int argc, char** argv)
     targets.appendTarget(target);
 
     const bool openOnly = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("open");
+    if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("import")) {
+        importCase(out, dir.path(), repetitions);
+        return 0;
+    }
 
     // Saving: a whole session of 60 shots written at once (a new session, every row inserted),
     // and the same session written after each shot as the range does (only the new rows).
@@ -396,5 +527,8 @@ int main(int argc, char** argv)
                    .arg(kCatalogueSessions)
                    .arg(closeTime(catalogue), 0, 'f', 1);
     }
+
+    if (!openOnly)
+        importCase(out, dir.path(), std::min(repetitions, 3));
     return 0;
 }

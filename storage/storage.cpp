@@ -97,7 +97,7 @@ bool Storage::createConnection(const QString& fileName, const QString& connectio
         }
     }
 
-    if (initSchema() && initShooters() && initSessions()) {
+    if (initSchema() && _dropUnfinishedCopies() && initShooters() && initSessions()) {
         set_state(opened);
         return true;
     }

@@ -18,7 +18,6 @@
 #include <memory>
 #include <unordered_map>
 
-class QSqlRecord;
 class QFile;
 class QTemporaryFile;
 class QThreadPool;
@@ -252,12 +251,22 @@ protected:
     // transaction (inside a batch of writeSessions, a savepoint of the batch's transaction), with
     // the statements prepared on its connection. copy: every row is inserted anew and only
     // pendingStorageId of the objects is touched. personId: the row of the session's shooter.
-    bool _writeSessionRows(Session& session, bool copy, qint64 personId);
+    // newShooter: a copy's shooter that this database does not know yet; its person row is
+    // inserted in the same transaction and gives personId.
+    bool _writeSessionRows(Session& session, bool copy, qint64 personId, Shooter* newShooter = nullptr);
+    // The row of one trace and its shots' rows (new or changed ones; all of them for a copy), under
+    // the given session row.
+    bool _writeTraceRows(Trace& trace, qint64 sessionRowId, bool copy);
+    // Inserts the session's own row under the given uuid; rowId is the new row's id.
+    bool _insertSessionRow(Session& session, const QString& uuid, qint64 personId, qint64& rowId);
+    // A shooter of that name for this storage that has no row yet; null for a name that cleans to
+    // nothing.
+    std::unique_ptr<Shooter> _unwrittenShooter(const QString& name);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
-    // Makes an unloaded session object (header only) of the given shooter from a row of the
-    // session query.
-    Session* _sessionFromRow(const QSqlRecord& row, qint64 storageId, Shooter* shooter);
+    // Makes an unloaded session object (header only) of the given shooter from the values of a row
+    // of the session query, in the query's column order.
+    Session* _sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter);
     // Finds or makes the placeholder shooter of each person id that has no person row and adds it
     // to shootersByPersonId; the new ones are written in one transaction. False, with nothing
     // written or added to the shooters, when a write fails.
@@ -301,6 +310,26 @@ private:
     void _jobDropStorageAndFile();
     void _jobDeleteNext();
     bool _importFailed(const QString& message);
+    // A session too large for one step is copied over several (see storage_import.cpp).
+    bool _importCopyStart(Session* session);
+    bool _importCopyStep();
+    // Drops a copy under way and counts the file as failed.
+    bool _importCopyFailed();
+    // Saves the import's shooter and ends the copy of one session: the source is unloaded and the
+    // list reloaded.
+    void _importCopyDone(Session* session);
+    // Removes the rows of a copy under way (a cancel or a failure); true when nothing is left.
+    bool _importCopyDrop();
+    // Removes what a copy cut short by a killed program left in the file; called on opening, a
+    // failure is a database failure.
+    bool _dropUnfinishedCopies();
+    struct ImportCopy {
+        QPointer<Session> source;
+        qint64 rowId = 0; // its session row, under a stand-in uuid until the last step
+        int nextTrace = 0;
+        int steps = 0; // steps still counted in jobTotal
+    };
+    ImportCopy m_importCopy;
 
     enum class RowDeletion { Deleted, NotFound, Failed };
     RowDeletion _deleteSessionRows(const QString& uuid);

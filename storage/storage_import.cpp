@@ -1,13 +1,84 @@
 #include "storage/storage.h"
 
 #include "records/session.h"
+#include "records/shooter.h"
+#include "records/trace.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QUuid>
 
 // An export file is imported from a temporary copy: the copy is opened (and upgraded when it is
 // older) as a secondary storage, so the user's file is only ever read.
+//
+// A session is copied within one tick when it is small. A larger one would hold the window for as
+// long as its rows take to write, so its rows go in over several ticks, each in a transaction of
+// its own, and the shooting windows' writes go on between them. Until the last step its session
+// row carries a stand-in uuid that no session has (it begins with kUnfinished); the last step
+// writes the shooter, when it is new, and gives the row the session's own uuid. A program killed
+// on the way leaves only rows under the stand-in, which the next open removes.
+
+namespace {
+
+const QChar kUnfinished = QLatin1Char('*');
+const char* const kHasUnfinished = "SELECT 1 FROM sessions WHERE substr(uuid, 1, 1)='*' LIMIT 1;";
+const char* const kDropUnfinishedShots
+    = "DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE session_id IN (SELECT session_id "
+      "FROM sessions WHERE substr(uuid, 1, 1)='*'));";
+const char* const kDropUnfinishedTraces
+    = "DELETE FROM traces WHERE session_id IN (SELECT session_id FROM sessions WHERE substr(uuid, 1, 1)='*');";
+const char* const kDropUnfinishedSessions = "DELETE FROM sessions WHERE substr(uuid, 1, 1)='*';";
+const char* const kDropCopyShots
+    = "DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE session_id=?);";
+const char* const kDropCopyTraces = "DELETE FROM traces WHERE session_id=?;";
+const char* const kDropCopySession = "DELETE FROM sessions WHERE session_id=?;";
+const char* const kFinishCopy = "UPDATE sessions SET uuid=?, person_id=? WHERE session_id=?;";
+
+// The work of one step, in samples; a shot's row and values count as many samples. A step of
+// this size (80 traces of 2 s at 100 Hz) takes about 10 ms on a desktop machine of today, most of
+// it packing the samples, and leaves the window the rest of its frame.
+constexpr int kStepWork = 16000;
+constexpr int kShotWork = 40;
+
+int traceWork(const Trace* trace)
+{
+    return trace ? trace->samples().size() + kShotWork * trace->shots()->count() : 0;
+}
+
+// The steps that copying the session's traces takes, as _importCopyStep cuts them.
+int copySteps(const Session& session)
+{
+    QQmlObjectListModel<Trace>* segments = session.segments();
+    int steps = 0;
+    int work = 0;
+    for (int i = 0; i < segments->count(); ++i) {
+        const int w = traceWork(segments->at(i));
+        if (steps == 0 || (work > 0 && work + w > kStepWork)) {
+            ++steps;
+            work = 0;
+        }
+        work += w;
+    }
+    return steps;
+}
+
+bool runAll(QSqlDatabase& db, std::initializer_list<const char*> statements, qint64 id = 0)
+{
+    for (const char* statement : statements) {
+        QSqlQuery q(db);
+        if (!q.prepare(QString::fromLatin1(statement)))
+            return false;
+        if (id != 0)
+            q.bindValue(0, id);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool Storage::importFile(QUrl url)
 {
@@ -74,6 +145,8 @@ bool Storage::_jobStageImportOpenSecondaryStorage()
 
 bool Storage::_jobStageImportCopySession()
 {
+    if (m_importCopy.rowId != 0)
+        return _importCopyStep();
     Session* session = nullptr;
     // Sessions already stored here are skipped within the same tick; the stored one wins.
     while (!session) {
@@ -89,16 +162,153 @@ bool Storage::_jobStageImportCopySession()
         }
     }
 
-    if (!m_jobStorage || !m_jobStorage->sessionFetchMore(session) || !writeSession(session)) {
-        update_jobDone(m_jobDone + 1 + m_jobSessions->count());
-        return _importFailed(tr("File %1 is not a valid KAVRI document.").arg(m_jobPath));
-    }
+    if (!m_jobStorage || !m_jobStorage->sessionFetchMore(session))
+        return _importCopyFailed();
+    if (copySteps(*session) > 1)
+        return _importCopyStart(session) || _importCopyFailed();
+    if (!writeSession(session))
+        return _importCopyFailed();
+    _importCopyDone(session);
+    return true;
+}
+
+bool Storage::_importCopyFailed()
+{
+    _importCopyDrop();
+    // The file's remaining steps count as done.
+    update_jobDone(m_jobDone + 1 + m_jobSessions->count() + m_importCopy.steps);
+    m_importCopy = ImportCopy();
+    return _importFailed(tr("File %1 is not a valid KAVRI document.").arg(m_jobPath));
+}
+
+void Storage::_importCopyDone(Session* session)
+{
     session->unload();
     initSessions();
     update_jobDone(m_jobDone + 1);
     if (m_jobSessions->isEmpty())
         set_jobStage(JobImportCleanup);
+}
+
+bool Storage::_importCopyStart(Session* session)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return false;
+    const QString standIn = kUnfinished + QUuid::createUuid().toString(QUuid::WithoutBraces) + kUnfinished;
+    qint64 rowId = 0;
+    if (!_insertSessionRow(*session, standIn, 0, rowId) || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    m_importCopy.source = session;
+    m_importCopy.rowId = rowId;
+    m_importCopy.nextTrace = 0;
+    m_importCopy.steps = copySteps(*session);
+    update_jobTotal(m_jobTotal + m_importCopy.steps);
     return true;
+}
+
+bool Storage::_importCopyStep()
+{
+    Session* session = m_importCopy.source.data();
+    if (!session)
+        return _importCopyFailed();
+    QQmlObjectListModel<Trace>* segments = session->segments();
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return _importCopyFailed();
+    int work = 0;
+    int next = m_importCopy.nextTrace;
+    for (; next < segments->count(); ++next) {
+        Trace* trace = segments->at(next);
+        const int w = traceWork(trace);
+        if (work > 0 && work + w > kStepWork)
+            break;
+        work += w;
+        if (trace && !_writeTraceRows(*trace, m_importCopy.rowId, true)) {
+            db.rollback();
+            return _importCopyFailed();
+        }
+    }
+
+    std::unique_ptr<Shooter> newShooter;
+    const bool last = next >= segments->count();
+    if (last) {
+        // The shooter is found here by name, or comes with this last step: a copy that never
+        // finishes leaves no shooter without sessions.
+        Shooter* source = session->shooter();
+        Shooter* mine = source ? getShooter(source->name(), false) : nullptr;
+        if (!mine && source)
+            newShooter = _unwrittenShooter(source->name());
+        Shooter* shooter = mine ? mine : newShooter.get();
+        QSqlQuery* finish = _preparedStatement(kFinishCopy);
+        bool ok = shooter && finish && writeShooter(shooter) && shooter->storageId() != 0;
+        if (ok) {
+            finish->bindValue(0, session->uuid());
+            finish->bindValue(1, qint64(shooter->storageId()));
+            finish->bindValue(2, m_importCopy.rowId);
+            ok = finish->exec();
+        }
+        if (!ok) {
+            db.rollback();
+            return _importCopyFailed();
+        }
+    }
+    if (!db.commit()) {
+        db.rollback();
+        return _importCopyFailed();
+    }
+    m_importCopy.nextTrace = next;
+    --m_importCopy.steps;
+    update_jobDone(m_jobDone + 1);
+    if (!last)
+        return true;
+
+    if (newShooter)
+        m_shooters->append(newShooter.release());
+    m_importCopy = ImportCopy();
+    _importCopyDone(session);
+    return true;
+}
+
+bool Storage::_importCopyDrop()
+{
+    if (m_importCopy.rowId == 0)
+        return true;
+    const qint64 rowId = m_importCopy.rowId;
+    m_importCopy.rowId = 0;
+    QSqlDatabase db = database();
+    if (db.transaction()) {
+        if (runAll(db, { kDropCopyShots, kDropCopyTraces, kDropCopySession }, rowId) && db.commit())
+            return true;
+        db.rollback();
+    }
+    qCWarning(lcStorage) << "the rows of an import cut short stay in the file until it is opened again";
+    return false;
+}
+
+bool Storage::_dropUnfinishedCopies()
+{
+    QSqlDatabase db = database();
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromLatin1(kHasUnfinished))) {
+            set_state(errorDatabaseFailure);
+            return false;
+        }
+        // Nothing to remove: the file is not written, as a failed or damaged open must leave it.
+        if (!q.next())
+            return true;
+    }
+    if (db.transaction()) {
+        if (runAll(db, { kDropUnfinishedShots, kDropUnfinishedTraces, kDropUnfinishedSessions }) && db.commit())
+            return true;
+        db.rollback();
+    }
+    set_state(errorDatabaseFailure);
+    return false;
 }
 
 bool Storage::_jobStageImportCleanup()

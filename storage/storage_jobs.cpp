@@ -46,6 +46,8 @@ void Storage::_jobTearDown()
     m_importQueue.clear();
     m_jobSessions->clear();
     m_jobShooters->clear();
+    _importCopyDrop();
+    m_importCopy = ImportCopy();
     // The secondary storage writes into the temporary file while it closes, so it goes first.
     delete m_jobStorage.data();
     delete m_jobTempFile.data();
@@ -316,6 +318,9 @@ void Storage::jobCancel()
     }
     m_jobSessions->clear();
     m_jobShooters->clear();
+    // A session copied in part takes its rows back; the sessions copied before it stay.
+    _importCopyDrop();
+    m_importCopy = ImportCopy();
     _jobDropStorageAndFile();
     update_jobTotal(0);
     update_jobDone(0);

@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include <cmath>
@@ -63,6 +62,7 @@ enum SessionColumn {
     ColComments,
     ColProperties,
     ColF,
+    kSessionColumns
 };
 
 } // namespace
@@ -111,7 +111,11 @@ bool Storage::initSessions()
     // Every row is read before anything is written: a failed write on this connection rolls back
     // and makes SQLite seek the read cursor again, which on a damaged page lands on rows already
     // read; with a placeholder shooter written per row, the read then never ended.
-    QList<QSqlRecord> rows;
+    // The values go into one flat vector, a row after the other: a record per row would cost a
+    // field object per column, and a catalogue of thousands of sessions would open at several
+    // times the cost of its read.
+    QVector<QVariant> values;
+    int rowCount = 0;
     {
         QSqlQuery q(database());
         q.setForwardOnly(true);
@@ -119,8 +123,11 @@ bool Storage::initSessions()
             set_state(errorDatabaseFailure);
             return false;
         }
-        while (q.next())
-            rows.append(q.record());
+        while (q.next()) {
+            for (int c = 0; c < kSessionColumns; ++c)
+                values.append(q.value(c));
+            ++rowCount;
+        }
     }
 
     QHash<qint64, Session*> stale;
@@ -144,18 +151,18 @@ bool Storage::initSessions()
     };
     QVector<NewRow> newRows;
     QList<qint64> missingPersons;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QSqlRecord& row = rows.at(i);
+    for (int i = 0; i < rowCount; ++i) {
+        const QVariant* row = values.constData() + i * kSessionColumns;
         qint64 id = 0;
-        if (!rowid::fromVariant(row.value(ColSessionId), id)) {
-            qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << row.value(ColSessionId);
+        if (!rowid::fromVariant(row[ColSessionId], id)) {
+            qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << row[ColSessionId];
             continue;
         }
         if (stale.remove(id))
             continue;
         qint64 personId = 0;
-        if (!rowid::fromVariant(row.value(ColPersonId), personId)) {
-            qCWarning(lcStorage) << "session" << id << "names an unusable person id:" << row.value(ColPersonId);
+        if (!rowid::fromVariant(row[ColPersonId], personId)) {
+            qCWarning(lcStorage) << "session" << id << "names an unusable person id:" << row[ColPersonId];
             continue;
         }
         if (!shootersByPersonId.contains(personId) && !missingPersons.contains(personId))
@@ -170,7 +177,8 @@ bool Storage::initSessions()
 
     QList<Session*> collected;
     for (const NewRow& entry : qAsConst(newRows))
-        collected.append(_sessionFromRow(rows.at(entry.row), entry.id, shootersByPersonId.value(entry.personId)));
+        collected.append(_sessionFromRow(
+            values.constData() + entry.row * kSessionColumns, entry.id, shootersByPersonId.value(entry.personId)));
 
     for (Session* session : qAsConst(stale))
         m_sessions->remove(session);
@@ -210,34 +218,34 @@ bool Storage::_placeholderShooters(const QList<qint64>& personIds, QHash<qint64,
     return false;
 }
 
-Session* Storage::_sessionFromRow(const QSqlRecord& row, qint64 storageId, Shooter* shooter)
+Session* Storage::_sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter)
 {
-    int caliberUnits = row.value(ColCaliberUnits).toInt();
+    int caliberUnits = row[ColCaliberUnits].toInt();
     if (caliberUnits == RealValue::MMS)
         caliberUnits = RealValue::CALIBER_MMS;
-    const uint position = row.value(ColPosition).toUInt();
+    const uint position = row[ColPosition].toUInt();
     // Any F that the writer accepts (the column holds a 32-bit int) comes back unchanged.
     bool fOk = false;
-    const qlonglong f = row.value(ColF).toLongLong(&fOk);
+    const qlonglong f = row[ColF].toLongLong(&fOk);
     const bool fFits = fOk && f >= std::numeric_limits<int>::min() && f <= std::numeric_limits<int>::max();
-    const ushort sampleRate = ushort(row.value(ColSampleRate).toUInt());
+    const ushort sampleRate = ushort(row[ColSampleRate].toUInt());
 
     // A listed session gets its lists and its values when it is opened or asked for them.
     auto* session = new Session(this, nullptr, Session::Lists::OnFirstUse);
     session->update_requiresFetchMore(true);
     session->setStorageId(storageId);
-    session->set_uuid(row.value(ColUuid).toString());
+    session->set_uuid(row[ColUuid].toString());
     session->set_shooter(shooter);
-    session->set_targetUuid(row.value(ColTargetUuid).toString());
-    session->set_distance(offeredDistance(session->targetDescriptor(),
-        RealValue(row.value(ColDistance).toDouble(), row.value(ColDistanceUnits).toInt())));
-    session->set_caliber(RealValue(row.value(ColCaliber).toDouble(), caliberUnits));
-    session->update_timer(row.value(ColTimer).toLongLong());
-    session->update_summaryShotCount(int(row.value(ColShotCount).toUInt() & 0xFFFF));
+    session->set_targetUuid(row[ColTargetUuid].toString());
+    session->set_distance(offeredDistance(
+        session->targetDescriptor(), RealValue(row[ColDistance].toDouble(), row[ColDistanceUnits].toInt())));
+    session->set_caliber(RealValue(row[ColCaliber].toDouble(), caliberUnits));
+    session->update_timer(row[ColTimer].toLongLong());
+    session->update_summaryShotCount(int(row[ColShotCount].toUInt() & 0xFFFF));
     session->update_sampleRate(sampleRate);
     session->set_position(position >= 1 && position <= 3 ? int(position) : int(Session::PositionUndefined));
-    session->set_comments(row.value(ColComments).toString());
-    session->installValuesBlob(row.value(ColProperties).toByteArray(), &deserializeValues);
+    session->set_comments(row[ColComments].toString());
+    session->installValuesBlob(row[ColProperties].toByteArray(), &deserializeValues);
     session->set_F(fFits ? int(f) : 0);
     if (sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256) {
         session->update_filterCutoff(0.5);

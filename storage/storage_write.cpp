@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -120,19 +121,28 @@ bool Storage::writeSession(Session* session)
         return false;
 
     qint64 personId = 0;
+    std::unique_ptr<Shooter> newShooter;
     if (own) {
         if (!writeShooter(shooter))
             return false;
         personId = shooter->storageId();
     } else {
-        Shooter* mine = getShooter(shooter->name(), true);
-        if (!mine)
+        Shooter* mine = getShooter(shooter->name(), false);
+        if (mine && mine->storageId() != 0) {
+            personId = mine->storageId();
+        } else if (!mine) {
+            newShooter = _unwrittenShooter(shooter->name());
+            if (!newShooter)
+                return false;
+        } else {
             return false;
-        personId = mine->storageId();
+        }
     }
 
-    if (!_writeSessionRows(*session, !own, personId))
+    if (!_writeSessionRows(*session, !own, personId, newShooter.get()))
         return false;
+    if (newShooter)
+        m_shooters->append(newShooter.release());
     if (!own)
         return true;
 
@@ -163,7 +173,26 @@ void Storage::_sessionRowsStored(Session& session)
     session.update_dirty(false);
 }
 
-bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId)
+bool Storage::_insertSessionRow(Session& session, const QString& uuid, qint64 personId, qint64& rowId)
+{
+    QVariantList values = sessionHeader(session, personId, escapedCommentsString(session.comments()));
+    values[0] = uuid;
+    values << session.shots()->count() << serializeValues(session.values())
+           << (session.stat() ? session.stat()->resultInt() : 0) << session.F();
+    return insert(_preparedStatement(kInsertSession), values, rowId);
+}
+
+std::unique_ptr<Shooter> Storage::_unwrittenShooter(const QString& name)
+{
+    const QString key = escapedNameString(name);
+    if (key.isEmpty())
+        return nullptr;
+    auto shooter = std::make_unique<Shooter>(this, nullptr);
+    shooter->set_name(key);
+    return shooter;
+}
+
+bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Shooter* newShooter)
 {
     QSqlDatabase db = database();
     // Inside a batch the session's rows are a savepoint of the batch's transaction: a session that
@@ -196,13 +225,18 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId)
         return false;
     };
 
+    // A copy's shooter that this database does not know yet comes with the session's rows: a copy
+    // that fails, or a program killed before its commit, leaves no shooter without sessions.
+    if (newShooter) {
+        if (!writeShooter(newShooter))
+            return fail();
+        personId = newShooter->storageId();
+    }
+
     session.setPendingStorageId(session.storageId());
     if (session.storageId() == 0 || copy) {
-        QVariantList values = sessionHeader(session, personId, comments);
-        values << session.shots()->count() << serializeValues(session.values())
-               << (session.stat() ? session.stat()->resultInt() : 0) << session.F();
         qint64 id = 0;
-        if (!insert(_preparedStatement(kInsertSession), values, id))
+        if (!_insertSessionRow(session, session.uuid(), personId, id))
             return fail();
         session.setPendingStorageId(id);
     } else if (session.requiresFetchMore()) {
@@ -223,52 +257,8 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId)
     QQmlObjectListModel<Trace>* segments = session.segments();
     for (int i = 0; i < segments->count(); ++i) {
         Trace* trace = segments->at(i);
-        if (!trace)
-            continue;
-        trace->setPendingStorageId(trace->storageId());
-        const bool insertTrace = trace->storageId() == 0 || copy;
-        if (insertTrace || trace->isDirty()) {
-            // A copy goes to another file in one go; the store's own rows are packed tightly later.
-            QVariantList values { session.pendingStorageId(), qint64(trace->timerStart()), qint64(trace->timerEnter()),
-                serializeSamples(trace->samples(), !copy), serializeValues(trace->values()) };
-            if (insertTrace) {
-                qint64 id = 0;
-                if (!insert(_preparedStatement(kInsertTrace), values, id))
-                    return fail();
-                trace->setPendingStorageId(id);
-                // The id may be that of a deleted row whose packed samples are still on their way;
-                // they must not land in this one.
-                m_sampleWriteSerials.remove(id);
-            } else {
-                values << qint64(trace->storageId());
-                if (!run(_preparedStatement(kUpdateTrace), values))
-                    return fail();
-            }
-        }
-
-        QQmlObjectListModel<Shot>* shots = trace->shots();
-        for (int j = 0; j < shots->count(); ++j) {
-            Shot* shot = shots->at(j);
-            if (!shot)
-                continue;
-            shot->setPendingStorageId(shot->storageId());
-            const bool insertShot = shot->storageId() == 0 || copy;
-            if (!insertShot && !shot->isDirty())
-                continue;
-            const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
-            QVariantList values { trace->pendingStorageId(), qint64(shot->timer()), int(shot->offset()), phase,
-                shot->serieIndex(), shot->isMissed() ? 1 : 0, serializeValues(shot->values()) };
-            if (insertShot) {
-                qint64 id = 0;
-                if (!insert(_preparedStatement(kInsertShot), values, id))
-                    return fail();
-                shot->setPendingStorageId(id);
-            } else {
-                values << qint64(shot->storageId());
-                if (!run(_preparedStatement(kUpdateShot), values))
-                    return fail();
-            }
-        }
+        if (trace && !_writeTraceRows(*trace, session.pendingStorageId(), copy))
+            return fail();
     }
 
     if (nested)
@@ -276,5 +266,54 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId)
     // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
     if (!db.commit())
         return fail();
+    return true;
+}
+
+bool Storage::_writeTraceRows(Trace& trace, qint64 sessionRowId, bool copy)
+{
+    trace.setPendingStorageId(trace.storageId());
+    const bool insertTrace = trace.storageId() == 0 || copy;
+    if (insertTrace || trace.isDirty()) {
+        // A copy goes to another file in one go; the store's own rows are packed tightly later.
+        QVariantList values { sessionRowId, qint64(trace.timerStart()), qint64(trace.timerEnter()),
+            serializeSamples(trace.samples(), !copy), serializeValues(trace.values()) };
+        if (insertTrace) {
+            qint64 id = 0;
+            if (!insert(_preparedStatement(kInsertTrace), values, id))
+                return false;
+            trace.setPendingStorageId(id);
+            // The id may be that of a deleted row whose packed samples are still on their way;
+            // they must not land in this one.
+            m_sampleWriteSerials.remove(id);
+        } else {
+            values << qint64(trace.storageId());
+            if (!run(_preparedStatement(kUpdateTrace), values))
+                return false;
+        }
+    }
+
+    QQmlObjectListModel<Shot>* shots = trace.shots();
+    for (int j = 0; j < shots->count(); ++j) {
+        Shot* shot = shots->at(j);
+        if (!shot)
+            continue;
+        shot->setPendingStorageId(shot->storageId());
+        const bool insertShot = shot->storageId() == 0 || copy;
+        if (!insertShot && !shot->isDirty())
+            continue;
+        const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
+        QVariantList values { trace.pendingStorageId(), qint64(shot->timer()), int(shot->offset()), phase,
+            shot->serieIndex(), shot->isMissed() ? 1 : 0, serializeValues(shot->values()) };
+        if (insertShot) {
+            qint64 id = 0;
+            if (!insert(_preparedStatement(kInsertShot), values, id))
+                return false;
+            shot->setPendingStorageId(id);
+        } else {
+            values << qint64(shot->storageId());
+            if (!run(_preparedStatement(kUpdateShot), values))
+                return false;
+        }
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "blobstream.h"
 #include "jobfixture.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -46,6 +47,20 @@ private:
             if (uuids)
                 *uuids << session->uuid();
         }
+        return file;
+    }
+
+    // An export file with one session of the shooter that takes several import steps: traces of
+    // long aimings with a shot each.
+    QString largeExportFile(const QString& shooter, int traces, QStringList* uuids = nullptr)
+    {
+        const QString file = newFile(QStringLiteral(".kavri-quorix"));
+        auto storage = open(file);
+        Session* session = storage ? stored(*storage, shooter, Shape { traces, 2000, 1, true }) : nullptr;
+        if (!session)
+            return QString();
+        if (uuids)
+            *uuids << session->uuid();
         return file;
     }
 
@@ -388,6 +403,144 @@ private slots:
         QCOMPARE(rows(file, QStringLiteral("sessions")), 2);
         QCOMPARE(storage->sessions()->count(), 2);
         QVERIFY(byUuid(*storage, uuids.at(0)) && byUuid(*storage, uuids.at(1)));
+    }
+
+    // A shooter that this database does not know comes with the session's rows: when they are
+    // refused (here by a trigger, as a full disk or a kill before the commit would), no shooter
+    // without sessions stays, in the file or in the list. A small session is copied in one step,
+    // a large one over several; the row written last is refused.
+    void refusedCopyLeavesNoShooter_data()
+    {
+        QTest::addColumn<int>("traces");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("one step, session row refused") << 2 << "INSERT";
+        QTest::newRow("several steps, last step refused") << 40 << "UPDATE";
+    }
+
+    void refusedCopyLeavesNoShooter()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(int, traces);
+        QFETCH(QString, refused);
+        TempDirectory temp(tempFolder());
+        const QString source = largeExportFile(QStringLiteral("Anna Berg"), traces);
+        QVERIFY(!source.isEmpty());
+        const QString file = newFile();
+        {
+            auto storage = open(file);
+            QVERIFY(stored(*storage, QStringLiteral("Cleo")));
+        }
+        QVERIFY(sqlitecli::run(file,
+            QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON sessions BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                .arg(refused))
+                    .isEmpty());
+        const QString census0 = census(file);
+        auto storage = open(file);
+        QVERIFY(storage);
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        runJob(*storage);
+
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(census(file), census0);
+        QVERIFY(!storage->getShooter(QStringLiteral("Anna Berg"), false));
+        QCOMPARE(storage->shooters()->count(), 1);
+        QCOMPARE(storage->sessions()->count(), 1);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // A large session is copied over several steps, and the progress moves at each. The program
+    // killed after any of them loses and damages nothing: the file as it is then opens with the
+    // sessions it had, or with these and the whole imported one, and the shooter only with it.
+    void largeSessionInStepsSurvivesKill()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString source = largeExportFile(QStringLiteral("Anna Berg"), 60, &uuids);
+        QVERIFY(!source.isEmpty());
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QVERIFY(stored(*storage, QStringLiteral("Cleo")));
+        const QString census0 = census(file);
+        auto original = open(source);
+        QVERIFY(original);
+        Session* from = byUuid(*original, uuids.at(0));
+        QVERIFY(from && original->sessionFetchMore(from));
+        const QString census1
+            = QStringLiteral("2|2|%1|%2").arg(2 + from->segments()->count()).arg(4 + from->shots()->count());
+
+        QSignalSpy progress(storage.get(), &Storage::jobProgressChanged);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        int ticks = 0;
+        bool complete = false;
+        while (storage->jobInProgress()) {
+            tick(*storage);
+            ++ticks;
+            // What a kill now would leave: the file as it is between two steps, opened anew.
+            const QString killed = m_dir.filePath(QStringLiteral("killed%1.dat").arg(ticks));
+            QVERIFY(QFile::copy(file, killed));
+            auto reopened = open(killed);
+            QVERIFY(reopened);
+            const bool imported = byUuid(*reopened, uuids.at(0)) != nullptr;
+            QVERIFY(!complete || imported);
+            complete = imported;
+            QCOMPARE(reopened->sessions()->count(), imported ? 2 : 1);
+            QCOMPARE(reopened->shooters()->count(), imported ? 2 : 1);
+            reopened.reset();
+            QCOMPARE(census(killed), imported ? census1 : census0);
+        }
+        QVERIFY(complete);
+        // dequeue, copy, open, load, 2 copy steps at least, cleanup
+        QVERIFY2(ticks >= 7, qPrintable(QString::number(ticks)));
+        QSet<double> seen;
+        for (const QList<QVariant>& args : qAsConst(progress)) {
+            const double value = args.at(0).toDouble();
+            if (value > 0 && value < 1)
+                seen.insert(value);
+        }
+        QVERIFY(seen.size() >= 4);
+
+        Session* copied = byUuid(*storage, uuids.at(0));
+        QVERIFY(copied && storage->sessionFetchMore(copied));
+        QCOMPARE(copied->segments()->count(), from->segments()->count());
+        QCOMPARE(copied->shots()->count(), from->shots()->count());
+        const QVector<Trace::Sample> copiedSamples = copied->segments()->last()->samples();
+        const QVector<Trace::Sample> fromSamples = from->segments()->last()->samples();
+        QCOMPARE(copiedSamples.size(), fromSamples.size());
+        QCOMPARE(copiedSamples.last().x(), fromSamples.last().x());
+        QCOMPARE(copiedSamples.last().trigger(), fromSamples.last().trigger());
+        QCOMPARE(copied->shooter()->name(), QStringLiteral("Anna Berg"));
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // The windows' writes go on between the steps of a large session; a cancel in the middle
+    // takes the session's rows back at once and keeps what the windows wrote.
+    void windowWritesDuringLargeSession()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        const QString source = largeExportFile(QStringLiteral("Anna Berg"), 60);
+        QVERIFY(!source.isEmpty());
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QVERIFY(stored(*storage, QStringLiteral("Cleo")));
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        while (rows(file, QStringLiteral("traces")) < 10) {
+            QVERIFY(storage->jobInProgress());
+            tick(*storage);
+        }
+        // Written as a window writes, without an event loop that would run the job meanwhile.
+        QVERIFY(storage->writeSession(build(*storage, storage->getShooter(QStringLiteral("Dan"), true))));
+        tick(*storage);
+        QVERIFY(rows(file, QStringLiteral("traces")) > 12);
+        storage->jobCancel();
+        // Cleo's and Dan's sessions: two traces of two shots each
+        QCOMPARE(census(file), QStringLiteral("2|2|4|8"));
+        QCOMPARE(storage->sessions()->count(), 2);
+        QVERIFY(temp.leftovers().isEmpty());
     }
 };
 

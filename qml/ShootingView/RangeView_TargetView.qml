@@ -34,9 +34,10 @@ ColumnLayout {
         // The widths of the row's parts, worked out from the row's width alone. The shot list keeps
         // its own width while the window has room for it; in a narrow window the target keeps a
         // third of the row (with the side panel open, the list and the panel take at most a third
-        // each) and the list clips its last columns. Nothing here reads a width that the row's
-        // layout sets: a panel sized from the list's laid-out width, in a row too narrow for both,
-        // made the layout widen the row, which resized the panel again (a polish loop).
+        // each) and the list leaves out the columns that no longer fit. Nothing here reads a width
+        // that the row's layout sets: a panel sized from the list's laid-out width, in a row too
+        // narrow for both, made the layout widen the row, which resized the panel again (a polish
+        // loop).
         readonly property bool panelShown: root.range ? root.range.displayPanel : false
         // the row less the spacing between its shown parts
         readonly property real room: Math.max(0, rowLayout.width
@@ -497,6 +498,7 @@ ColumnLayout {
                     objectName: "sidePane"
                     range: root.range
                     width: Math.max(sidePanel.width, implicitWidth)
+                    shownWidth: sidePanel.width
                 }
             }
         }

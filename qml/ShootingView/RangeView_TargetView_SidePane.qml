@@ -10,6 +10,10 @@ Pane {
     id: root
 
     property var range
+    // The width of the panel that shows the pane: the pane itself may be wider, for its widest row,
+    // and scrolls sideways in the panel, but the comments wrap inside what the panel shows, so that
+    // no line of them starts beyond its left edge. Unset, the pane is shown whole.
+    property real shownWidth: Number.POSITIVE_INFINITY
 
     readonly property var session: range ? range.session : null
     readonly property bool live: session ? session.live : false
@@ -31,6 +35,7 @@ Pane {
             implicitWidth: 100
             text: root.session ? root.session.comments : ""
             Layout.fillWidth: true
+            Layout.maximumWidth: root.shownWidth
             Layout.fillHeight: true
             Layout.columnSpan: 2
 
@@ -62,6 +67,7 @@ Pane {
             visible: !root.live && !!root.session && root.session.comments !== ""
             implicitHeight: labelComments.implicitHeight
             Layout.fillWidth: true
+            Layout.maximumWidth: root.shownWidth
             Layout.columnSpan: 2
 
             Label {

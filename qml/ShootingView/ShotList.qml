@@ -81,6 +81,21 @@ ListView {
         return sum
     }
 
+    // How many of the columns, counted in their order, the list's width holds whole. A narrowed list
+    // leaves the rest out of every row, so that no value is cut through (a cut "100%" reads "10", a
+    // score); worked out here once for the list, the rows only compare their column's place with it.
+    readonly property int fittingColumns: {
+        var room = width - 2 * cellLeftRightPadding
+        for (var i = 0; i < columns.length; ++i) {
+            if (!app[columns[i].flag])
+                continue
+            room -= root[columns[i].width]
+            if (room < -0.5)
+                return i
+        }
+        return columns.length
+    }
+
     // Safe paths into the range: a list without a range or session has no rows and no selection.
     QtObject {
         id: d

@@ -33,7 +33,7 @@ Control {
                 readonly property real columnWidth: control.list[column.width]
 
                 objectName: "cell_" + column.key
-                visible: app[column.flag]
+                visible: index < control.list.fittingColumns && app[column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.shotRowCellHeight
                 Layout.minimumWidth: columnWidth

@@ -71,7 +71,7 @@ ItemDelegate {
                 readonly property bool direction: column.key === "breachDirection"
 
                 objectName: "cell_" + column.key
-                visible: app[column.flag]
+                visible: index < control.list.fittingColumns && app[column.flag]
                 implicitWidth: columnWidth
                 implicitHeight: control.list.shotRowCellHeight
                 Layout.minimumWidth: columnWidth

@@ -98,9 +98,16 @@ FocusScope {
         var r = focusedTextItemCursorRectangle
         if (!focusedTextItem || !r)
             return
-        forceRectVisible(focusedTextItem.mapToItem(contentItem, r.x - app.style.spacing, r.y - app.style.smallSpacing,
-                                                   r.width + 2 * app.style.spacing,
-                                                   r.height + 2 * app.style.smallSpacing))
+        var around = focusedTextItem.mapToItem(contentItem, r.x - app.style.spacing, r.y - app.style.smallSpacing,
+                                               r.width + 2 * app.style.spacing, r.height + 2 * app.style.smallSpacing)
+        // A field that wraps its text keeps its lines inside its own width: following its cursor
+        // sideways only cuts the start off every line. Its start is kept in view instead; its cursor
+        // is still followed up and down.
+        if (focusedTextItem.wrapMode !== undefined && focusedTextItem.wrapMode !== TextEdit.NoWrap) {
+            var start = focusedTextItem.mapToItem(contentItem, 0, 0)
+            around = Qt.rect(start.x, around.y, Math.min(focusedTextItem.width, flickableItem.width), around.height)
+        }
+        forceRectVisible(around)
     }
 
     Flickable {

@@ -100,6 +100,35 @@ KqTestCase {
         }
     }
 
+    Component {
+        id: wrappingWindowComponent
+        ApplicationWindow {
+            width: 300
+            height: 200
+            visible: true
+            property alias view: view
+            property alias area: area
+
+            ControlScrollView {
+                id: view
+                width: 200
+                height: 100
+                contentItem: Pane {
+                    width: 400
+                    height: 400
+                    padding: 0
+                    TextArea {
+                        id: area
+                        objectName: "area"
+                        width: 300
+                        wrapMode: TextEdit.Wrap
+                        text: new Array(40).join("wrapping words ")
+                    }
+                }
+            }
+        }
+    }
+
     function flickable(view) {
         return findChild(view, "flickableItem")
     }
@@ -180,5 +209,28 @@ KqTestCase {
         tryCompare(f, "contentX", right - 200)
         w.field.cursorPosition = 0
         tryCompare(f, "contentX", 0)
+    }
+
+    // A field that wraps its text is not followed sideways, which would cut the start off its lines:
+    // its start comes into view, while its cursor is still followed up and down.
+    function test_wrappingTextCursorFollowing() {
+        var w = createTemporaryObject(wrappingWindowComponent, testCase)
+        w.requestActivate()
+        tryCompare(w, "active", true)
+        var f = flickable(w.view)
+        focus(w, w.view, "area")
+        compare(w.view.focusedTextItem, w.area)
+        // the end of the first line lies beyond the view's right edge
+        var lineEnd = w.area.positionAt(w.area.width - w.area.rightPadding - 1, w.area.topPadding + 1)
+        w.area.cursorPosition = lineEnd
+        verify(w.area.cursorRectangle.x > 200)
+        compare(f.contentX, 0)
+        // scrolled sideways by the user, the view brings the field's start back as the cursor moves
+        f.contentX = 80
+        w.area.cursorPosition = lineEnd - 1
+        compare(f.contentX, 0)
+        w.area.cursorPosition = w.area.length
+        verify(f.contentY > 0, "the cursor below the view is followed down")
+        compare(f.contentX, 0)
     }
 }

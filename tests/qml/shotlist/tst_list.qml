@@ -163,6 +163,8 @@ KqTestCase {
             app[data.off[i]] = false
         for (i = 0; data.on && i < data.on.length; ++i)
             app[data.on[i]] = true
+        // wide enough for every shown column: a narrower list leaves out the last ones
+        list.width = Math.max(list.width, list.implicitWidth)
         var header = rowItem(list, firstRowOfType(list, SerieListItem.ShotDescriptionRow))
         compare(visibleLabels(header), data.labels)
         var expectedWidth = 2 * list.cellLeftRightPadding
@@ -217,6 +219,56 @@ KqTestCase {
             verify(last.mapToItem(list, last.width, 0).x <= list.width - list.cellLeftRightPadding + 0.5,
                    "the last column of row type " + types[t] + " ends inside the list")
         }
+    }
+
+    function test_leavesOutWhatDoesNotFit_data() {
+        // the list's width, less its own: every column with default flags holds 9 shown columns
+        return [
+            { tag: "its own width", less: 0, shown: 9 },
+            { tag: "a pixel short", less: 1, shown: 8 },
+            { tag: "short of the last column and a pixel", less: "last+1", shown: 7 },
+            { tag: "room for the index only", width: "index", shown: 1 },
+            { tag: "no room for a column", width: "padding", shown: 0 }
+        ]
+    }
+
+    // A list narrower than its columns shows the first ones that fit, whole, and leaves the rest out
+    // of the header, shot and summary rows alike.
+    function test_leavesOutWhatDoesNotFit(data) {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[View.ten, View.ten]])
+        var list = createList(range)
+        var width = list.itemsWidth - (data.less === "last+1" ? list.shotRowBreachFromAAP + 1 : data.less || 0)
+        if (data.width === "index")
+            width = 2 * list.cellLeftRightPadding + list.shotRowIndexWidth
+        else if (data.width === "padding")
+            width = 2 * list.cellLeftRightPadding + list.shotRowIndexWidth - 1
+        list.width = width
+        waitForRendering(list)
+        var expected = []
+        for (var i = 0; i < list.columns.length && expected.length < data.shown; ++i) {
+            if (app[list.columns[i].flag])
+                expected.push("cell_" + list.columns[i].key)
+        }
+        var types = [SerieListItem.ShotDescriptionRow, SerieListItem.ShotRow, SerieListItem.SerieSummaryRow,
+                     SerieListItem.SessionSummaryRow]
+        for (var t = 0; t < types.length; ++t) {
+            var row = rowItem(list, firstRowOfType(list, types[t]))
+            var shown = []
+            for (i = 0; i < list.columns.length; ++i) {
+                var cell = findChild(row, "cell_" + list.columns[i].key)
+                if (!cell.visible)
+                    continue
+                shown.push(cell.objectName)
+                verify(cell.mapToItem(list, 0, 0).x >= -0.5 && rightEdge(cell, list) <= list.width + 0.5,
+                       cell.objectName + " of row type " + types[t] + " ends at " + rightEdge(cell, list)
+                       + " in a list of " + list.width)
+            }
+            compare(shown.join(" "), expected.join(" "), "row type " + types[t])
+        }
+        // a shot row's direction icon goes with its column
+        var shotRow = rowItem(list, firstRowOfType(list, SerieListItem.ShotRow))
+        compare(findChild(shotRow, "directionIcon").visible, data.shown >= 2)
     }
 
     function rightEdge(item, list) {

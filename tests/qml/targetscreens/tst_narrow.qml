@@ -163,8 +163,9 @@ KqTestCase {
             var slider = findChild(screen, "replaySlider")
             verify(slider.visible && slider.width >= app.style.gridUnit * 3, "the slider is " + slider.width + " wide")
         }
-        // The shot list clips its last columns on purpose, and the marks of shots at one point
-        // lie over each other: neither counts here.
+        // The shot list's columns are checked by test_columnsWhole (a translated label may run past
+        // its narrow column), and the marks of shots at one point lie over each other: neither
+        // counts here.
         var shotList = findChild(screen, "list")
         var faults = []
         var fits = function() {
@@ -242,5 +243,166 @@ KqTestCase {
             verify(a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 || a.y + a.height <= b.y + 0.5
                    || b.y + b.height <= a.y + 0.5, "the result and the timer overlap")
         }
+    }
+
+    // The window's screen in a cell of width x height: a practice session with shots of its own in
+    // two series (the shooting step), or the same shots of a stored session (the session view).
+    function narrowScreen(data) {
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
+        var range = View.freshRange(testCase)
+        range.displayPanel = !!data.panel
+        fixture.setStep(range, data.mode, data.step)
+        var p = View.ten
+        if (data.mode === RangeData.PracticeMode) {
+            for (var i = 0; i < 5; ++i) {
+                var trace = fixture.addLiveTrace(range, p, 100)
+                fixture.appendShot(trace, i < 3 ? 0 : 1)
+                fixture.finishTrace(trace)
+            }
+        } else {
+            fixture.showSession(range, [[p, p, p], [p, p]])
+        }
+        range.selectedShot = range.session.shots.get(4)
+        cell.width = data.width
+        cell.height = data.height
+        var screen = createTemporaryObject(data.mode === RangeData.PracticeMode ? shootingComponent
+                                                                                : sessionViewComponent,
+                                           cell, { range: range })
+        verify(screen)
+        waitForRendering(screen)
+        return screen
+    }
+
+    // The rows of a data table in the languages whose texts are longest or of another script.
+    function inLanguages(rows) {
+        var languages = ["en", "es", "ru", "ja"]
+        var all = []
+        for (var l = 0; l < languages.length; ++l) {
+            for (var i = 0; i < rows.length; ++i) {
+                var row = JSON.parse(JSON.stringify(rows[i]))
+                row.language = languages[l]
+                row.tag = rows[i].tag + " " + languages[l]
+                all.push(row)
+            }
+        }
+        return all
+    }
+
+    function setFontSize(size) {
+        var font = app.style.font
+        font.pointSize = size
+        app.style.font = font
+    }
+
+    // A comment typed into the side pane of a narrow window: the pane may be wider than its panel
+    // (for its slider row), but the comment wraps inside what the panel shows, and following the
+    // cursor never scrolls the pane sideways, so no line of it loses its first letters.
+    function test_commentInNarrowPanel_data() {
+        // eight windows at 1280x800, at the default and at the smallest font
+        return inLanguages([{ tag: "313x380", width: 313, height: 380, fontSize: 0 },
+                            { tag: "313x380 at 6 pt", width: 313, height: 380, fontSize: 6 }])
+    }
+
+    function test_commentInNarrowPanel(data) {
+        var startSize = app.style.font.pointSize
+        if (data.fontSize)
+            setFontSize(data.fontSize)
+        try {
+            var screen = narrowScreen({ language: data.language, panel: true, mode: RangeData.PracticeMode,
+                                        step: RangeData.ShootingStep, width: data.width, height: data.height })
+            var range = screen.range
+            var scroll = findChild(screen, "scroll")
+            var flickable = findChild(scroll, "flickableItem")
+            var editor = findChild(scroll, "commentsEditor")
+            verify(editor && editor.visible)
+            range.session.comments = ""
+            editor.forceActiveFocus()
+            verify(editor.activeFocus)
+            var comment = "Postura estable, respiracion correcta; el disparo sale limpio y sin tirones del gatillo."
+            for (var i = 0; i < comment.length; ++i) {
+                keyClick(comment.charAt(i))
+                compare(flickable.contentX, 0, "the pane scrolled sideways at character " + i)
+            }
+            waitForRendering(screen)
+            compare(range.session.comments, comment)
+            compare(flickable.contentX, 0)
+            verify(editor.width <= scroll.width + 0.5, "the comment field is " + editor.width + " wide in a panel of "
+                   + scroll.width)
+            verify(editor.mapToItem(scroll, 0, 0).x >= -0.5, "the comment field starts left of its panel")
+            verify(editor.contentWidth <= editor.width + 0.5, "the comment needs " + editor.contentWidth + " in "
+                   + editor.width)
+        } finally {
+            setFontSize(startSize)
+        }
+    }
+
+    // Where the shot list is narrower than its columns, a column shows whole or not at all, in the
+    // header, shot and summary rows alike: the first columns that fit, in their order.
+    function test_columnsWhole_data() {
+        var rows = [
+            { tag: "session view 313x380", width: 313, height: 380, mode: RangeData.CatalogMode,
+              step: RangeData.SessionViewStep, all: false },
+            { tag: "session view 313x380 every column", width: 313, height: 380, mode: RangeData.CatalogMode,
+              step: RangeData.SessionViewStep, all: true },
+            { tag: "shooting step with side pane 960x600 every column", width: 960, height: 600,
+              mode: RangeData.PracticeMode, step: RangeData.ShootingStep, all: true, panel: true }
+        ]
+        return inLanguages(rows)
+    }
+
+    function test_columnsWhole(data) {
+        if (data.all) {
+            for (var i = 0; i < flags.length; ++i)
+                app[flags[i]] = true
+        }
+        var screen = narrowScreen(data)
+        var list = findChild(screen, "list")
+        verify(list.width < list.implicitWidth, "the list shows all its columns in " + list.width)
+        // the cells of every row, by row
+        var rows = []
+        var walk = function(item) {
+            for (var c = 0; c < item.children.length; ++c) {
+                var child = item.children[c]
+                if (child.objectName.indexOf("cell_") === 0) {
+                    if (rows.indexOf(item) < 0)
+                        rows.push(item)
+                } else {
+                    walk(child)
+                }
+            }
+        }
+        walk(list.contentItem)
+        verify(rows.length >= 7, rows.length + " rows with cells")
+        var shownInFirst = null
+        for (var r = 0; r < rows.length; ++r) {
+            var shown = []
+            var used = 2 * list.cellLeftRightPadding
+            for (var c = 0; c < rows[r].children.length; ++c) {
+                var cell = rows[r].children[c]
+                if (cell.objectName.indexOf("cell_") !== 0 || !cell.visible)
+                    continue
+                shown.push(cell.objectName)
+                var box = cell.mapToItem(list, 0, 0, cell.width, cell.height)
+                verify(box.x >= -0.5 && box.x + box.width <= list.width + 0.5,
+                       cell.objectName + " spans " + box.x + ".." + (box.x + box.width) + " in a list of " + list.width)
+            }
+            if (shownInFirst === null)
+                shownInFirst = shown
+            compare(shown.join(" "), shownInFirst.join(" "), "the rows show the same columns")
+        }
+        // the first columns in their order, as many as fit
+        var expected = []
+        var room = list.width - 2 * list.cellLeftRightPadding
+        for (i = 0; i < list.columns.length; ++i) {
+            var column = list.columns[i]
+            if (!app[column.flag])
+                continue
+            room -= list[column.width]
+            if (room < -0.5)
+                break
+            expected.push("cell_" + column.key)
+        }
+        verify(expected.length > 0)
+        compare(shownInFirst.join(" "), expected.join(" "))
     }
 }

@@ -1011,6 +1011,10 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>

@@ -1009,6 +1009,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>

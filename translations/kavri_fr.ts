@@ -1009,6 +1009,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>

@@ -1007,6 +1007,10 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>

@@ -1532,6 +1532,22 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Hodnoty uložené s relací střelce %1 nelze načíst; relace se načte bez nich.</translation>
     </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Nepodařilo se odstranit %n položku: je otevřená v okně střelby.</numerusform>
+            <numerusform>Nepodařilo se odstranit %n položky: jsou otevřené v okně střelby.</numerusform>
+            <numerusform>Nepodařilo se odstranit %n položek: jsou otevřené v okně střelby.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n z nich je otevřená v okně střelby.</numerusform>
+            <numerusform>%n z nich jsou otevřené v okně střelby.</numerusform>
+            <numerusform>%n z nich je otevřených v okně střelby.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TargetPrintout</name>

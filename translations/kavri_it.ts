@@ -1527,6 +1527,20 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Impossibile leggere i valori memorizzati con una sessione di %1; la sessione viene caricata senza di essi.</translation>
     </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n elemento: è aperto in una finestra di tiro.</numerusform>
+            <numerusform>Impossibile eliminare %n elementi: sono aperti in una finestra di tiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n di essi è aperto in una finestra di tiro.</numerusform>
+            <numerusform>%n di essi sono aperti in una finestra di tiro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TargetPrintout</name>

@@ -1532,6 +1532,22 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Не удалось прочитать значения, сохранённые с сессией стрелка %1; сессия загружается без них.</translation>
     </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Не удалось удалить %n элемент: открыт в окне стрельбы.</numerusform>
+            <numerusform>Не удалось удалить %n элемента: открыты в окне стрельбы.</numerusform>
+            <numerusform>Не удалось удалить %n элементов: открыты в окне стрельбы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n из них открыт в окне стрельбы.</numerusform>
+            <numerusform>%n из них открыты в окне стрельбы.</numerusform>
+            <numerusform>%n из них открыты в окне стрельбы.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TargetPrintout</name>

@@ -1527,6 +1527,20 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Värden som sparats med ett pass för %1 kunde inte läsas; passet läses in utan dem.</translation>
     </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Det gick inte att ta bort %n objekt: det är öppet i ett skyttefönster.</numerusform>
+            <numerusform>Det gick inte att ta bort %n objekt: de är öppna i ett skyttefönster.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n av dem är öppet i ett skyttefönster.</numerusform>
+            <numerusform>%n av dem är öppna i ett skyttefönster.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TargetPrintout</name>

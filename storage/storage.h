@@ -335,7 +335,8 @@ private:
     RowDeletion _deleteSessionRows(const QString& uuid);
     // Skipped: nothing to do or not allowed without a report; Failed: refused or failed, reported
     // through error().
-    enum class DeleteResult { Done, Skipped, Failed };
+    // InUse: refused because a shooting window has the session (or one of the shooter's) open.
+    enum class DeleteResult { Done, Skipped, Failed, InUse };
     DeleteResult _deleteSession(Session* session);
     DeleteResult _deleteShooter(Shooter* shooter);
 
@@ -396,6 +397,7 @@ private:
     bool m_jobExportInProgress = false;
     int m_jobErrors = 0;
     bool m_jobErrorsUnsupportedFormatVersion = false;
+    int m_jobErrorsInUse = 0; // of m_jobErrors, the items of a deletion that a shooting window holds open
     QString m_jobPath;
     QUrl m_jobUrl;
     double m_jobProgress = 0.0;

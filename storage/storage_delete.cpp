@@ -135,7 +135,7 @@ Storage::DeleteResult Storage::_deleteSession(Session* session)
     if (sessionInUse(session)) {
         emit error(tr("The session of %1 from %2 is open in a shooting window and was not deleted.")
                        .arg(who(session), when(session)));
-        return DeleteResult::Failed;
+        return DeleteResult::InUse;
     }
     // The rows go first: a session that stays in the database must stay in the list, or the
     // catalogue would show it as deleted until the next reload brings it back.
@@ -164,7 +164,7 @@ Storage::DeleteResult Storage::_deleteShooter(Shooter* shooter)
     const QString name = shooter->name();
     if (shooterInUse(shooter)) {
         emit error(tr("Shooter %1 has a session open in a shooting window and was not deleted.").arg(name));
-        return DeleteResult::Failed;
+        return DeleteResult::InUse;
     }
 
     QSqlDatabase db = database();
@@ -290,7 +290,9 @@ void Storage::_jobDeleteNext()
         m_jobShooters->remove(0);
         result = _deleteShooter(shooter);
     }
-    if (result == DeleteResult::Failed)
+    if (result == DeleteResult::InUse)
+        ++m_jobErrorsInUse;
+    if (result == DeleteResult::Failed || result == DeleteResult::InUse)
         update_jobErrors(m_jobErrors + 1);
     update_jobDone(m_jobDone + 1);
 }

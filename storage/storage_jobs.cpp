@@ -299,8 +299,18 @@ void Storage::jobCancel()
             emit confirm(tr("Unable to export to file %1.").arg(m_jobPath));
         } else if (m_jobDeletionInProgress) {
             // Each failed item was reported as it happened; the summary keeps the failure from
-            // being taken for a complete deletion once the progress popup closes.
-            emit confirm(tr("Unable to delete %n item(s).", nullptr, m_jobErrors));
+            // being taken for a complete deletion once the progress popup closes, and says why
+            // when a shooting window holds the items: closing that window lets them go.
+            if (m_jobErrorsInUse == m_jobErrors) {
+                emit confirm(
+                    tr("Unable to delete %n item(s): they are open in a shooting window.", nullptr, m_jobErrors));
+            } else {
+                QString message = tr("Unable to delete %n item(s).", nullptr, m_jobErrors);
+                if (m_jobErrorsInUse != 0)
+                    message += QLatin1Char(' ')
+                        + tr("%n of them are open in a shooting window.", nullptr, m_jobErrorsInUse);
+                emit confirm(message);
+            }
         }
     }
 
@@ -310,6 +320,7 @@ void Storage::jobCancel()
     update_jobExportInProgress(false);
     update_jobErrors(0);
     update_jobErrorsUnsupportedFormatVersion(false);
+    m_jobErrorsInUse = 0;
     update_jobPath(QString());
     update_jobUrl(QUrl());
     if (std::abs(m_jobProgress) >= 1e-12) {

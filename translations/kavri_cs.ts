@@ -1015,6 +1015,10 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1531,6 +1535,22 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Hodnoty uložené s relací střelce %1 nelze načíst; relace se načte bez nich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Nepodařilo se odstranit %n položku: je otevřená v okně střelby.</numerusform>
+            <numerusform>Nepodařilo se odstranit %n položky: jsou otevřené v okně střelby.</numerusform>
+            <numerusform>Nepodařilo se odstranit %n položek: jsou otevřené v okně střelby.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n z nich je otevřená v okně střelby.</numerusform>
+            <numerusform>%n z nich jsou otevřené v okně střelby.</numerusform>
+            <numerusform>%n z nich je otevřených v okně střelby.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ Laufende Trainings müssen neu begonnen werden, damit die Änderung wirksam wird
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Die mit einem Training von %1 gespeicherten Werte konnten nicht gelesen werden; das Training wird ohne sie geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n Eintrag konnte nicht gelöscht werden: Er ist in einem Schießfenster geöffnet.</numerusform>
+            <numerusform>%n Einträge konnten nicht gelöscht werden: Sie sind in einem Schießfenster geöffnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n davon ist in einem Schießfenster geöffnet.</numerusform>
+            <numerusform>%n davon sind in einem Schießfenster geöffnet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

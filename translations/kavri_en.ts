@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ You need to restart practice session(s) to apply the change.</translation>
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Values stored with a session of %1 could not be read; the session is loaded without them.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Unable to delete %n item: it is open in a shooting window.</numerusform>
+            <numerusform>Unable to delete %n items: they are open in a shooting window.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n of them is open in a shooting window.</numerusform>
+            <numerusform>%n of them are open in a shooting window.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ Para aplicar el cambio, debe reiniciar las sesiones de entrenamiento en curso.</
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>No se pudieron leer los valores guardados con una sesión de %1; la sesión se carga sin ellos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>No se puede eliminar %n elemento: está abierto en una ventana de tiro.</numerusform>
+            <numerusform>No se pueden eliminar %n elementos: están abiertos en una ventana de tiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n de ellos está abierto en una ventana de tiro.</numerusform>
+            <numerusform>%n de ellos están abiertos en una ventana de tiro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Les valeurs enregistrées avec une séance de %1 n&apos;ont pas pu être lues&#xa0;; la séance est chargée sans elles.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Impossible de supprimer %n élément&#xa0;: il est ouvert dans une fenêtre de tir.</numerusform>
+            <numerusform>Impossible de supprimer %n éléments&#xa0;: ils sont ouverts dans une fenêtre de tir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n d&apos;entre eux est ouvert dans une fenêtre de tir.</numerusform>
+            <numerusform>%n d&apos;entre eux sont ouverts dans une fenêtre de tir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Impossibile leggere i valori memorizzati con una sessione di %1; la sessione viene caricata senza di essi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n elemento: è aperto in una finestra di tiro.</numerusform>
+            <numerusform>Impossibile eliminare %n elementi: sono aperti in una finestra di tiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n di essi è aperto in una finestra di tiro.</numerusform>
+            <numerusform>%n di essi sono aperti in una finestra di tiro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

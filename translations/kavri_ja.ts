@@ -1011,6 +1011,10 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1521,6 +1525,18 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>%1 のセッションに保存された値を読み込めませんでした。セッションはそれらの値なしで読み込まれます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n 個の項目は射撃ウィンドウで開かれているため、削除できません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>そのうち %n 個は射撃ウィンドウで開かれています。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Verdier lagret med en økt til %1 kunne ikke leses; økten lastes inn uten dem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Kan ikke slette %n element: det er åpent i et skytevindu.</numerusform>
+            <numerusform>Kan ikke slette %n elementer: de er åpne i et skytevindu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n av dem er åpent i et skytevindu.</numerusform>
+            <numerusform>%n av dem er åpne i et skytevindu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

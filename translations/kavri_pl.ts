@@ -1015,6 +1015,10 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1531,6 +1535,22 @@ Zmiana zacznie obowiązywać po ponownym uruchomieniu sesji treningowych.</trans
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Nie można odczytać wartości zapisanych z sesją strzelca %1; sesja zostanie wczytana bez nich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Nie udało się usunąć %n elementu: jest otwarty w oknie strzelania.</numerusform>
+            <numerusform>Nie udało się usunąć %n elementów: są otwarte w oknie strzelania.</numerusform>
+            <numerusform>Nie udało się usunąć %n elementów: są otwarte w oknie strzelania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n z nich jest otwarty w oknie strzelania.</numerusform>
+            <numerusform>%n z nich są otwarte w oknie strzelania.</numerusform>
+            <numerusform>%n z nich jest otwartych w oknie strzelania.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

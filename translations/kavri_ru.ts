@@ -1015,6 +1015,10 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 с</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1531,6 +1535,22 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Не удалось прочитать значения, сохранённые с сессией стрелка %1; сессия загружается без них.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Не удалось удалить %n элемент: открыт в окне стрельбы.</numerusform>
+            <numerusform>Не удалось удалить %n элемента: открыты в окне стрельбы.</numerusform>
+            <numerusform>Не удалось удалить %n элементов: открыты в окне стрельбы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n из них открыт в окне стрельбы.</numerusform>
+            <numerusform>%n из них открыты в окне стрельбы.</numerusform>
+            <numerusform>%n из них открыты в окне стрельбы.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1013,6 +1013,10 @@
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1526,6 +1530,20 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>Värden som sparats med ett pass för %1 kunde inte läsas; passet läses in utan dem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>Det gick inte att ta bort %n objekt: det är öppet i ett skyttefönster.</numerusform>
+            <numerusform>Det gick inte att ta bort %n objekt: de är öppna i ett skyttefönster.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>%n av dem är öppet i ett skyttefönster.</numerusform>
+            <numerusform>%n av dem är öppna i ett skyttefönster.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1521,6 +1525,18 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>无法读取随 %1 的训练保存的数值；该训练将在不含这些数值的情况下加载。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>无法删除 %n 个项目：它们正在射击窗口中打开。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>其中 %n 个正在射击窗口中打开。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

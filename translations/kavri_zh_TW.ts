@@ -1011,6 +1011,10 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_UndefinedMode</name>
@@ -1521,6 +1525,18 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Values stored with a session of %1 could not be read; the session is loaded without them.</source>
         <translation>無法讀取隨 %1 的訓練儲存的數值；該訓練將在不含這些數值的情況下載入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n item(s): they are open in a shooting window.</source>
+        <translation>
+            <numerusform>無法刪除 %n 個項目：它們正在射擊視窗中開啟。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them are open in a shooting window.</source>
+        <translation>
+            <numerusform>其中 %n 個正在射擊視窗中開啟。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -60,11 +60,16 @@ Pane {
         var counts = shooterCounts(shooter)
         return name + " (" + (counts.checked !== 0 ? counts.checked + "/" : "") + counts.sessions + ")"
     }
-    function sessionRowText(session) {
+    function sessionDateText(session) {
+        return Qt.formatDateTime(session.dateTime, "dd.MM.yyyy hh:mm")
+    }
+
+    // The target's name may be given shortened (targetName).
+    function sessionRowText(session, targetName) {
         if (!session.targetDescriptor)
             return qsTr("Unsupported target")
-        return Qt.formatDateTime(session.dateTime, "dd.MM.yyyy hh:mm") + " " + session.targetDescriptor.displayName + " "
-                + qsTr("%n shot(s)", "", session.summaryShotCount) + " " + session.comments
+        return sessionDateText(session) + " " + (targetName === undefined ? session.targetDescriptor.displayName : targetName)
+                + " " + qsTr("%n shot(s)", "", session.summaryShotCount) + " " + session.comments
     }
 
     padding: 0
@@ -233,15 +238,62 @@ Pane {
                                 // A click replaces the binding; put it back so that the header boxes move this box.
                                 onClicked: checked = Qt.binding(function() { return model.qtObject.checked })
                             }
+                            // The shot count and the comment tell a shooter's sessions apart: when
+                            // the row cannot hold all, the target's name gives way, shortened to
+                            // what the date's line leaves. A row too narrow for the date on one
+                            // line gives the date two lines and the rest the usual three.
                             Label {
+                                id: rowLabel
+                                objectName: "sessionRowText"
+                                readonly property var session: model.qtObject
+                                readonly property bool dateWraps: dateMetrics.advanceWidth > width
                                 Layout.fillWidth: true
                                 width: layout.width - checkbox.width - layout.spacing
                                 textFormat: TextEdit.PlainText
                                 wrapMode: Text.WordWrap
-                                maximumLineCount: 3
+                                maximumLineCount: dateWraps ? 4 : 3
                                 elide: Text.ElideRight
-                                color: model.qtObject.live ? "blue" : "black"
-                                text: root.sessionRowText(model.qtObject)
+                                color: session && session.live ? "blue" : "black"
+                                text: wholeRow.truncated && session && session.targetDescriptor
+                                      ? root.sessionRowText(session, shortTarget.elidedText) : wholeRow.text
+
+                                // the whole text laid out as the row would show it, never shown
+                                Text {
+                                    id: wholeRow
+                                    visible: false
+                                    width: rowLabel.width
+                                    font: rowLabel.font
+                                    textFormat: rowLabel.textFormat
+                                    wrapMode: rowLabel.wrapMode
+                                    maximumLineCount: rowLabel.maximumLineCount
+                                    elide: rowLabel.elide
+                                    text: rowLabel.session ? root.sessionRowText(rowLabel.session) : ""
+                                }
+                                TextMetrics {
+                                    id: dateMetrics
+                                    font: rowLabel.font
+                                    text: rowLabel.session ? root.sessionDateText(rowLabel.session) : ""
+                                }
+                                TextMetrics {
+                                    id: dateLineMetrics
+                                    font: rowLabel.font
+                                    text: dateMetrics.text + " "
+                                }
+                                // the time, which begins the date's second line when the date wraps
+                                TextMetrics {
+                                    id: timeMetrics
+                                    font: rowLabel.font
+                                    text: dateMetrics.text.substring(dateMetrics.text.lastIndexOf(" ") + 1) + " "
+                                }
+                                TextMetrics {
+                                    id: shortTarget
+                                    font: rowLabel.font
+                                    text: rowLabel.session && rowLabel.session.targetDescriptor
+                                          ? rowLabel.session.targetDescriptor.displayName : ""
+                                    elide: Text.ElideRight
+                                    elideWidth: Math.max(0, Math.floor(rowLabel.width - (rowLabel.dateWraps ? timeMetrics.advanceWidth
+                                                                                                             : dateLineMetrics.advanceWidth)) - 1)
+                                }
                             }
                         }
                     }

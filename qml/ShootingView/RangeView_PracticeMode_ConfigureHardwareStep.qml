@@ -168,9 +168,10 @@ Pane {
                             device: delegate.device
                             visible: connectionWiFi.checked
                         }
+                        // The row layout gives the text what the pictures leave; a width of
+                        // its own would overlook the battery picture and run past the row.
                         Text {
                             objectName: "rowText"
-                            width: delegate.availableWidth - image.width - row.spacing
                             font: app.style.font
                             elide: Text.ElideRight
                             text: root.rowText(delegate.device, connectionUsb.checked)

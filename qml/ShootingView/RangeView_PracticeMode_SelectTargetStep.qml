@@ -134,13 +134,41 @@ Pane {
                                 id: paneColumn
                                 spacing: app.style.smallSpacing
 
-                                LargeLabel {
+                                // The name breaks between words only: a word wider than the
+                                // line makes the whole name smaller (a word cut in two reads as
+                                // two words). Only a word too wide even for the smallest of
+                                // these fonts breaks where it must. Lines may break between any
+                                // two characters of Chinese and Japanese: each counts as a word.
+                                Text {
                                     id: targetTitle
                                     objectName: "targetTitle"
+                                    readonly property var words: text.match(/[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]|[^\s\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]+/g) || []
                                     visible: !!root.target
                                     text: root.target ? root.target.displayName : ""
                                     wrapMode: Text.Wrap
                                     width: paneColumn.width
+                                    font: fitsWords(largeTitleMetrics) ? app.style.largeFont
+                                        : fitsWords(boldTitleMetrics) ? app.style.boldFont : app.style.smallBoldFont
+
+                                    function fitsWords(metrics) {
+                                        // reading the font makes a binding follow it
+                                        if (!metrics.font)
+                                            return false
+                                        for (var i = 0; i < words.length; ++i) {
+                                            if (metrics.advanceWidth(words[i]) > width)
+                                                return false
+                                        }
+                                        return true
+                                    }
+
+                                    FontMetrics {
+                                        id: largeTitleMetrics
+                                        font: app.style.largeFont
+                                    }
+                                    FontMetrics {
+                                        id: boldTitleMetrics
+                                        font: app.style.boldFont
+                                    }
                                 }
 
                                 // The labels stand above their choices when beside them a choice

@@ -74,9 +74,10 @@ Rectangle {
         width: parent.width
         spacing: app.style.smallSpacing
 
-        // The title and the power-off warning share what the buttons leave, each in proportion to
-        // its text; the title keeps at least its first words.
+        // The title takes what the buttons and the power-off warning leave; it keeps at least its
+        // first words.
         Item {
+            id: titleItem
             Layout.fillWidth: true
             Layout.leftMargin: app.style.spacing
             Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
@@ -111,40 +112,48 @@ Rectangle {
                          || root.range.practiceStep === RangeData.ShootingStep)
                      && !searchIndicator.visible && !sensorSleepBox.visible
         }
-        // The countdown is the point of the warning: in a narrow window the words around the number
-        // are elided, each on its side, and the number stays whole wherever the language puts it.
-        // (The label inside an item of the metrics' width: its text, made from the width, must not
-        // lay the row out again.)
+        // The countdown is the point of the warning. The sentence is shown whole while it leaves the
+        // title at least half of their room (or all the title needs); otherwise its words could not be
+        // read, and the countdown stands alone with its unit, so that it never reads as a bare number.
+        // (The room is taken from the other items' widths, never from this one's: its text, made
+        // from the room, must not lay the row out again.)
         Item {
             id: sensorSleepBox
             readonly property int seconds: root.range && root.range.hardware ? root.range.hardware.devicePowerOffTimerSec
                                                                              : -1
+            readonly property real room: {
+                var taken = titleItem.Layout.leftMargin
+                var shown = 0
+                for (var i = 0; i < layout.children.length; ++i) {
+                    var child = layout.children[i]
+                    if (!child.visible)
+                        continue
+                    ++shown
+                    if (child !== titleItem && child !== sensorSleepBox)
+                        taken += child.implicitWidth
+                }
+                return layout.width - taken - Math.max(0, shown - 1) * layout.spacing
+            }
+            readonly property real fullWidth: Math.ceil(sleepFull.advanceWidth)
+            readonly property bool whole: fullWidth + Math.min(Math.ceil(label.implicitWidth), room / 2) <= room
+            readonly property real shownWidth: whole ? fullWidth : Math.ceil(sleepShort.advanceWidth)
             implicitHeight: sensorSleep.implicitHeight
-            Layout.fillWidth: true
-            Layout.preferredWidth: Math.ceil(sleepFull.advanceWidth)
-            Layout.maximumWidth: Math.ceil(sleepFull.advanceWidth)
-            Layout.minimumWidth: Math.ceil(sleepNumber.advanceWidth + 2 * sleepEllipsis.advanceWidth)
+            Layout.preferredWidth: shownWidth
+            Layout.minimumWidth: shownWidth
+            Layout.maximumWidth: shownWidth
             visible: seconds >= 0 && seconds <= 60 && !!root.range
                      && (root.range.mode === RangeData.PracticeMode || (!!root.range.hardware && !!root.range.hardware.device))
 
             Label {
                 id: sensorSleep
                 objectName: "sensorSleep"
-                readonly property string sentence: qsTr("Sensor will shutdown due to inactivity in %1 sec")
-                readonly property string number: String(sensorSleepBox.seconds)
-                readonly property int at: sentence.indexOf("%1")
-                readonly property string before: at < 0 ? sentence : sentence.substring(0, at)
-                readonly property string after: at < 0 ? "" : sentence.substring(at + 2)
-                readonly property string fullText: sentence.arg(sensorSleepBox.seconds)
-                readonly property bool shortened: width + 0.5 < sleepFull.advanceWidth
-                // the room of the words around the number: the words before it keep at least half
-                readonly property real wordsRoom: Math.max(0, width - sleepNumber.advanceWidth)
-                readonly property real beforeRoom: Math.min(sleepBefore.advanceWidth,
-                                                            Math.max(wordsRoom / 2, wordsRoom - sleepAfterWhole.advanceWidth))
+                readonly property string fullText: qsTr("Sensor will shutdown due to inactivity in %1 sec")
+                                                   .arg(sensorSleepBox.seconds)
+                readonly property string shortText: qsTr("%1 sec").arg(sensorSleepBox.seconds)
 
                 width: parent.width
                 font.weight: Font.DemiBold
-                text: shortened ? sleepBeforeElided.elidedText + number + sleepAfter.elidedText : fullText
+                text: sensorSleepBox.whole ? fullText : shortText
             }
             TextMetrics {
                 id: sleepFull
@@ -152,38 +161,9 @@ Rectangle {
                 text: sensorSleep.fullText
             }
             TextMetrics {
-                id: sleepNumber
+                id: sleepShort
                 font: sensorSleep.font
-                text: sensorSleep.number
-            }
-            TextMetrics {
-                id: sleepEllipsis
-                font: sensorSleep.font
-                text: "\u2026"
-            }
-            TextMetrics {
-                id: sleepBefore
-                font: sensorSleep.font
-                text: sensorSleep.before
-            }
-            TextMetrics {
-                id: sleepBeforeElided
-                font: sensorSleep.font
-                text: sensorSleep.before
-                elide: Text.ElideRight
-                elideWidth: Math.floor(sensorSleep.beforeRoom)
-            }
-            TextMetrics {
-                id: sleepAfterWhole
-                font: sensorSleep.font
-                text: sensorSleep.after
-            }
-            TextMetrics {
-                id: sleepAfter
-                font: sensorSleep.font
-                text: sensorSleep.after
-                elide: Text.ElideRight
-                elideWidth: Math.floor(sensorSleep.wordsRoom - sensorSleep.beforeRoom)
+                text: sensorSleep.shortText
             }
         }
         BatteryIndicator {

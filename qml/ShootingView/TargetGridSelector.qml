@@ -27,11 +27,35 @@ GridView {
     model: app.filteredTargets
     clip: true
     highlightFollowsCurrentItem: false
+    // The empty highlight copies the current cell so that the view keeps that cell in sight. It
+    // follows after the current event: the view scrolls to it, which may move the cells, the
+    // current one too, while the copy is still being written.
     highlight: Item {
-        x: root.currentItem ? root.currentItem.x : 0
-        y: root.currentItem ? root.currentItem.y : 0
-        width: root.currentItem ? root.currentItem.width : 0
-        height: root.currentItem ? root.currentItem.height : 0
+        id: mark
+        Binding {
+            target: mark
+            property: "x"
+            value: root.currentItem ? root.currentItem.x : 0
+            delayed: true
+        }
+        Binding {
+            target: mark
+            property: "y"
+            value: root.currentItem ? root.currentItem.y : 0
+            delayed: true
+        }
+        Binding {
+            target: mark
+            property: "width"
+            value: root.currentItem ? root.currentItem.width : 0
+            delayed: true
+        }
+        Binding {
+            target: mark
+            property: "height"
+            value: root.currentItem ? root.currentItem.height : 0
+            delayed: true
+        }
     }
 
     ScrollIndicator.vertical: ScrollIndicator {

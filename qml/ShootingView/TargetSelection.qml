@@ -56,13 +56,27 @@ QtObject {
         view.positionViewAtIndex(view.currentIndex, ListView.Contain)
     }
 
+    // An item view places its current item when the item becomes current, and later moves only
+    // the items in sight: after the grid's columns or cell size changed, a current item out of
+    // sight kept its old place, over another row (and the empty highlight that copies it pulled
+    // the view there). Making the row current anew places it at the new place of its row.
+    function placeCurrent() {
+        if (!view || view.currentIndex < 0)
+            return
+        var row = view.currentIndex
+        view.forceLayout()
+        view.currentIndex = -1
+        view.currentIndex = row
+        showCurrent()
+    }
+
     property Connections geometry: Connections {
         target: selection.view
         ignoreUnknownSignals: true
         function onCurrentIndexChanged() { Qt.callLater(selection.showCurrent) }
-        function onWidthChanged() { Qt.callLater(selection.showCurrent) }
+        function onWidthChanged() { Qt.callLater(selection.placeCurrent) }
         function onHeightChanged() { Qt.callLater(selection.showCurrent) }
-        function onCellWidthChanged() { Qt.callLater(selection.showCurrent) }
+        function onCellWidthChanged() { Qt.callLater(selection.placeCurrent) }
     }
 
     property Connections rows: Connections {

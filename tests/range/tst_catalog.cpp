@@ -357,6 +357,65 @@ private slots:
             QStringLiteral("2"));
     }
 
+    void deletionRefusedSaysWhy_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("left");
+        QTest::newRow("the open session") << true << ""
+                                          << "Unable to delete 1 item(s): they are open in a shooting window." << 1;
+        QTest::newRow("the open session and a stored one")
+            << true << "deleted"
+            << "Unable to delete 1 item(s): they are open in a shooting window." << 1;
+        QTest::newRow("the open session and one the database keeps")
+            << true << "kept"
+            << "Unable to delete 2 item(s). 1 of them are open in a shooting window." << 2;
+        QTest::newRow("one the database keeps") << false << "kept"
+                                                << "Unable to delete 1 item(s)." << 2;
+    }
+
+    // The message that ends a refused deletion says why when another window has a session open,
+    // so that the user knows to close that window first.
+    void deletionRefusedSaysWhy()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, other);
+        QFETCH(QString, message);
+        QFETCH(int, left);
+        REQUIRE_SQLITE3();
+        auto practice = std::make_unique<RangeData>();
+        rangetest::Shooting s;
+        s.start(practice.get());
+        s.fireShot();
+        s.endAiming();
+        Session* shooting = practice->session();
+        QVERIFY(shooting->live());
+        Session* stored1 = other.isEmpty() ? nullptr : stored(QStringLiteral("Ann"), 1, 1600000000000);
+        if (other == QLatin1String("kept")) {
+            QVERIFY(sqlitecli::run(rangetest::databasePath(),
+                QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON traces BEGIN SELECT RAISE(ABORT, 'kept'); END;"))
+                        .isEmpty());
+        }
+        QCOMPARE(rows("sessions"), stored1 ? 2 : 1);
+
+        auto r = catalogueRange();
+        shooting->set_checked(open);
+        if (stored1)
+            stored1->set_checked(true);
+        storage()->_updateCounts();
+        QSignalSpy confirms(storage(), &Storage::confirm);
+        r->catalogDeleteSelection();
+        QTRY_VERIFY(!storage()->jobInProgress());
+        rangetest::flushDeletes();
+        QCOMPARE(confirms.count(), 1);
+        QCOMPARE(confirms.at(0).at(0).toString(), message);
+        QCOMPARE(rows("sessions"), left);
+        QVERIFY(storage()->sessions()->contains(shooting));
+        if (other == QLatin1String("kept"))
+            QVERIFY(sqlitecli::run(rangetest::databasePath(), QStringLiteral("DROP TRIGGER keep;")).isEmpty());
+    }
+
     void interruptedAimingOpensClosed_data()
     {
         QTest::addColumn<QString>("path");

@@ -281,8 +281,8 @@ KqTestCase {
         ]
     }
 
-    // A window of an eight-window grid: the warning and the title give way, the countdown and the
-    // buttons stay whole.
+    // A window of an eight-window grid: the warning and the title give way, the countdown with its
+    // unit and the buttons stay whole.
     function test_narrowKeepsCountdown(data) {
         verify(Fits.setLanguage(app.translations, data.language))
         Ranges.setRangeCount(testCase, 2)
@@ -294,8 +294,8 @@ KqTestCase {
         var label = findChild(title, "sensorSleep")
         verify(label.visible)
         verify(label.width < 250, "the warning takes " + label.width)
-        verify(label.text.indexOf("37") >= 0, label.text)
-        verify(label.text.indexOf("\u2026") >= 0, label.text)
+        // too narrow for the sentence's words: the countdown with its unit
+        compare(label.text, qsTranslate("RangeView_Title", "%1 sec").arg(37))
         verify(label.contentWidth <= label.width + 0.5, label.text + " needs " + label.contentWidth + " in " + label.width)
         var titleLabel = findChild(title, "titleLabel")
         verify(titleLabel.width > 0 && !Fits.elidedToNothing(titleLabel, title),

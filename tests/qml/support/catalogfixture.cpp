@@ -64,6 +64,21 @@ QObject* CatalogFixture::addSession(QObject* storage, QObject* shooter, int minu
     return session;
 }
 
+QObject* CatalogFixture::addSessionOn(
+    QObject* storage, QObject* shooter, QObject* target, int minutes, int shots, const QString& comments)
+{
+    auto* s = qobject_cast<Storage*>(storage);
+    auto* owner = qobject_cast<Shooter*>(shooter);
+    auto* descriptor = qobject_cast<TargetDescriptor*>(target);
+    if (!s || !owner || !descriptor)
+        return nullptr;
+    Session* session = build(s, owner, descriptor, minutes, shots);
+    session->set_comments(comments);
+    if (!s->writeSession(session))
+        return nullptr;
+    return session;
+}
+
 QObject* CatalogFixture::addUnknownTargetSession(QObject* storage, QObject* shooter, int minutes, int shots)
 {
     auto* s = qobject_cast<Storage*>(storage);

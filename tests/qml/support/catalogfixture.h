@@ -30,6 +30,9 @@ public:
     // A session `minutes` after the base time with `shots` shots (in traces of up to two).
     Q_INVOKABLE QObject* addSession(
         QObject* storage, QObject* shooter, int minutes, int shots, const QString& comments = QString());
+    // The same on another target of the registry.
+    Q_INVOKABLE QObject* addSessionOn(QObject* storage, QObject* shooter, QObject* target, int minutes, int shots,
+        const QString& comments = QString());
     Q_INVOKABLE QObject* addUnknownTargetSession(QObject* storage, QObject* shooter, int minutes, int shots);
     // Marks a session as the current session of a window in practice, as that window does.
     Q_INVOKABLE void setLive(QObject* session, bool live);

@@ -3,6 +3,7 @@ import QtTest 1.2
 import KavriTest 1.0
 import "qrc:/qml/ShootingView"
 import "../hardwarestep/steps.js" as Steps
+import "../imports/KavriTest/languages.js" as Languages
 
 KqTestCase {
     id: testCase
@@ -47,6 +48,7 @@ KqTestCase {
     }
 
     function cleanup() {
+        app.translations.currentIndex = Languages.languageIndex(app.translations, "en")
         app.filteredTargets.tags1 = []
         app.filteredTargets.tags2 = []
         verifyNoWarnings()
@@ -280,5 +282,102 @@ KqTestCase {
         var cell = view.itemAtIndex(row)
         compare(Steps.findOne(cell, "cellTarget").descriptor, app.targetManager.findByUuid(single.printoutUuid))
         compare(Steps.findOne(cell, "cellName").text, single.displayName)
+    }
+
+    // What is wrong with the grid's cells: every cell the grid holds (also one kept out of sight)
+    // must show its row at the place and size of that row, and no two may lie over each other.
+    function gridFaults(view) {
+        var faults = []
+        var columns = Math.max(1, Math.floor(view.width / view.cellWidth + 1e-6))
+        var cells = []
+        var children = view.contentItem.children
+        for (var i = 0; i < children.length; ++i) {
+            var cell = children[i]
+            if (cell.descriptor === undefined || !cell.visible)
+                continue
+            var row = app.filteredTargets.indexOf(cell.descriptor)
+            // a grid may move its origin (keeping its first shown cell in place when its columns
+            // change); every cell moves with it
+            var x = view.originX + (row % columns) * view.cellWidth
+            var y = view.originY + Math.floor(row / columns) * view.cellHeight
+            var name = cell.descriptor ? cell.descriptor.displayName : "no target"
+            if (row < 0)
+                faults.push(name + " is not listed")
+            else if (Math.abs(cell.x - x) > 0.5 || Math.abs(cell.y - y) > 0.5)
+                faults.push(name + " (row " + row + ") is at " + cell.x + "," + cell.y + " instead of " + x + "," + y)
+            if (Math.abs(cell.width - view.cellWidth) > 0.5 || Math.abs(cell.height - view.cellHeight) > 0.5)
+                faults.push(name + " is " + cell.width + "x" + cell.height + " in cells of " + view.cellWidth)
+            for (var j = 0; j < cells.length; ++j) {
+                var other = cells[j]
+                var w = Math.min(cell.x + cell.width, other.x + other.width) - Math.max(cell.x, other.x)
+                var h = Math.min(cell.y + cell.height, other.y + other.height) - Math.max(cell.y, other.y)
+                if (w > 1 && h > 1)
+                    faults.push(name + " lies over " + (other.descriptor ? other.descriptor.displayName : "no target"))
+            }
+            cells.push(cell)
+        }
+        return faults
+    }
+
+    function settledGridFaults(view) {
+        wait(0)
+        waitForRendering(view)
+        return gridFaults(view)
+    }
+
+    // A language that sorts a target to another end of the list (in Japanese only a few names are
+    // translated, and they sort after the Latin ones), while the grid shows it as the chosen target,
+    // then a resize: every cell stays at the place of its row.
+    function test_gridAfterLanguageSwitch_data() {
+        var g = app.style.gridUnit
+        return [
+            { tag: "one column, ja", width: g * 8, language: "ja", target: "10m Air Pistol Target" },
+            { tag: "one column narrower than a cell, ja", width: g * 5, language: "ja", target: "10m Air Pistol Target" },
+            { tag: "one column, zh_TW", width: g * 8, language: "zh_TW", target: "10m Air Pistol Target" },
+            { tag: "three columns, ja", width: g * 30, language: "ja", target: "10m Air Pistol Target" }
+        ]
+    }
+
+    function test_gridAfterLanguageSwitch(data) {
+        var chosen = Steps.targetNamed(app, data.target)
+        verify(chosen)
+        range.session.targetDescriptor = chosen
+        var view = open("grid")
+        view.width = data.width
+        view.height = app.style.gridUnit * 20
+        tryCompare(view, "currentIndex", app.filteredTargets.indexOf(chosen))
+        var faults = settledGridFaults(view)
+        verify(faults.length === 0, "before: " + faults.join("\n"))
+
+        var language = Languages.languageIndex(app.translations, data.language)
+        verify(language >= 0, data.language)
+        app.translations.currentIndex = language
+        tryCompare(view, "currentIndex", app.filteredTargets.indexOf(chosen))
+        faults = settledGridFaults(view)
+        verify(faults.length === 0, data.language + ": " + faults.join("\n"))
+
+        // scrolled to the start and back to the chosen target
+        view.positionViewAtBeginning()
+        faults = settledGridFaults(view)
+        verify(faults.length === 0, "scrolled: " + faults.join("\n"))
+        view.positionViewAtIndex(view.currentIndex, GridView.Contain)
+
+        // wider and back, as a window that is maximised and restored, also while the chosen
+        // target is out of sight
+        view.width = app.style.gridUnit * 40
+        faults = settledGridFaults(view)
+        verify(faults.length === 0, "wide: " + faults.join("\n"))
+        view.positionViewAtBeginning()
+        view.width = data.width
+        faults = settledGridFaults(view)
+        verify(faults.length === 0, "restored out of sight: " + faults.join("\n"))
+        view.positionViewAtBeginning()
+        view.width = app.style.gridUnit * 40
+        faults = settledGridFaults(view)
+        verify(faults.length === 0, "wide: " + faults.join("\n"))
+        view.width = data.width
+        faults = settledGridFaults(view)
+        verify(faults.length === 0, "restored: " + faults.join("\n"))
+        compare(range.session.targetDescriptor, chosen)
     }
 }

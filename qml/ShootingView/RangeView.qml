@@ -12,11 +12,56 @@ Pane {
     clip: true
 
     // The window's keyboard focus passes down to its screen, which hands it on to its list.
-    contentItem: Item {
+    // A window too low for its screen's title bar, footer and some room between them (a large font
+    // in a small window) scrolls the screen up and down rather than cutting off its footer.
+    contentItem: Flickable {
+        id: view
+
+        // What the screen needs at least: its bars and a few icons' height for its work.
+        readonly property real neededHeight: {
+            var item = loader.item
+            var title = item ? findNamed(item, "rangeTitle") : null
+            var footer = item ? findNamed(item, "rangeFooter") : null
+            if (!title || !footer)
+                return 0
+            return title.implicitHeight + footer.implicitHeight + 3 * app.style.spacing + app.style.lineWidth
+                    + 4 * app.style.iconSize
+        }
+
+        function findNamed(item, name) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === name)
+                    return child
+                var found = findNamed(child, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // Taken from the screen after its layout settles: the footer's height follows the width the
+        // screen is given, and a bound height would lay the screen out again while it is measured.
+        property real minimumHeight: 0
+        onNeededHeightChanged: Qt.callLater(takeNeededHeight)
+        function takeNeededHeight() {
+            minimumHeight = Math.ceil(neededHeight)
+        }
+
+        contentWidth: width
+        contentHeight: Math.max(height, minimumHeight)
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height + 0.5
+
+        ScrollIndicator.vertical: ScrollIndicator {
+        }
+
         Loader {
             id: loader
             objectName: "screenLoader"
-            anchors.fill: parent
+            width: view.contentWidth
+            height: view.contentHeight
             focus: true
             onLoaded: item.focus = true
         }

@@ -17,27 +17,41 @@ Pane {
     contentItem: ColumnLayout {
         spacing: app.style.smallSpacing
 
-        RowLayout {
-            objectName: "windowTabs"
-            spacing: app.style.smallSpacing
+        // The tabs keep one row, which scrolls sideways when they do not fit in it.
+        Flickable {
+            id: tabsView
+            objectName: "windowTabsView"
             Layout.fillWidth: true
+            implicitHeight: tabsRow.implicitHeight
+            contentWidth: tabsRow.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width + 0.5
+            clip: interactive
             visible: app.ranges.count > 1
 
-            Repeater {
-                model: app.ranges
-
-                ToolButton {
-                    readonly property var range: model.qtObject
-
-                    text: qsTr("Window %1").arg(index + 1)
-                    checkable: true
-                    autoExclusive: true
-                    checked: range === app.maximizedRange
-                    onClicked: app.maximizedRange = range
-                }
+            ScrollIndicator.horizontal: ScrollIndicator {
             }
-            Item {
-                Layout.fillWidth: true
+
+            Row {
+                id: tabsRow
+                objectName: "windowTabs"
+                spacing: app.style.smallSpacing
+
+                Repeater {
+                    model: app.ranges
+
+                    ToolButton {
+                        readonly property var range: model.qtObject
+
+                        text: qsTr("Window %1").arg(index + 1)
+                        checkable: true
+                        autoExclusive: true
+                        checked: range === app.maximizedRange
+                        onClicked: app.maximizedRange = range
+                    }
+                }
             }
         }
 

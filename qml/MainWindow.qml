@@ -30,6 +30,18 @@ ApplicationWindow {
             ScrollIndicator.horizontal: ScrollIndicator {
             }
 
+            // the wheel of a mouse without a sideways wheel scrolls the bar too
+            MouseArea {
+                width: headerView.contentWidth
+                height: headerView.height
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var delta = wheel.angleDelta.x !== 0 ? wheel.angleDelta.x : wheel.angleDelta.y
+                    headerView.contentX = Math.max(0, Math.min(headerView.contentWidth - headerView.width,
+                                                               headerView.contentX - delta))
+                }
+            }
+
             RowLayout {
                 id: headerRow
                 spacing: 0

@@ -34,6 +34,18 @@ Pane {
             ScrollIndicator.horizontal: ScrollIndicator {
             }
 
+            // the wheel of a mouse without a sideways wheel scrolls the row too
+            MouseArea {
+                width: tabsView.contentWidth
+                height: tabsView.height
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var delta = wheel.angleDelta.x !== 0 ? wheel.angleDelta.x : wheel.angleDelta.y
+                    tabsView.contentX = Math.max(0, Math.min(tabsView.contentWidth - tabsView.width,
+                                                             tabsView.contentX - delta))
+                }
+            }
+
             Row {
                 id: tabsRow
                 objectName: "windowTabs"

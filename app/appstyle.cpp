@@ -220,11 +220,29 @@ QStringList AppStyle::fontStyles(const QString& family) const
     return QFontDatabase().styles(family);
 }
 
+// One range for the list and for what the picker accepts, so that no listed size is changed on
+// selection; beyond the standard sizes the interface no longer fits a screen.
+int AppStyle::minimumFontSize()
+{
+    const QList<int> standard = QFontDatabase::standardSizes();
+    return standard.isEmpty() ? 6 : standard.first();
+}
+
+int AppStyle::maximumFontSize()
+{
+    const QList<int> standard = QFontDatabase::standardSizes();
+    return standard.isEmpty() ? 72 : standard.last();
+}
+
 QVariantList AppStyle::fontSizes(const QString& family, const QString& style) const
 {
+    const int smallest = minimumFontSize();
+    const int largest = maximumFontSize();
     QVariantList sizes;
-    for (int size : QFontDatabase().smoothSizes(family, style))
-        sizes << size;
+    for (int size : QFontDatabase().smoothSizes(family, style)) {
+        if (size >= smallest && size <= largest)
+            sizes << size;
+    }
     return sizes;
 }
 

@@ -40,6 +40,9 @@ class AppStyle : public QObject {
     Q_PROPERTY(QStringList fontFamilies READ fontFamilies NOTIFY fontFamiliesChanged)
     Q_PROPERTY(QStringList possibleFontStyles READ possibleFontStyles NOTIFY possibleFontStylesChanged)
     Q_PROPERTY(StyleColors* colors READ colors CONSTANT)
+    // The point sizes the font picker offers and accepts: the ends of the standard sizes.
+    Q_PROPERTY(int minimumFontSize READ minimumFontSize CONSTANT)
+    Q_PROPERTY(int maximumFontSize READ maximumFontSize CONSTANT)
 
 public:
     struct Metrics {
@@ -85,6 +88,8 @@ public:
     QStringList fontFamilies() const { return m_fontFamilies; }
     QStringList possibleFontStyles() const { return m_possibleFontStyles; }
     StyleColors* colors() const { return m_colors; }
+    static int minimumFontSize();
+    static int maximumFontSize();
 
     // The font without the CJK family of the language: a family list outranks the family, so a
     // font picker that starts from the interface font edits this one.

@@ -47,9 +47,27 @@ Pane {
             app.ranges.get(i).hardware.testDeviceMode = true
     }
 
-    contentItem: Loader {
-        objectName: "viewLoader"
-        sourceComponent: app.diagnosticMode ? diagnosticComponent : aboutComponent
+    // A large font makes the page taller (or wider) than the window: it scrolls then.
+    contentItem: Flickable {
+        id: pageView
+        contentWidth: Math.max(width, Math.ceil(viewLoader.implicitWidth))
+        contentHeight: Math.max(height, Math.ceil(viewLoader.implicitHeight))
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width + 0.5 || contentHeight > height + 0.5
+        clip: interactive
+
+        ScrollIndicator.vertical: ScrollIndicator {
+        }
+        ScrollIndicator.horizontal: ScrollIndicator {
+        }
+
+        Loader {
+            id: viewLoader
+            objectName: "viewLoader"
+            width: pageView.contentWidth
+            height: pageView.contentHeight
+            sourceComponent: app.diagnosticMode ? diagnosticComponent : aboutComponent
+        }
     }
 
     FileDialog {

@@ -15,81 +15,110 @@ ApplicationWindow {
     }
     readonly property Component headerComponent: ToolBar {
         objectName: "header"
-        RowLayout {
-            spacing: 0
-            anchors.left: parent.left
-            anchors.leftMargin: app.style.smallSpacing
-            anchors.right: parent.right
+        // At a large font the tabs and buttons may be wider than the window: the bar then scrolls
+        // sideways instead of pushing its last buttons out of the window.
+        contentItem: Flickable {
+            id: headerView
+            implicitHeight: headerRow.implicitHeight
+            contentWidth: headerRow.width + app.style.smallSpacing
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width + 0.5
+            clip: interactive
 
-            Icon {
-                source: "qrc:/images/kavri_logo_48px.svg"
+            ScrollIndicator.horizontal: ScrollIndicator {
             }
 
-            Item {
-                width: app.style.smallSpacing
-                height: 1
-            }
-
-            Repeater {
-                model: app.enumAppDataMode
-                ToolButton {
-                    objectName: "modeTab" + modelData.value
-                    text: appWindow.modeTitle(modelData.value)
-                    checkable: true
-                    autoExclusive: true
-                    checked: app.mode === modelData.value
-                    onClicked: app.mode = modelData.value
+            // the wheel of a mouse without a sideways wheel scrolls the bar too
+            MouseArea {
+                width: headerView.contentWidth
+                height: headerView.height
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var delta = wheel.angleDelta.x !== 0 ? wheel.angleDelta.x : wheel.angleDelta.y
+                    headerView.contentX = Math.max(0, Math.min(headerView.contentWidth - headerView.width,
+                                                               headerView.contentX - delta))
                 }
             }
 
-            Item {
-                Layout.fillWidth: true
-            }
+            RowLayout {
+                id: headerRow
+                spacing: 0
+                x: app.style.smallSpacing
+                width: Math.max(headerView.width - app.style.smallSpacing, implicitWidth)
+                height: headerView.height
 
-            ImageToolButton {
-                id: attentionButton
-                objectName: "attentionButton"
-                source: "qrc:/images/ic_report_48px.svg"
-                text: qsTr("Your attention needed")
-                visible: app.attentionNeeded
-                onClicked: app.gotoDiagnistics()
+                Icon {
+                    source: "qrc:/images/kavri_logo_48px.svg"
+                }
 
-                SequentialAnimation {
-                    running: attentionButton.visible
-                    loops: Animation.Infinite
-                    // Leaves the button fully shown when it stops.
-                    onStopped: attentionButton.opacity = 1.0
+                Item {
+                    width: app.style.smallSpacing
+                    height: 1
+                }
 
-                    NumberAnimation {
-                        target: attentionButton
-                        property: "opacity"
-                        from: 1.0
-                        to: 0.0
-                        duration: 500
-                        easing.type: Easing.InOutQuad
-                    }
-                    NumberAnimation {
-                        target: attentionButton
-                        property: "opacity"
-                        from: 0.0
-                        to: 1.0
-                        duration: 500
-                        easing.type: Easing.InOutQuad
+                Repeater {
+                    model: app.enumAppDataMode
+                    ToolButton {
+                        objectName: "modeTab" + modelData.value
+                        text: appWindow.modeTitle(modelData.value)
+                        checkable: true
+                        autoExclusive: true
+                        checked: app.mode === modelData.value
+                        onClicked: app.mode = modelData.value
                     }
                 }
-            }
 
-            ImageToolButton {
-                id: fullScreenButton
-                objectName: "fullScreenButton"
+                Item {
+                    Layout.fillWidth: true
+                }
 
-                property bool isFullScreen: appWindow.visibility === Window.FullScreen
+                ImageToolButton {
+                    id: attentionButton
+                    objectName: "attentionButton"
+                    source: "qrc:/images/ic_report_48px.svg"
+                    text: qsTr("Your attention needed")
+                    visible: app.attentionNeeded
+                    onClicked: app.gotoDiagnistics()
 
-                autoRepeat: false
-                source: isFullScreen ? "qrc:/images/ic_fullscreen_exit_48px.svg" : "qrc:/images/ic_fullscreen_48px.svg"
-                text: isFullScreen ? qsTr("Leave the full screen mode") : qsTr("Display the window in full screen")
-                onClicked: appWindow.visibility = appWindow.visibility === Window.FullScreen ? Window.Windowed
-                                                                                             : Window.FullScreen
+                    SequentialAnimation {
+                        running: attentionButton.visible
+                        loops: Animation.Infinite
+                        // Leaves the button fully shown when it stops.
+                        onStopped: attentionButton.opacity = 1.0
+
+                        NumberAnimation {
+                            target: attentionButton
+                            property: "opacity"
+                            from: 1.0
+                            to: 0.0
+                            duration: 500
+                            easing.type: Easing.InOutQuad
+                        }
+                        NumberAnimation {
+                            target: attentionButton
+                            property: "opacity"
+                            from: 0.0
+                            to: 1.0
+                            duration: 500
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
+
+                ImageToolButton {
+                    id: fullScreenButton
+                    objectName: "fullScreenButton"
+
+                    property bool isFullScreen: appWindow.visibility === Window.FullScreen
+
+                    autoRepeat: false
+                    source: isFullScreen ? "qrc:/images/ic_fullscreen_exit_48px.svg" : "qrc:/images/ic_fullscreen_48px.svg"
+                    text: isFullScreen ? qsTr("Leave the full screen mode") : qsTr("Display the window in full screen")
+                    onClicked: appWindow.visibility = appWindow.visibility === Window.FullScreen ? Window.Windowed
+                                                                                                 : Window.FullScreen
+                }
             }
         }
     }

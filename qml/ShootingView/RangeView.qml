@@ -12,13 +12,72 @@ Pane {
     clip: true
 
     // The window's keyboard focus passes down to its screen, which hands it on to its list.
-    contentItem: Item {
+    // A window too low for its screen's title bar, footer and some room between them (a large font
+    // in a small window) scrolls the screen up and down rather than cutting off its footer.
+    contentItem: Flickable {
+        id: view
+
+        // What the screen needs at least: its bars and a few icons' height for its work, or on the
+        // home screen the title and the two choices.
+        readonly property real neededHeight: {
+            var item = loader.item
+            var title = item ? findNamed(item, "rangeTitle") : null
+            if (!title)
+                return 0
+            var footer = findNamed(item, "rangeFooter")
+            if (footer)
+                return title.implicitHeight + footer.implicitHeight + 3 * app.style.spacing + app.style.lineWidth
+                        + 4 * app.style.iconSize
+            var choices = findNamed(item, "homeChoices")
+            return choices ? title.implicitHeight + 2 * app.style.spacing + choices.implicitHeight : 0
+        }
+
+        function findNamed(item, name) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === name)
+                    return child
+                var found = findNamed(child, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // Taken from the screen after its layout settles: the footer's height follows the width the
+        // screen is given, and a bound height would lay the screen out again while it is measured.
+        // The work areas have minimum heights of their own: where the footer still ends below the
+        // screen, the screen grows by what is missing.
+        readonly property var footer: loader.item ? findNamed(loader.item, "rangeFooter") : null
+        readonly property real footerBottom: footer ? footer.y + footer.height : 0
+        property real minimumHeight: 0
+        onNeededHeightChanged: Qt.callLater(takeNeededHeight)
+        onFooterBottomChanged: Qt.callLater(takeNeededHeight)
+        function takeNeededHeight() {
+            var missing = footer ? footer.mapToItem(loader, 0, footer.height).y - loader.height : 0
+            minimumHeight = Math.ceil(Math.max(neededHeight, missing > 0.5 ? contentHeight + missing : 0))
+        }
+
+        contentWidth: width
+        contentHeight: Math.max(height, minimumHeight)
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height + 0.5
+
+        ScrollIndicator.vertical: ScrollIndicator {
+        }
+
         Loader {
             id: loader
             objectName: "screenLoader"
-            anchors.fill: parent
+            width: view.contentWidth
+            height: view.contentHeight
             focus: true
-            onLoaded: item.focus = true
+            // each screen starts at its top
+            onLoaded: {
+                view.contentY = 0
+                item.focus = true
+            }
         }
     }
 

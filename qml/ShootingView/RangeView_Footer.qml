@@ -7,6 +7,7 @@ import "../shared"
 // The window footer: Home at the left, the screen's own buttons centred in the rest.
 Item {
     id: root
+    objectName: "rangeFooter"
 
     property var range
     default property alias contents: placeholder.children

@@ -8,6 +8,7 @@ import "../shared/texts.js" as Texts
 // The window's title bar: what the window does, the sensor's state and the window buttons.
 Rectangle {
     id: root
+    objectName: "rangeTitle"
 
     property var range
 

@@ -35,6 +35,7 @@ Pane {
 
                 Row {
                     id: choices
+                    objectName: "homeChoices"
                     anchors.centerIn: parent
                     spacing: 2 * app.style.gridUnit
 

@@ -17,27 +17,53 @@ Pane {
     contentItem: ColumnLayout {
         spacing: app.style.smallSpacing
 
-        RowLayout {
-            objectName: "windowTabs"
-            spacing: app.style.smallSpacing
+        // The tabs keep one row, which scrolls sideways when they do not fit in it.
+        Flickable {
+            id: tabsView
+            objectName: "windowTabsView"
             Layout.fillWidth: true
+            implicitHeight: tabsRow.implicitHeight
+            contentWidth: tabsRow.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width + 0.5
+            clip: interactive
             visible: app.ranges.count > 1
 
-            Repeater {
-                model: app.ranges
+            ScrollIndicator.horizontal: ScrollIndicator {
+            }
 
-                ToolButton {
-                    readonly property var range: model.qtObject
-
-                    text: qsTr("Window %1").arg(index + 1)
-                    checkable: true
-                    autoExclusive: true
-                    checked: range === app.maximizedRange
-                    onClicked: app.maximizedRange = range
+            // the wheel of a mouse without a sideways wheel scrolls the row too
+            MouseArea {
+                width: tabsView.contentWidth
+                height: tabsView.height
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var delta = wheel.angleDelta.x !== 0 ? wheel.angleDelta.x : wheel.angleDelta.y
+                    tabsView.contentX = Math.max(0, Math.min(tabsView.contentWidth - tabsView.width,
+                                                             tabsView.contentX - delta))
                 }
             }
-            Item {
-                Layout.fillWidth: true
+
+            Row {
+                id: tabsRow
+                objectName: "windowTabs"
+                spacing: app.style.smallSpacing
+
+                Repeater {
+                    model: app.ranges
+
+                    ToolButton {
+                        readonly property var range: model.qtObject
+
+                        text: qsTr("Window %1").arg(index + 1)
+                        checkable: true
+                        autoExclusive: true
+                        checked: range === app.maximizedRange
+                        onClicked: app.maximizedRange = range
+                    }
+                }
             }
         }
 

@@ -8,9 +8,9 @@ import "../shared"
 ButtonWithPopup {
     id: control
 
-    // Sizes outside these points make the interface unreadable or unusable.
-    readonly property real minimumPointSize: 6
-    readonly property real maximumPointSize: 48
+    // The ends of the sizes the lists offer; a typed size beyond them is brought to the nearer one.
+    readonly property real minimumPointSize: app.style.minimumFontSize
+    readonly property real maximumPointSize: app.style.maximumFontSize
 
     property font currentFont: app.style.defaultFont
     property font selectedFont: app.style.defaultFont

@@ -37,6 +37,7 @@ private slots:
     void resetIconSizeStaysUntilRecompute();
     void ratioChangeAnnouncesOnlyIconSize();
     void fontLists();
+    void fontSizesWithinTheAcceptedRange();
     void cjkFamilyFor_data();
     void cjkFamilyFor();
     void cjkFormsFollowTheLanguage_data();
@@ -344,6 +345,30 @@ void TestStyle::fontLists()
             QCOMPARE(size.userType(), int(QMetaType::Int));
     }
     QCOMPARE(style.fontSizes(QStringLiteral("No Such Family 1903"), QStringLiteral("Regular")), QVariantList());
+}
+
+// The picker lists these sizes and accepts its list's ends: a scalable family offers exactly the
+// standard sizes, both ends included.
+void TestStyle::fontSizesWithinTheAcceptedRange()
+{
+    AppStyle style;
+    QCOMPARE(style.property("minimumFontSize").toInt(), QFontDatabase::standardSizes().first());
+    QCOMPARE(style.property("maximumFontSize").toInt(), QFontDatabase::standardSizes().last());
+    QFontDatabase database;
+    QString scalable;
+    for (const QString& family : style.fontFamilies()) {
+        const QStringList styles = database.styles(family);
+        if (!styles.isEmpty() && database.isSmoothlyScalable(family, styles.first())) {
+            scalable = family;
+            break;
+        }
+    }
+    if (scalable.isEmpty())
+        QSKIP("this machine has no scalable font family");
+    const QVariantList sizes = style.fontSizes(scalable, database.styles(scalable).first());
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes.first().toInt(), style.minimumFontSize());
+    QCOMPARE(sizes.last().toInt(), style.maximumFontSize());
 }
 
 void TestStyle::cjkFamilyFor_data()

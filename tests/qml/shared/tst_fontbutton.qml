@@ -124,9 +124,9 @@ KqTestCase {
             { tag: "zero", typed: "0", field: "0", size: 6 },
             { tag: "negative", typed: "-3", field: "3", size: 6 },
             { tag: "not a number", typed: "abc", field: "", size: 12 },
-            { tag: "huge", typed: "1000", field: "1000", size: 48 },
+            { tag: "huge", typed: "1000", field: "1000", size: "largest" },
             { tag: "fractional", typed: "11.5", field: "11.5", size: 11.5 },
-            { tag: "too many digits", typed: "123456", field: "1234", size: 48 },
+            { tag: "too many digits", typed: "123456", field: "1234", size: "largest" },
             { tag: "in range", typed: "20", field: "20", size: 20 }
         ]
     }
@@ -141,7 +141,42 @@ KqTestCase {
         compare(field.text, data.field)
         mouseClick(buttonOf(panel, "Select"))
         compare(spy.count, 1)
-        compare(button.selectedFont.pointSize, data.size)
+        compare(button.selectedFont.pointSize, data.size === "largest" ? button.maximumPointSize : data.size)
+        tryCompare(button.popup, "visible", false)
+    }
+
+    // The size list offers what the picker accepts: its ends are the accepted ends, and each end,
+    // chosen in the list, is selected as it reads. (72 was listed and 48 selected.)
+    function test_listedSizesAreAccepted_data() {
+        return [
+            { tag: "largest", last: true },
+            { tag: "smallest", last: false }
+        ]
+    }
+
+    function test_listedSizesAreAccepted(data) {
+        var button = createTemporaryObject(buttonComponent, testCase, {
+            selectedFont: Qt.font({ family: family(), pointSize: 12 }) })
+        var spy = createTemporaryObject(spyComponent, testCase, { target: button })
+        var panel = openPanel(button)
+        var list = findChild(panel, "sizesList")
+        var sizes = list.model
+        verify(sizes.length > 1, "the default family lists its sizes")
+        for (var i = 0; i < sizes.length; ++i) {
+            verify(sizes[i] >= button.minimumPointSize && sizes[i] <= button.maximumPointSize,
+                   sizes[i] + " outside " + button.minimumPointSize + ".." + button.maximumPointSize)
+        }
+        var row = data.last ? sizes.length - 1 : 0
+        compare(sizes[row], data.last ? button.maximumPointSize : button.minimumPointSize)
+        list.positionViewAtIndex(row, ListView.Contain)
+        waitForRendering(list)
+        var delegate = list.itemAtIndex(row)
+        verify(delegate, "row " + row + " is shown")
+        mouseClick(delegate)
+        compare(findChild(panel, "sizeField").text, String(sizes[row]))
+        mouseClick(buttonOf(panel, "Select"))
+        compare(spy.count, 1)
+        compare(button.selectedFont.pointSize, sizes[row])
         tryCompare(button.popup, "visible", false)
     }
 

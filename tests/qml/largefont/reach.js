@@ -1,0 +1,99 @@
+.pragma library
+
+// Whether a user can get at every control of a window: each shown, enabled control lies inside the
+// window, or inside a view that scrolls it into sight, and no clipping item hides it for good.
+
+// A scroll indicator or bar lies over the edge of its view on purpose and is no control to reach.
+function overlaysItsView(item) {
+    var name = String(item)
+    return name.indexOf("ScrollIndicator") === 0 || name.indexOf("ScrollBar") === 0
+}
+
+function isControl(item) {
+    return item.availableWidth !== undefined && item.hoverEnabled !== undefined && !overlaysItsView(item)
+}
+
+function describe(item) {
+    var name = item.objectName ? item.objectName : String(item).replace(/\(.*$/, "")
+    return item.text ? name + " \"" + item.text + "\"" : name
+}
+
+// The Flickable whose content item is item, if any, and if the user can scroll it.
+function flickableOf(item) {
+    var f = item.parent
+    return f && f.contentItem === item && f.contentWidth !== undefined && f.flickableDirection !== undefined
+            && f.interactive ? f : null
+}
+
+function box(r) {
+    return Math.round(r.x) + "," + Math.round(r.y) + " " + Math.round(r.width) + "x" + Math.round(r.height)
+}
+
+// Why the control cannot be reached from root (a text), or "" when it can: its box is followed up to
+// root; a view that scrolls brings any part of its content into sight, so from there on the box
+// counts as lying at the view's start (as far as the view scrolls that way); any other clipping item,
+// and at last the window, must hold the box whole.
+function whyUnreachable(item, root, width, height) {
+    var r = { x: 0, y: 0, width: item.width, height: item.height }
+    // r is in the coordinates of node
+    var node = item
+    while (node !== root) {
+        var p = node.parent
+        if (!p)
+            return "is not under the window"
+        r = node.mapToItem(p, r.x, r.y, r.width, r.height)
+        var f = flickableOf(p)
+        if (f) {
+            // a list view leaves the size across its flow unset (-1): its own
+            var contentWidth = f.contentWidth < 0 ? f.width : f.contentWidth
+            var contentHeight = f.contentHeight < 0 ? f.height : f.contentHeight
+            var left = f.originX, top = f.originY
+            if (r.x < left - 0.5 || r.y < top - 0.5 || r.x + r.width > left + contentWidth + 0.5
+                    || r.y + r.height > top + contentHeight + 0.5)
+                return "lies at " + box(r) + " beyond the content of " + describe(f) + " ("
+                        + Math.round(contentWidth) + "x" + Math.round(contentHeight) + ")"
+            var sideways = contentWidth > f.width + 0.5
+            var upwards = contentHeight > f.height + 0.5
+            var at = p.mapToItem(f, r.x, r.y, r.width, r.height)
+            r = { x: sideways ? 0 : at.x, y: upwards ? 0 : at.y,
+                  width: sideways ? Math.min(r.width, f.width) : r.width,
+                  height: upwards ? Math.min(r.height, f.height) : r.height }
+            node = f
+            continue
+        }
+        node = p
+        if (p !== root && p.clip && (r.x < -0.5 || r.y < -0.5 || r.x + r.width > p.width + 0.5
+                                     || r.y + r.height > p.height + 0.5))
+            return "lies at " + box(r) + " outside " + describe(p) + " (" + Math.round(p.width) + "x"
+                    + Math.round(p.height) + "), which clips and does not scroll"
+    }
+    if (r.x < -0.5 || r.y < -0.5 || r.x + r.width > width + 0.5 || r.y + r.height > height + 0.5)
+        return "lies at " + box(r) + " outside the window of " + width + "x" + height
+    return ""
+}
+
+// The shot list shows the columns that fit and leaves out the rest, which its own tests check; its
+// column headings are no controls to reach.
+function isColumnHeading(item) {
+    return item.objectName.indexOf("labelBox_") === 0
+}
+
+// The faults of every shown, enabled control under root in a window of width x height.
+function unreachable(root, width, height) {
+    var found = []
+    function walk(item) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var child = item.children[i]
+            if (!child.visible || child.opacity === 0 || child.width <= 0 || child.height <= 0 || isColumnHeading(child))
+                continue
+            if (isControl(child) && child.enabled) {
+                var why = whyUnreachable(child, root, width, height)
+                if (why !== "")
+                    found.push(describe(child) + " " + why)
+            }
+            walk(child)
+        }
+    }
+    walk(root)
+    return found
+}

@@ -1,7 +1,8 @@
 // Storage timings: saving a session of 60 shots with their traces, the write after a shot that
 // ends a long aiming (65 s at 256 Hz), eight windows writing after one shot each, and opening a catalogue of 10,000
 // sessions (shooters and session rows only). Opening is compared with its floor: reading every column of every session
-// row of the same file with one query and building no objects.
+// row of the same file with one query and building no objects. Then loading one long session (1,000, 3,000 and
+// 10,000 shots, ten to a serie) that the storage itself wrote.
 //
 // Run by hand: ./bench_storage [repetitions] [folder for the files] [open]
 // ("open" skips the saving timings, for profiling the opening alone).
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -153,6 +155,8 @@ bool fillCatalogue(const QString& file, int sessions)
     }
     return db.commit();
 }
+
+Session* makeLongSession(Storage& storage, int shots);
 
 } // namespace
 
@@ -396,5 +400,67 @@ int main(int argc, char** argv)
                    .arg(kCatalogueSessions)
                    .arg(closeTime(catalogue), 0, 'f', 1);
     }
+
+    // Loading a long session: its traces, series and shots read into a storage that has just
+    // listed it, as the catalogue does when the session is opened.
+    for (const int shots : { 1000, 3000, 10000 }) {
+        const QString file = dir.filePath(QStringLiteral("long-%1.dat").arg(shots));
+        {
+            Storage storage;
+            if (!storage.createConnection(file, connectionName()) || !makeLongSession(storage, shots)) {
+                out << "cannot build the long session\n";
+                return 1;
+            }
+        }
+        std::unique_ptr<Storage> storage;
+        const double ms = timeMs(
+            std::min(repetitions, 3),
+            [&] {
+                storage = std::make_unique<Storage>();
+                storage->createConnection(file, connectionName());
+            },
+            [&] {
+                if (storage->sessions()->count() != 1 || !storage->sessionFetchMore(storage->sessions()->at(0)))
+                    out << "load failed\n";
+            });
+        storage.reset();
+        out << QStringLiteral("load session of %1 shots: %2 ms\n").arg(shots).arg(ms, 0, 'f', 1);
+    }
     return 0;
 }
+
+namespace {
+
+// A session of `shots` shots written through `storage` (which must be open): one trace of 2 s per
+// shot, ten shots to a serie, every seventh shot missed. Returns the session, null when a write failed.
+Session* makeLongSession(Storage& storage, int shots)
+{
+    constexpr int kSamples = 200;
+    constexpr int kPerSerie = 10;
+    Shooter* shooter = storage.addShooter(QStringLiteral("Long day"));
+    Session* session = newSession(storage, shooter);
+    for (int k = 0; k < shots; ++k) {
+        const qint64 start = kStart + qint64(k) * 10000;
+        Trace* trace = session->appendSegment(start);
+        for (int i = 0; i < kSamples; ++i) {
+            const float t = float(i + k) * 0.01f;
+            trace->appendSample(-1, Trace::Sample(std::sin(t * 1.7f) * 4.0f, std::cos(t * 1.3f) * 4.0f));
+        }
+        trace->update_timerEnter(start + 300);
+        trace->appendShot(ushort(k / kPerSerie), kSamples - 2, k % 7 == 3, 0.5);
+        trace->update_readOnly(true);
+        // Written every hundred shots, so that no single write holds thousands of new rows.
+        if (k % 100 == 99 && !storage.writeSession(session))
+            return nullptr;
+    }
+    if (!storage.writeSession(session))
+        return nullptr;
+    // The samples end up packed tightly in the file, as a session shot in the program has them.
+    while (storage.samplesPacking()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    return session;
+}
+
+} // namespace

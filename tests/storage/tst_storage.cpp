@@ -1134,6 +1134,57 @@ private slots:
         sameAsOneWalkEverywhere(session);
     }
 
+    // Rows that pass the schema's checks but that the program never writes: the session is refused
+    // as damaged, without writing to the file, instead of making tens of thousands of empty series
+    // or overflowing its times. The session has 3 traces of 2 shots, one serie per trace.
+    void damagedRowsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("serie index 65535") << "UPDATE shots SET serie_index=65535 WHERE shot_id=2;" << false;
+        QTest::newRow("serie index beyond 16 bits") << "UPDATE shots SET serie_index=65536 WHERE shot_id=1;" << false;
+        QTest::newRow("serie index of the shot count") << "UPDATE shots SET serie_index=6 WHERE shot_id=6;" << false;
+        QTest::newRow("serie index below the shot count") << "UPDATE shots SET serie_index=5 WHERE shot_id=6;" << true;
+        QTest::newRow("trace time at the end of 64 bits")
+            << "UPDATE traces SET timer=9223372036854775807 WHERE trace_id=2;" << false;
+        QTest::newRow("trace time after the year 9999")
+            << "UPDATE traces SET timer=253402300800000 WHERE trace_id=2;" << false;
+        QTest::newRow("entry time at the end of 64 bits")
+            << "UPDATE traces SET timer_enter=9223372036854775807 WHERE trace_id=1;" << false;
+        QTest::newRow("entry time at the start of 64 bits")
+            << "UPDATE traces SET timer_enter=-9223372036854775808 WHERE trace_id=3;" << false;
+        QTest::newRow("no entry time") << "UPDATE traces SET timer_enter=-1 WHERE trace_id=1;" << true;
+        QTest::newRow("last time of the year 9999")
+            << "UPDATE traces SET timer=253402300799999, timer_enter=253402300799999 WHERE trace_id=3;" << true;
+    }
+
+    void damagedRowsRefused()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, change);
+        QFETCH(bool, loads);
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(
+                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 2, true })));
+        }
+        QVERIFY(sqlitecli::run(file, change).isEmpty());
+        const QByteArray unchanged = sqlitecli::bytes(file);
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            Session* session = storage->sessions()->at(0);
+            QCOMPARE(storage->sessionFetchMore(session), loads);
+            QCOMPARE(session->requiresFetchMore(), !loads);
+            if (loads)
+                QCOMPARE(session->shots()->count(), 6);
+            QVERIFY(session->series()->count() <= 6);
+        }
+        QCOMPARE(sqlitecli::bytes(file), unchanged);
+    }
+
     void reloadMergesLists()
     {
         REQUIRE_SQLITE3();

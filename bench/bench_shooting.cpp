@@ -22,6 +22,9 @@
 // in a network namespace of its own, under an X display with OpenGL:
 //   tests/support/own_network.sh xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/bench_shooting
 // Usage: bench_shooting [shots per session, default 130] [sensor speed, default 4] [windows, default 1 and 8]
+// Then one window shoots 1,000 shots into one session, its sensor at 16 x real time, to compare the thousandth
+// shot's cost with the tenth's ("shot cost, 1 windows, shot 1000" against "shot 10" of that case); "long" in place
+// of the window count runs that case alone (at the given speed, if one is given).
 // With KQ_BENCH_SHOT_SPANS=<file>, each shot's span (from the tick to the end of its cost) is written
 // there as two CLOCK_MONOTONIC times in seconds and its cost in ms, to pick a profile's samples of the shots alone
 // (perf record -k CLOCK_MONOTONIC …).
@@ -65,6 +68,9 @@ constexpr double SecondsBeforeShot = 1.5;
 constexpr double SecondsAfterShot = 1.2;
 constexpr double SecondsOff = 0.4;
 constexpr int FeedTickMs = 10;
+// The long session: enough shots that a cost growing with the session's shots stands out.
+constexpr int LongShots = 1000;
+constexpr int LongSpeed = 16;
 
 double residentMiB()
 {
@@ -382,8 +388,12 @@ int main(int argc, char** argv)
     const QStringList args = application.arguments();
     const int shots = args.size() > 1 ? std::max(10, args[1].toInt()) : 130;
     const int speed = args.size() > 2 ? std::max(1, args[2].toInt()) : 4;
-    const std::vector<int> windowCounts
-        = args.size() > 3 ? std::vector<int> { std::clamp(args[3].toInt(), 1, 8) } : std::vector<int> { 1, 8 };
+    const bool longOnly = args.size() > 3 && args[3] == QLatin1String("long");
+    const std::vector<int> windowCounts = longOnly ? std::vector<int>()
+        : args.size() > 3                          ? std::vector<int> { std::clamp(args[3].toInt(), 1, 8) }
+                                                   : std::vector<int> { 1, 8 };
+    const bool runLong = args.size() <= 3 || longOnly;
+    const int longSpeed = longOnly && args.size() > 2 ? speed : LongSpeed;
 
     kq::test::selectControlStyle();
     std::unique_ptr<AppData> app(qobject_cast<AppData*>(kq::test::provideQmlApplication()));
@@ -415,6 +425,14 @@ int main(int argc, char** argv)
         for (const int windows : windowCounts) {
             Run run(*app, *window, windows, shots, speed);
             report(out, run.exec(), shots);
+        }
+        if (runLong) {
+            out << QStringLiteral("one window, %1 shots into one session, sensor at %2 x real time\n")
+                       .arg(LongShots)
+                       .arg(longSpeed);
+            out.flush();
+            Run run(*app, *window, 1, LongShots, longSpeed);
+            report(out, run.exec(), LongShots);
         }
         for (int i = 0; i < app->rangeList()->count(); ++i)
             qobject_cast<RangeData*>(app->rangeList()->at(i))->gotoHome();

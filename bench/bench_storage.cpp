@@ -1,7 +1,8 @@
 // Storage timings: saving a session of 60 shots with their traces, the write after a shot that
 // ends a long aiming (65 s at 256 Hz), eight windows writing after one shot each, and opening a catalogue of 10,000
 // sessions (shooters and session rows only). Opening is compared with its floor: reading every column of every session
-// row of the same file with one query and building no objects. Last, importing an export file of one session of
+// row of the same file with one query and building no objects. Then loading one long session (1,000, 3,000 and
+// 10,000 shots, ten to a serie) that the storage itself wrote, and last importing an export file of one session of
 // 1,000, 3,000 and 10,000 shots: the whole import and its longest job step.
 //
 // Run by hand: ./bench_storage [repetitions] [folder for the files] [open|import]
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -158,60 +160,14 @@ bool fillCatalogue(const QString& file, int sessions)
     return db.commit();
 }
 
-// Importing a long session: an export file holding one session of `shots` shots, ten a series,
-// each at the end of an aiming of 2 s at 100 Hz, every third aiming entering the target late.
-// The rows are written directly, in the program's blob formats, as the program itself would store
-// such a session.
-constexpr int kImportSamples = 200;
+Session* makeLongSession(Storage& storage, int shots);
 
+// Importing a long session: an export file holding one session of `shots` shots, written through
+// the storage as the program itself stores such a session.
 bool buildImportFile(const QString& file, int shots)
 {
     Storage storage;
-    if (!storage.createConnection(file, connectionName()))
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(storage.connectionName());
-    const QByteArray noValues = serializeValues({});
-    db.transaction();
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("INSERT INTO persons (person_id, name, name_uppercase) VALUES (1, 'Anna Berg', "
-                          "'ANNA BERG');"));
-    q.prepare(QStringLiteral(
-        "INSERT INTO sessions (session_id, uuid, person_id, target_uuid, distance, caliber, timer, shot_count, "
-        "sample_rate, position, comments, properties, result, F) VALUES (1, ?, 1, ?, 10.0, 4.5, ?, ?, 100, 3, "
-        "'a long day', ?, 0, 0);"));
-    q.addBindValue(QUuid::createUuid().toString().toUpper());
-    q.addBindValue(kTargetUuid);
-    q.addBindValue(kStart);
-    q.addBindValue(shots);
-    q.addBindValue(noValues);
-    if (!q.exec())
-        return false;
-    QSqlQuery trace(db), shot(db);
-    trace.prepare(QStringLiteral("INSERT INTO traces (trace_id, session_id, timer, timer_enter, data, properties) "
-                                 "VALUES (?, 1, ?, ?, ?, ?);"));
-    shot.prepare(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, "
-                                "properties) VALUES (?, ?, ?, 1.0, ?, 0, ?);"));
-    QVector<Trace::Sample> samples(kImportSamples);
-    for (int k = 0; k < shots; ++k) {
-        for (int i = 0; i < kImportSamples; ++i) {
-            const float t = float(k * kImportSamples + i) / 100.0f;
-            samples[i] = Trace::Sample(std::sin(t * 1.7f) * 4.0f, std::cos(t * 1.3f) * 4.0f, 0.02f, qint16(-1));
-        }
-        const qint64 timer = kStart + qint64(k) * 10000;
-        trace.addBindValue(k + 1);
-        trace.addBindValue(timer);
-        trace.addBindValue(timer + (k % 3 ? 300 : 1500));
-        trace.addBindValue(serializeSamples(samples, false));
-        trace.addBindValue(noValues);
-        shot.addBindValue(k + 1);
-        shot.addBindValue(timer + (kImportSamples - 2) * 10);
-        shot.addBindValue(kImportSamples - 2);
-        shot.addBindValue(k / 10);
-        shot.addBindValue(noValues);
-        if (!trace.exec() || !shot.exec())
-            return false;
-    }
-    return db.commit();
+    return storage.createConnection(file, connectionName()) && makeLongSession(storage, shots);
 }
 
 // The import as the program runs it: the job's steps one after the other, each with the event
@@ -528,7 +484,69 @@ int main(int argc, char** argv)
                    .arg(closeTime(catalogue), 0, 'f', 1);
     }
 
+    // Loading a long session: its traces, series and shots read into a storage that has just
+    // listed it, as the catalogue does when the session is opened.
+    for (const int shots : { 1000, 3000, 10000 }) {
+        const QString file = dir.filePath(QStringLiteral("long-%1.dat").arg(shots));
+        {
+            Storage storage;
+            if (!storage.createConnection(file, connectionName()) || !makeLongSession(storage, shots)) {
+                out << "cannot build the long session\n";
+                return 1;
+            }
+        }
+        std::unique_ptr<Storage> storage;
+        const double ms = timeMs(
+            std::min(repetitions, 3),
+            [&] {
+                storage = std::make_unique<Storage>();
+                storage->createConnection(file, connectionName());
+            },
+            [&] {
+                if (storage->sessions()->count() != 1 || !storage->sessionFetchMore(storage->sessions()->at(0)))
+                    out << "load failed\n";
+            });
+        storage.reset();
+        out << QStringLiteral("load session of %1 shots: %2 ms\n").arg(shots).arg(ms, 0, 'f', 1);
+    }
+
     if (!openOnly)
         importCase(out, dir.path(), std::min(repetitions, 3));
     return 0;
 }
+
+namespace {
+
+// A session of `shots` shots written through `storage` (which must be open): one trace of 2 s per
+// shot, ten shots to a serie, every seventh shot missed. Returns the session, null when a write failed.
+Session* makeLongSession(Storage& storage, int shots)
+{
+    constexpr int kSamples = 200;
+    constexpr int kPerSerie = 10;
+    Shooter* shooter = storage.addShooter(QStringLiteral("Long day"));
+    Session* session = newSession(storage, shooter);
+    for (int k = 0; k < shots; ++k) {
+        const qint64 start = kStart + qint64(k) * 10000;
+        Trace* trace = session->appendSegment(start);
+        for (int i = 0; i < kSamples; ++i) {
+            const float t = float(i + k) * 0.01f;
+            trace->appendSample(-1, Trace::Sample(std::sin(t * 1.7f) * 4.0f, std::cos(t * 1.3f) * 4.0f));
+        }
+        trace->update_timerEnter(start + 300);
+        trace->appendShot(ushort(k / kPerSerie), kSamples - 2, k % 7 == 3, 0.5);
+        trace->update_readOnly(true);
+        // Written every hundred shots, so that no single write holds thousands of new rows.
+        if (k % 100 == 99 && !storage.writeSession(session))
+            return nullptr;
+    }
+    if (!storage.writeSession(session))
+        return nullptr;
+    // The samples end up packed tightly in the file, as a session shot in the program has them.
+    while (storage.samplesPacking()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    return session;
+}
+
+} // namespace

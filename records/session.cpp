@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -88,8 +89,23 @@ void Session::_makeLists()
     connect(m_stat.data(), &QObject::destroyed, this, &Session::statDestroyed);
     if (m_statCurvesCleared)
         m_stat->reset();
+    // Rows about to change are announced before the count moves, so the summary knows from which
+    // shot on it must look again.
+    auto changeFrom = [this](int row) { m_summaryRows = std::min(m_summaryRows, std::max(row, 0)); };
+    connect(m_shots.data(), &QAbstractItemModel::rowsAboutToBeInserted, this,
+        [changeFrom](const QModelIndex&, int first, int) { changeFrom(first); });
+    connect(m_shots.data(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [changeFrom](const QModelIndex&, int first, int) { changeFrom(first); });
+    connect(m_shots.data(), &QAbstractItemModel::rowsAboutToBeMoved, this,
+        [changeFrom](
+            const QModelIndex&, int first, int, const QModelIndex&, int to) { changeFrom(std::min(first, to)); });
+    connect(m_shots.data(), &QAbstractItemModel::modelAboutToBeReset, this, [changeFrom] { changeFrom(0); });
+    connect(m_shots.data(), &QAbstractItemModel::layoutAboutToBeChanged, this, [changeFrom] { changeFrom(0); });
     connect(m_shots.data(), &QQmlObjectListModelBase::countChanged, this, &Session::_updateShotsSummary);
-    connect(m_shots.data(), &QAbstractItemModel::dataChanged, this, &Session::_updateShotsSummary);
+    connect(m_shots.data(), &QAbstractItemModel::dataChanged, this, [this, changeFrom](const QModelIndex& topLeft) {
+        changeFrom(topLeft.isValid() ? topLeft.row() : 0);
+        _updateShotsSummary();
+    });
 }
 
 Session::~Session()
@@ -720,13 +736,18 @@ void Session::_updateShotsSummary()
     if (!m_targetDescriptor || !m_shots || m_shots->isEmpty())
         return;
     update_summaryShotCount(m_shots->count());
-    double m = 0;
-    for (int i = 0; i < m_shots->count(); ++i) {
+    const int rows = m_shots->count();
+    m_summaryReach.resize(rows + 1);
+    for (int i = std::min(m_summaryRows, rows); i < rows; ++i) {
+        double reach = m_summaryReach.at(i);
         if (Shot* shot = m_shots->at(i)) {
             const QPointF b = shot->breach();
-            m = std::max({ m, std::abs(b.x()), std::abs(b.y()) });
+            reach = std::max({ reach, std::abs(b.x()), std::abs(b.y()) });
         }
+        m_summaryReach[i + 1] = reach;
     }
+    m_summaryRows = rows;
+    double m = m_summaryReach.at(rows);
     if (!std::isnan(m_caliber.value))
         m += m_caliber.toMM() / 2;
     QRectF rect(-m, -m, 2 * m, 2 * m);

@@ -285,6 +285,11 @@ private:
     bool m_requiresFetchMore = false;
     int m_summaryShotCount = 0;
     QRectF m_summaryShotsRect;
+    // m_summaryReach[i]: the farthest breach coordinate (mm, either axis) among the first i shots,
+    // valid for i up to m_summaryRows; a new shot adds one entry, a changed one redoes them from
+    // its row on.
+    QVector<double> m_summaryReach;
+    int m_summaryRows = 0;
     qint64 m_storageId = 0;
     qint64 m_pendingStorageId = 0;
     bool m_uuidReplaceable = true;

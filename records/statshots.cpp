@@ -4,7 +4,9 @@
 #include "records/shot.h"
 #include "records/trace.h"
 #include "targets/property.h"
+#include "targets/targetdescriptor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +20,19 @@ inline int truncated(double v)
     return std::isfinite(v) ? int(v) : 0;
 }
 
+// Aiming times are differences of stored times, each far inside 64 bits, but a session may hold
+// any number of shots: the total stops at the ends of the range instead of wrapping.
+inline qint64 addSaturated(qint64 total, qint64 v)
+{
+    constexpr qint64 hi = std::numeric_limits<qint64>::max();
+    constexpr qint64 lo = std::numeric_limits<qint64>::min();
+    if (v > 0 && total > hi - v)
+        return hi;
+    if (v < 0 && total < lo - v)
+        return lo;
+    return total + v;
+}
+
 } // namespace
 
 StatShots::StatShots(QObject* parent, Session* session, QQmlObjectListModel<Shot>* shots)
@@ -29,10 +44,29 @@ StatShots::StatShots(QObject* parent, Session* session, QQmlObjectListModel<Shot
         connect(session, &Session::controlInterval1SecChanged, this, &StatShots::_recalcSums);
         connect(session, &Session::controlInterval2SecChanged, this, &StatShots::_recalcGraphs);
         connect(session, &Session::FChanged, this, &StatShots::_recalcGraphs);
+        // Settings that the shots measure with, read afresh by each shot without a change of its
+        // own: the totals taken under the old ones are not kept.
+        connect(session, &Session::FChanged, this, &StatShots::_forgetSums);
+        connect(session, &Session::caliberChanged, this, &StatShots::_forgetSums);
+        connect(session, &Session::targetDescriptorChanged, this, &StatShots::_forgetSums);
+        connect(session, &Session::sampleRateChanged, this, &StatShots::_forgetSums);
+        connect(session, &Session::resampleRateChanged, this, &StatShots::_forgetSums);
     }
     if (shots) {
-        connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_recalcSums);
-        connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_recalcGraphs);
+        // The rows about to change are announced before the count moves, so the count's reaction
+        // knows from which row the totals must be taken again.
+        connect(shots, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int) { _rowsChangeFrom(first); });
+        connect(shots, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int) { _rowsChangeFrom(first); });
+        connect(shots, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex&, int first, int, const QModelIndex&, int to) {
+                _rowsChangeFrom(std::min(first, to));
+            });
+        connect(shots, &QAbstractItemModel::modelAboutToBeReset, this, [this] { _rowsChangeFrom(0); });
+        connect(shots, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { _rowsChangeFrom(0); });
+        connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_updateSums);
+        connect(shots, &QQmlObjectListModelBase::countChanged, this, &StatShots::_updateGraphs);
         connect(shots, &QAbstractItemModel::dataChanged, this, &StatShots::_shotsDataChanged);
         // Rows that move or are replaced without a count change alter the order of the sums.
         connect(shots, &QAbstractItemModel::rowsInserted, this, &StatShots::_shotsRearranged);
@@ -56,39 +90,43 @@ QQmlObjectListModelBase* StatShots::shotsModel() const
 
 void StatShots::set_session(Session* session)
 {
-    m_sumsSettled = false;
+    _forgetSums();
     kq::assignObject(this, m_session, session, &StatShots::sessionPreChanged, &StatShots::sessionChanged,
         &StatShots::sessionDestroyed);
 }
 
 void StatShots::sessionDestroyed()
 {
-    m_sumsSettled = false;
+    _forgetSums();
     m_session = nullptr;
     emit sessionChanged(nullptr);
 }
 
 void StatShots::set_shots(QQmlObjectListModel<Shot>* shots)
 {
-    m_sumsSettled = false;
+    _rowsChangeFrom(0);
     kq::assignObject(
         this, m_shots, shots, &StatShots::shotsPreChanged, &StatShots::shotsChanged, &StatShots::shotsDestroyed);
 }
 
 void StatShots::shotsDestroyed()
 {
-    m_sumsSettled = false;
+    _rowsChangeFrom(0);
     m_shots = nullptr;
     emit shotsChanged(nullptr);
 }
 
-void StatShots::_shotsDataChanged()
+void StatShots::_shotsDataChanged(const QModelIndex& topLeft)
 {
+    const int row = topLeft.isValid() ? topLeft.row() : 0;
+    m_totalRows = std::min(m_totalRows, row);
+    // A closed trace whose samples changed (trimmed, filtered anew) changes its shots' windows.
+    _forgetCurveSums(row);
     // One appended sample makes a shot send four change signals, each a data change of the list;
     // the first one brings the sums up to date and the others would only add up the same values.
     if (m_sumsSettled && m_sumsStamp == Shot::changeStamp())
         return;
-    _recalcSums();
+    _updateSums();
 }
 
 void StatShots::_shotsRearranged()
@@ -96,39 +134,72 @@ void StatShots::_shotsRearranged()
     m_sumsSettled = false;
 }
 
+void StatShots::_rowsChangeFrom(int row)
+{
+    row = std::max(row, 0);
+    m_sumsSettled = false;
+    m_totalRows = std::min(m_totalRows, row);
+    _forgetCurveSums(row);
+    // Rows appended at the end leave the rows already looked at as they were; any other change
+    // has them all looked at again.
+    if (row < m_watchedRows) {
+        m_watchedRows = 0;
+        m_liveTraces.clear();
+    }
+}
+
+void StatShots::_forgetSums()
+{
+    m_sumsSettled = false;
+    m_totalRows = 0;
+    _forgetCurveSums(0);
+}
+
 void StatShots::_recalcSums()
+{
+    m_totalRows = 0;
+    _updateSums();
+}
+
+void StatShots::_updateSums()
 {
     m_sumsSettled = false;
     if (!m_session || !m_shots)
         return;
-    bool settled = true;
-    double result = 0, speed = 0, speed250 = 0, distance = 0;
-    int resultInt = 0;
-    qint64 aiming = 0;
-    QPointF point(0, 0);
-    int hold[6] = {};
-    int n = 0;
-    for (int i = 0; i < m_shots->count(); ++i) {
-        Shot* shot = m_shots->at(i);
-        if (!shot)
-            continue;
-        ++n;
-        const double r = shot->result();
-        result += r;
-        resultInt += truncated(r);
-        speed += shot->speed();
-        speed250 += shot->speed250ms();
-        aiming += shot->aimingTime();
-        point += shot->breach();
-        distance += shot->distanceBreachFromAAP();
-        hold[0] += shot->holdInside6aap();
-        hold[1] += shot->holdInside9aap();
-        hold[2] += shot->holdInside10();
-        hold[3] += shot->holdInside10p5();
-        hold[4] += shot->holdInside10aap();
-        hold[5] += shot->holdInside10p5aap();
-        settled = settled && shot->_cachesSettled();
+    const int rows = m_shots->count();
+    m_totals.resize(rows + 1);
+    for (int i = std::min(m_totalRows, rows); i < rows; ++i) {
+        Totals t = m_totals.at(i);
+        if (Shot* shot = m_shots->at(i)) {
+            ++t.n;
+            const double r = shot->result();
+            t.result += r;
+            t.resultInt += truncated(r);
+            t.speed += shot->speed();
+            t.speed250ms += shot->speed250ms();
+            t.aimingTime = addSaturated(t.aimingTime, shot->aimingTime());
+            t.point += shot->breach();
+            t.distance += shot->distanceBreachFromAAP();
+            t.hold[0] += shot->holdInside6aap();
+            t.hold[1] += shot->holdInside9aap();
+            t.hold[2] += shot->holdInside10();
+            t.hold[3] += shot->holdInside10p5();
+            t.hold[4] += shot->holdInside10aap();
+            t.hold[5] += shot->holdInside10p5aap();
+            t.settled = t.settled && shot->_cachesSettled();
+        }
+        m_totals[i + 1] = t;
     }
+    m_totalRows = rows;
+    // A copy: the change signals below may take the totals again.
+    const Totals total = m_totals.at(rows);
+    const int n = total.n;
+    const bool settled = total.settled;
+    const double result = total.result, speed = total.speed, speed250 = total.speed250ms, distance = total.distance;
+    const int resultInt = total.resultInt;
+    const qint64 aiming = total.aimingTime;
+    const QPointF point = total.point;
+    const int* hold = total.hold;
     // Taken before the change signals below: a slot that invalidates a shot moves the stamp on.
     const quint64 stamp = Shot::changeStamp();
     Sums s;
@@ -196,19 +267,36 @@ void StatShots::_markCurves()
 
 void StatShots::_recalcGraphs()
 {
+    m_watchedRows = 0;
+    m_liveTraces.clear();
+    _updateGraphs();
+}
+
+void StatShots::_updateGraphs()
+{
     if (!m_session)
         return;
-    bool live = false;
     if (m_shots) {
-        for (int i = 0; i < m_shots->count(); ++i) {
+        const int rows = m_shots->count();
+        for (int i = std::min(m_watchedRows, rows); i < rows; ++i) {
             Shot* shot = m_shots->at(i);
             Trace* trace = shot ? shot->trace() : nullptr;
-            if (trace && !trace->readOnly()) {
+            if (trace && !trace->readOnly() && !m_liveTraces.contains(trace)) {
+                // Unique: a trace watched before the rows were looked at again is still connected.
                 connect(
                     trace, &Trace::readOnlyChanged, this, &StatShots::_segmentReadonlyChanged, Qt::UniqueConnection);
-                live = true;
+                m_liveTraces.insert(trace, trace);
             }
         }
+        m_watchedRows = rows;
+    }
+    bool live = false;
+    for (auto it = m_liveTraces.begin(); it != m_liveTraces.end();) {
+        if (it.value() && !it.value()->readOnly()) {
+            live = true;
+            break;
+        }
+        it = m_liveTraces.erase(it);
     }
     if (!live)
         _markCurves();
@@ -216,8 +304,10 @@ void StatShots::_recalcGraphs()
 
 void StatShots::_segmentReadonlyChanged()
 {
-    if (auto* trace = qobject_cast<Trace*>(sender()))
+    if (auto* trace = qobject_cast<Trace*>(sender())) {
         disconnect(trace, &Trace::readOnlyChanged, this, &StatShots::_segmentReadonlyChanged);
+        m_liveTraces.remove(trace);
+    }
     _markCurves();
 }
 
@@ -236,6 +326,7 @@ void StatShots::reset()
     m_coordination.clear();
     m_timeShift.clear();
     m_speedCurve.clear();
+    _forgetCurveSums(0);
     m_coordinationDirty = m_timeShiftDirty = m_speedCurveDirty = false;
     emit curvesChanged();
 }
@@ -245,6 +336,7 @@ void StatShots::_cleanup()
     m_sumsSettled = false;
     if (m_shots)
         m_shots->clear();
+    _forgetCurveSums(0);
     m_coordination.clear();
     m_timeShift.clear();
     m_speedCurve.clear();
@@ -253,27 +345,19 @@ void StatShots::_cleanup()
 
 namespace {
 
-// Walks the display points around every shot, from the control interval before it to a third of
-// a second after it; visit(points, index, first, last, slot) also gets the point's slot in the
-// curve's grid.
-template <typename Visit>
-void forEachShotWindow(
-    const QQmlObjectListModel<Shot>* shots, int sampleRate, int resampleRate, int before, Visit visit)
+// The display points around one shot, from the control interval before it to a third of a second
+// after it; visit(points, index, first, last, slot) also gets the point's slot in the curve's grid.
+template <typename Visit> void visitShotWindow(Shot* shot, int sampleRate, int resampleRate, int before, Visit visit)
 {
-    if (!shots || sampleRate <= 0)
+    Trace* trace = shot ? shot->trace() : nullptr;
+    if (!trace || sampleRate <= 0)
         return;
-    for (int s = 0; s < shots->count(); ++s) {
-        Shot* shot = shots->at(s);
-        Trace* trace = shot ? shot->trace() : nullptr;
-        if (!trace)
-            continue;
-        const QVector<QPointF> points = trace->samplesDisplay();
-        const int c = int(qint64(shot->offset()) * resampleRate / sampleRate);
-        const int first = std::max(c - before, 0);
-        const int last = std::min(c + resampleRate / 3, points.size() - 1);
-        for (int i = first; i <= last; ++i)
-            visit(points, i, first, last, i - (c - before));
-    }
+    const QVector<QPointF> points = trace->samplesDisplay();
+    const int c = int(qint64(shot->offset()) * resampleRate / sampleRate);
+    const int first = std::max(c - before, 0);
+    const int last = std::min(c + resampleRate / 3, points.size() - 1);
+    for (int i = first; i <= last; ++i)
+        visit(points, i, first, last, i - (c - before));
 }
 
 } // namespace
@@ -313,6 +397,43 @@ QVector<QPointF> StatShots::speedCurve()
     return m_speedCurve;
 }
 
+void StatShots::_forgetCurveSums(int fromRow)
+{
+    for (CurveSums* sums : { &m_timeShiftSums, &m_coordinationSums, &m_speedSums }) {
+        if (fromRow < sums->rows) {
+            sums->rows = 0;
+            sums->sums.clear();
+            sums->counts.clear();
+        }
+    }
+}
+
+template <typename Add> void StatShots::_addUp(CurveSums& kept, const CurveSums::Key& key, int size, Add add)
+{
+    if (!(kept.key == key) || kept.sums.size() != size) {
+        kept.key = key;
+        kept.rows = 0;
+        kept.sums.fill(0.0, size);
+        kept.counts.fill(0, size);
+    }
+    const int rows = m_shots ? m_shots->count() : 0;
+    int row = std::min(kept.rows, rows);
+    // Shots whose traces are closed are added for good; a shot on a trace still being recorded
+    // (and every one after it) only into this build, as its window may still grow.
+    for (; row < rows; ++row) {
+        Shot* shot = m_shots->at(row);
+        Trace* trace = shot ? shot->trace() : nullptr;
+        if (trace && !trace->readOnly())
+            break;
+        add(shot, kept.sums, kept.counts);
+        kept.rows = row + 1;
+    }
+    m_buildSums = kept.sums;
+    m_buildCounts = kept.counts;
+    for (; row < rows; ++row)
+        add(m_shots->at(row), m_buildSums, m_buildCounts);
+}
+
 QVector<QPointF> StatShots::_buildTimeShift()
 {
     const int R = m_session->sampleRate();
@@ -320,28 +441,24 @@ QVector<QPointF> StatShots::_buildTimeShift()
     if (N == 0)
         return {};
     const int A = R * m_session->controlInterval2Sec();
-    QVector<double> sums(N, 0.0);
     const int F = m_session->F();
-    if (m_shots) {
-        for (int s = 0; s < m_shots->count(); ++s) {
-            Shot* shot = m_shots->at(s);
-            Trace* trace = shot ? shot->trace() : nullptr;
-            if (!trace || trace->count() == 0)
-                continue;
-            const int c = shot->offset();
-            const int first = std::max(c - A, 0);
-            const int last = std::min(c + R / 3, trace->count() - 1);
-            for (int i = first; i <= last; ++i) {
-                const double phase = i == c ? shot->phase() : std::numeric_limits<double>::quiet_NaN();
-                const double score = m_session->calcBreachScore(m_session->calcBreach(trace, ushort(i), phase, F));
-                if (!std::isnan(score))
-                    sums[i - (c - A)] += truncated(score);
-            }
+    _addUp(m_timeShiftSums, { R, R, A, F }, N, [&](Shot* shot, QVector<double>& sums, QVector<int>&) {
+        Trace* trace = shot ? shot->trace() : nullptr;
+        if (!trace || trace->count() == 0)
+            return;
+        const int c = shot->offset();
+        const int first = std::max(c - A, 0);
+        const int last = std::min(c + R / 3, trace->count() - 1);
+        for (int i = first; i <= last; ++i) {
+            const double phase = i == c ? shot->phase() : std::numeric_limits<double>::quiet_NaN();
+            const double score = m_session->calcBreachScore(m_session->calcBreach(trace, ushort(i), phase, F));
+            if (!std::isnan(score))
+                sums[i - (c - A)] += truncated(score);
         }
-    }
+    });
     QVector<QPointF> curve(N);
     for (int k = 0; k < N; ++k)
-        curve[k] = QPointF(double(k - A) / R, sums[k]);
+        curve[k] = QPointF(double(k - A) / R, m_buildSums[k]);
     return curve;
 }
 
@@ -353,15 +470,15 @@ QVector<QPointF> StatShots::_buildCoordination()
     if (N == 0)
         return {};
     const int A = R * m_session->controlInterval2Sec();
-    QVector<double> sums(N, 0.0);
-    QVector<int> counts(N, 0);
-    forEachShotWindow(m_shots.data(), S, R, A, [&](const QVector<QPointF>& D, int i, int, int, int k) {
-        sums[k] += std::hypot(D[i].x(), D[i].y());
-        counts[k] += 1;
+    _addUp(m_coordinationSums, { S, R, A, 0 }, N, [&](Shot* shot, QVector<double>& sums, QVector<int>& counts) {
+        visitShotWindow(shot, S, R, A, [&](const QVector<QPointF>& D, int i, int, int, int k) {
+            sums[k] += std::hypot(D[i].x(), D[i].y());
+            counts[k] += 1;
+        });
     });
     QVector<QPointF> curve(N);
     for (int k = 0; k < N; ++k)
-        curve[k] = QPointF(double(k - A) / R, counts[k] ? sums[k] / counts[k] : 0.0);
+        curve[k] = QPointF(double(k - A) / R, m_buildCounts[k] ? m_buildSums[k] / m_buildCounts[k] : 0.0);
     return curve;
 }
 
@@ -374,31 +491,33 @@ QVector<QPointF> StatShots::_buildSpeed()
         return {};
     const int A = R * m_session->controlInterval2Sec();
     const int step = std::max(R / 25, 1);
-    QVector<double> sums(N, 0.0);
-    QVector<int> counts(N, 0);
-    forEachShotWindow(m_shots.data(), S, R, A, [&](const QVector<QPointF>& D, int i, int first, int last, int k) {
-        // The speed at a point is measured over the step before it, or after it at the window's start.
-        int a, b;
-        if (i - first < step) {
-            a = i;
-            b = i + step;
-            if (b > last) {
-                a = std::max(last - step, first);
-                b = last;
+    _addUp(m_speedSums, { S, R, A, 0 }, N, [&](Shot* shot, QVector<double>& sums, QVector<int>& counts) {
+        visitShotWindow(shot, S, R, A, [&](const QVector<QPointF>& D, int i, int first, int last, int k) {
+            // The speed at a point is measured over the step before it, or after it at the window's start.
+            int a, b;
+            if (i - first < step) {
+                a = i;
+                b = i + step;
+                if (b > last) {
+                    a = std::max(last - step, first);
+                    b = last;
+                }
+            } else {
+                a = i - step;
+                b = i;
             }
-        } else {
-            a = i - step;
-            b = i;
-        }
-        // A window of a single point has no distance to measure a speed over.
-        if (a == b)
-            return;
-        sums[k] += std::hypot(D[b].x() - D[a].x(), D[b].y() - D[a].y()) / std::abs(b - a) * step;
-        counts[k] += 1;
+            // A window of a single point has no distance to measure a speed over.
+            if (a == b)
+                return;
+            sums[k] += std::hypot(D[b].x() - D[a].x(), D[b].y() - D[a].y()) / std::abs(b - a) * step;
+            counts[k] += 1;
+        });
     });
     QVector<QPointF> curve(N);
-    for (int k = 0; k < N; ++k)
-        curve[k] = QPointF(double(k - A) / R, counts[k] ? sums[k] / (double(counts[k]) * step / R) : 0.0);
+    for (int k = 0; k < N; ++k) {
+        const int count = m_buildCounts[k];
+        curve[k] = QPointF(double(k - A) / R, count ? m_buildSums[k] / (double(count) * step / R) : 0.0);
+    }
     return curve;
 }
 

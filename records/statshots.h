@@ -2,6 +2,7 @@
 
 #include "models/qmlobjectlistmodel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 class Session;
 class Shot;
+class Trace;
 
 // Totals and means over a list of shots (a session's or a serie's), and the three curves of the
 // aim around the release: time shift, coordination and speed.
@@ -75,6 +77,10 @@ public slots:
     void _recalcSums();
     void _recalcGraphs();
     void _segmentReadonlyChanged();
+    // The sums and the watch over live traces brought up to date from the first row that
+    // changed since they were last taken.
+    void _updateSums();
+    void _updateGraphs();
 
 signals:
     void sessionPreChanged(Session* session);
@@ -107,10 +113,47 @@ private:
         double averageDistanceBreachFromAAP;
         int averageHold[6];
     };
-    void _shotsDataChanged();
+    // The running totals over the first rows of the list, taken in list order.
+    struct Totals {
+        double result = 0;
+        int resultInt = 0;
+        double speed = 0;
+        double speed250ms = 0;
+        qint64 aimingTime = 0;
+        QPointF point { 0, 0 };
+        double distance = 0;
+        int hold[6] = {};
+        int n = 0;
+        bool settled = true;
+    };
+    void _shotsDataChanged(const QModelIndex& topLeft);
     void _shotsRearranged();
+    void _rowsChangeFrom(int row);
+    void _forgetSums();
     void _store(const Sums& sums);
     void _markCurves();
+    // A curve's sums over its first rows, kept between builds while the rows, their traces and
+    // the settings it was built with stay as they were: the shot closed last adds its window and
+    // the curve is rebuilt from the sums, not from every shot of the session again. The sums
+    // still run over the shots in list order, so the curve comes out the same to the last bit.
+    struct CurveSums {
+        struct Key {
+            int sampleRate = 0;
+            int resampleRate = 0;
+            int before = 0;
+            int F = 0;
+            bool operator==(const Key& o) const
+            {
+                return sampleRate == o.sampleRate && resampleRate == o.resampleRate && before == o.before && F == o.F;
+            }
+        };
+        Key key;
+        int rows = 0;
+        QVector<double> sums;
+        QVector<int> counts;
+    };
+    void _forgetCurveSums(int fromRow);
+    template <typename Add> void _addUp(CurveSums& kept, const CurveSums::Key& key, int size, Add add);
     QVector<QPointF> _buildTimeShift();
     QVector<QPointF> _buildCoordination();
     QVector<QPointF> _buildSpeed();
@@ -135,4 +178,20 @@ private:
     // a data change of the list that finds the stamp unmoved has nothing new to add up.
     quint64 m_sumsStamp = 0;
     bool m_sumsSettled = false;
+    // m_totals[i] holds the totals of the first i rows, valid for i up to m_totalRows. A new shot
+    // adds one row to them and a changed shot redoes them from its row on, so the shot after
+    // thousands costs what the tenth does; the totals are still added up in list order, as a
+    // walk over all rows would, and come out the same to the last bit.
+    QVector<Totals> m_totals;
+    int m_totalRows = 0;
+    // Rows already looked at for shots on live traces, and the live traces listened to until
+    // they close (an entry gone null is a trace destroyed while live).
+    int m_watchedRows = 0;
+    QHash<Trace*, QPointer<Trace>> m_liveTraces;
+    CurveSums m_timeShiftSums;
+    CurveSums m_coordinationSums;
+    CurveSums m_speedSums;
+    // The sums of the curve being built: the kept ones and the shots on traces still recorded.
+    QVector<double> m_buildSums;
+    QVector<int> m_buildCounts;
 };

@@ -45,6 +45,20 @@ const char* const kSelectTraces
     = "SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE session_id=? ORDER BY timer ASC;";
 const char* const kSelectShots = "SELECT  shot_id,  timer,  trace_offset,  phase,  serie_index,  missed,  properties "
                                  "FROM shots WHERE trace_id=? ORDER BY timer ASC;";
+const char* const kCountShots = "SELECT COUNT(*), MAX(serie_index) FROM shots WHERE trace_id IN "
+                                "(SELECT trace_id FROM traces WHERE session_id=?);";
+
+// Times are milliseconds since the epoch, and nothing a session holds lies after 9999-12-31. Kept
+// within that (and a trace's entry time -1 for "none"), the times of a trace and its shots, a
+// trace's end (its start plus at most 2^31 samples at 1 ms or more each) and the differences
+// between any two of them stay far inside 64 bits; a time near the end of the 64-bit range would
+// overflow in the first sum.
+constexpr qint64 kLatestTime = 253402300799999LL;
+
+bool soundTraceTimes(qint64 timer, qint64 timerEnter)
+{
+    return timer > 0 && timer <= kLatestTime && timerEnter >= -1 && timerEnter <= kLatestTime;
+}
 
 enum SessionColumn {
     ColSessionId,
@@ -278,6 +292,23 @@ bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
     if (session.segments()->count() > 0)
         session._cleanup();
 
+    // A serie is made by its first shot, and a shot either joins the last serie or starts the
+    // next one: a session of n shots has at most n series, and no shot an index of n or more. A
+    // larger stored index would make the load create that many empty series (65,535 of them for
+    // one damaged shot), so the session is refused as damaged before anything is made.
+    {
+        QSqlQuery count(db);
+        count.setForwardOnly(true);
+        if (!count.prepare(QString::fromLatin1(kCountShots)))
+            return false;
+        count.bindValue(0, qint64(session.storageId()));
+        if (!count.exec() || !count.next())
+            return false;
+        const qint64 shotCount = count.value(0).toLongLong();
+        if (shotCount > 0 && count.value(1).toLongLong() >= shotCount)
+            return false;
+    }
+
     QSqlQuery traces(db);
     traces.setForwardOnly(true);
     if (!traces.prepare(QString::fromLatin1(kSelectTraces)))
@@ -294,6 +325,8 @@ bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
             return false;
         const qint64 timer = traces.value(1).toLongLong();
         const qint64 timerEnter = traces.value(2).toLongLong();
+        if (!soundTraceTimes(timer, timerEnter))
+            return false;
         const QVariant data = traces.value(3);
         if (!data.canConvert<QByteArray>())
             return false;
@@ -333,7 +366,11 @@ bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
             const int offset = int(shots.value(2).toUInt());
             const QVariant phaseValue = shots.value(3);
             const double phase = phaseValue.isNull() ? std::nan("") : phaseValue.toDouble();
-            const ushort serieIndex = ushort(shots.value(4).toUInt());
+            // Series are numbered in 16 bits: a larger index would wrap onto another serie.
+            const qint64 storedSerie = shots.value(4).toLongLong();
+            if (storedSerie < 0 || storedSerie > 0xFFFF)
+                return false;
+            const ushort serieIndex = ushort(storedSerie);
             const bool missed = shots.value(5).toBool();
             const QHash<QString, QVariant> shotValues = deserializeValues(shots.value(6).toByteArray(), ok);
             if (!ok)

@@ -1,5 +1,6 @@
 #include "models/eventhook.h"
 #include "records/serie.h"
+#include "records/statshots.h"
 #include "storage/storage.h"
 
 #include "blobstream.h"
@@ -1155,6 +1156,177 @@ private slots:
         QVERIFY(session->requiresFetchMore());
         QVERIFY(!storage->sessionFetchMore(session));
         QCOMPARE(session->segments()->count(), 1);
+    }
+
+    // The statistics follow the shots one at a time, as they come while shooting and while loading;
+    // afterwards they must hold exactly what one walk over the complete lists gives, for the session
+    // and for every serie, and the loaded series what was shot. The shots are taken while their
+    // traces still grow, so their measures change after they were first added up.
+    void statisticsFollowShotsOneByOne()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto sameNumber = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; };
+        auto sameCurve = [&](const QVector<QPointF>& a, const QVector<QPointF>& b) {
+            if (a.size() != b.size())
+                return false;
+            for (int i = 0; i < a.size(); ++i) {
+                if (!sameNumber(a[i].x(), b[i].x()) || !sameNumber(a[i].y(), b[i].y()))
+                    return false;
+            }
+            return true;
+        };
+        auto sameAsOneWalk = [&](Session* session, StatShots* stat, QQmlObjectListModel<Shot>* shots) {
+            // Over a list of the same shots: statistics empty their list when they go.
+            QQmlObjectListModel<Shot> same;
+            for (int i = 0; i < shots->count(); ++i)
+                same.append(shots->at(i));
+            StatShots walk(nullptr, session, &same);
+            QVERIFY(sameNumber(stat->result(), walk.result()));
+            QCOMPARE(stat->resultInt(), walk.resultInt());
+            QVERIFY(sameNumber(stat->averageSpeed(), walk.averageSpeed()));
+            QVERIFY(sameNumber(stat->averageSpeed250ms(), walk.averageSpeed250ms()));
+            QCOMPARE(stat->averageAimingTimeMs(), walk.averageAimingTimeMs());
+            QVERIFY(sameNumber(stat->averageShotPoint().x(), walk.averageShotPoint().x()));
+            QVERIFY(sameNumber(stat->averageShotPoint().y(), walk.averageShotPoint().y()));
+            QVERIFY(sameNumber(stat->averageDistanceBreachFromAAP(), walk.averageDistanceBreachFromAAP()));
+            QCOMPARE(stat->averageHoldInside6aap(), walk.averageHoldInside6aap());
+            QCOMPARE(stat->averageHoldInside9aap(), walk.averageHoldInside9aap());
+            QCOMPARE(stat->averageHoldInside10(), walk.averageHoldInside10());
+            QCOMPARE(stat->averageHoldInside10p5(), walk.averageHoldInside10p5());
+            QCOMPARE(stat->averageHoldInside10aap(), walk.averageHoldInside10aap());
+            QCOMPARE(stat->averageHoldInside10p5aap(), walk.averageHoldInside10p5aap());
+            QVERIFY(sameCurve(stat->timeShiftCurve(), walk.timeShiftCurve()));
+            QVERIFY(sameCurve(stat->coordinationCurve(), walk.coordinationCurve()));
+            QVERIFY(sameCurve(stat->speedCurve(), walk.speedCurve()));
+            QVERIFY(stat->speedCurve().size() > 0);
+        };
+        auto sameAsOneWalkEverywhere = [&](Session* session) {
+            sameAsOneWalk(session, session->stat(), session->shots());
+            for (int i = 0; i < session->series()->count(); ++i) {
+                Serie* serie = session->series()->at(i);
+                sameAsOneWalk(session, serie->stat(), serie->shots());
+            }
+        };
+
+        QVector<QVector<bool>> shot; // per serie, each shot's missed flag
+        int resultInt = 0;
+        int shotCount = 0;
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            Session* session = build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 0, 0, 0, true });
+            // Two traces to a serie, two shots to a trace, the second one missed; every shot is
+            // taken before its trace's samples after it arrive.
+            for (int k = 0; k < 8; ++k) {
+                Trace* trace = session->appendSegment(kStart + k * kTraceSpacing);
+                trace->update_timerEnter(kStart + k * kTraceSpacing + 300);
+                int i = 0;
+                for (int part = 0; part < 3; ++part) {
+                    for (const int end = i + 110; i < end; ++i) {
+                        trace->appendSample(-1,
+                            Trace::Sample(
+                                float(std::sin(i * 0.05 + k)) * (2.0f + k), float(std::cos(i * 0.07)) * 3.0f));
+                    }
+                    if (part < 2)
+                        trace->appendShot(ushort(k / 2), i - 2, part == 1, part == 1 ? std::nan("") : 0.5);
+                }
+                trace->update_readOnly(true);
+            }
+            sameAsOneWalkEverywhere(session);
+            QVERIFY(writer->writeSession(session));
+            for (int i = 0; i < session->series()->count(); ++i) {
+                shot.append(QVector<bool>());
+                Serie* serie = session->series()->at(i);
+                for (int j = 0; j < serie->shots()->count(); ++j)
+                    shot.last().append(serie->shots()->at(j)->isMissed());
+            }
+            QCOMPARE(shot.size(), 4);
+            resultInt = session->stat()->resultInt();
+            shotCount = session->shots()->count();
+        }
+
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = storage->sessions()->at(0);
+        QVERIFY(storage->sessionFetchMore(session));
+        QCOMPARE(session->series()->count(), shot.size());
+        for (int i = 0; i < shot.size(); ++i) {
+            Serie* serie = session->series()->at(i);
+            QCOMPARE(serie->shots()->count(), shot[i].size());
+            for (int j = 0; j < shot[i].size(); ++j) {
+                QCOMPARE(serie->shots()->at(j)->isMissed(), shot[i][j]);
+                QCOMPARE(serie->shots()->at(j)->serieIndex(), i);
+            }
+        }
+        QCOMPARE(session->stat()->resultInt(), resultInt);
+        QCOMPARE(session->shots()->count(), shotCount);
+        sameAsOneWalkEverywhere(session);
+
+        // Shots in the middle that change or leave the list: the totals after them are taken again,
+        // and so are the curves when they are next built (a changed trace alone does not ask for that).
+        auto rebuildCurves = [](Session* session) {
+            session->stat()->_recalcGraphs();
+            for (int i = 0; i < session->series()->count(); ++i)
+                session->series()->at(i)->stat()->_recalcGraphs();
+        };
+        session->segments()->at(3)->setXYCutoffFrequency(0.05);
+        rebuildCurves(session);
+        sameAsOneWalkEverywhere(session);
+        session->shots()->remove(5);
+        rebuildCurves(session);
+        sameAsOneWalkEverywhere(session);
+    }
+
+    // Rows that pass the schema's checks but that the program never writes: the session is refused
+    // as damaged, without writing to the file, instead of making tens of thousands of empty series
+    // or overflowing its times. The session has 3 traces of 2 shots, one serie per trace.
+    void damagedRowsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("serie index 65535") << "UPDATE shots SET serie_index=65535 WHERE shot_id=2;" << false;
+        QTest::newRow("serie index beyond 16 bits") << "UPDATE shots SET serie_index=65536 WHERE shot_id=1;" << false;
+        QTest::newRow("serie index of the shot count") << "UPDATE shots SET serie_index=6 WHERE shot_id=6;" << false;
+        QTest::newRow("serie index below the shot count") << "UPDATE shots SET serie_index=5 WHERE shot_id=6;" << true;
+        QTest::newRow("trace time at the end of 64 bits")
+            << "UPDATE traces SET timer=9223372036854775807 WHERE trace_id=2;" << false;
+        QTest::newRow("trace time after the year 9999")
+            << "UPDATE traces SET timer=253402300800000 WHERE trace_id=2;" << false;
+        QTest::newRow("entry time at the end of 64 bits")
+            << "UPDATE traces SET timer_enter=9223372036854775807 WHERE trace_id=1;" << false;
+        QTest::newRow("entry time at the start of 64 bits")
+            << "UPDATE traces SET timer_enter=-9223372036854775808 WHERE trace_id=3;" << false;
+        QTest::newRow("no entry time") << "UPDATE traces SET timer_enter=-1 WHERE trace_id=1;" << true;
+        QTest::newRow("last time of the year 9999")
+            << "UPDATE traces SET timer=253402300799999, timer_enter=253402300799999 WHERE trace_id=3;" << true;
+    }
+
+    void damagedRowsRefused()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, change);
+        QFETCH(bool, loads);
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(
+                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 2, true })));
+        }
+        QVERIFY(sqlitecli::run(file, change).isEmpty());
+        const QByteArray unchanged = sqlitecli::bytes(file);
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            Session* session = storage->sessions()->at(0);
+            QCOMPARE(storage->sessionFetchMore(session), loads);
+            QCOMPARE(session->requiresFetchMore(), !loads);
+            if (loads)
+                QCOMPARE(session->shots()->count(), 6);
+            QVERIFY(session->series()->count() <= 6);
+        }
+        QCOMPARE(sqlitecli::bytes(file), unchanged);
     }
 
     void reloadMergesLists()

@@ -1,17 +1,8 @@
 .pragma library
+.import "../targetscreens/fits.js" as Fits
 
 // Whether a user can get at every control of a window: each shown, enabled control lies inside the
 // window, or inside a view that scrolls it into sight, and no clipping item hides it for good.
-
-// A scroll indicator or bar lies over the edge of its view on purpose and is no control to reach.
-function overlaysItsView(item) {
-    var name = String(item)
-    return name.indexOf("ScrollIndicator") === 0 || name.indexOf("ScrollBar") === 0
-}
-
-function isControl(item) {
-    return item.availableWidth !== undefined && item.hoverEnabled !== undefined && !overlaysItsView(item)
-}
 
 function describe(item) {
     var name = item.objectName ? item.objectName : String(item).replace(/\(.*$/, "")
@@ -86,7 +77,7 @@ function unreachable(root, width, height) {
             var child = item.children[i]
             if (!child.visible || child.opacity === 0 || child.width <= 0 || child.height <= 0 || isColumnHeading(child))
                 continue
-            if (isControl(child) && child.enabled) {
+            if (Fits.isControl(child) && child.enabled) {
                 var why = whyUnreachable(child, root, width, height)
                 if (why !== "")
                     found.push(describe(child) + " " + why)

@@ -28,6 +28,8 @@ private:
         const QString& runtime = QStringLiteral("run"), const QString& config = QStringLiteral("config")) const;
     int windowsShown() const;
     bool windowShown() const { return windowsShown() > 0; }
+    // Starts the first program and waits until it has created its database and shows its window.
+    void startFirst(const QString& database);
 
     QTemporaryDir m_home;
     QProcess m_first;
@@ -78,17 +80,24 @@ int TestProgram::windowsShown() const
     return shown;
 }
 
-void TestProgram::startsOnceAndCreatesTheDatabase()
+void TestProgram::startFirst(const QString& database)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-        QSKIP("needs xwininfo (x11-utils)");
-    const QString database = m_home.filePath(QStringLiteral("data/KAVRI Electronics/Kavri Quorix/storage.dat"));
     m_first.setProcessEnvironment(environment());
     m_first.setProcessChannelMode(QProcess::ForwardedChannels);
     m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
     QVERIFY(m_first.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).isFile(), StartMs);
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
+}
+
+void TestProgram::startsOnceAndCreatesTheDatabase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("needs xwininfo (x11-utils)");
+    const QString database = m_home.filePath(QStringLiteral("data/KAVRI Electronics/Kavri Quorix/storage.dat"));
+    startFirst(database);
+    if (QTest::currentTestFailed())
+        return;
 
     // A second start of the same user wakes the first and ends at once with 0.
     QProcess second;
@@ -142,12 +151,9 @@ void TestProgram::secondSessionOnSameDataFolder()
         QSKIP("needs xwininfo (x11-utils)");
     const QDir data(m_home.filePath(QStringLiteral("data/KAVRI Electronics/Kavri Quorix")));
     const QString database = data.filePath(QStringLiteral("storage.dat"));
-    m_first.setProcessEnvironment(environment());
-    m_first.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
-    QVERIFY(m_first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).isFile(), StartMs);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
+    startFirst(database);
+    if (QTest::currentTestFailed())
+        return;
 
     // The running program's export has its database in the jobs' folder.
     QVERIFY(data.mkpath(QStringLiteral("jobs")));

@@ -121,6 +121,10 @@ public:
     bool initShooters();
     bool initSessions();
     bool sessionFetchMore(Session* session);
+    // Loads a session in pieces, for a caller that returns to the event loop between them: each
+    // call loads whole traces until it has read sampleBudget samples; done once the session is
+    // whole. After a failure the session is partly loaded, and a later load starts it over.
+    bool sessionFetchPiece(Session* session, int sampleBudget, bool& done);
 
     bool writeShooter(Shooter* shooter);
     bool writeSession(Session* session) override;
@@ -264,6 +268,10 @@ protected:
     std::unique_ptr<Shooter> _unwrittenShooter(const QString& name);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
+    // The two halves of a load: the checks of the whole session and the query of its traces, then
+    // the traces from where the query stands, until sampleBudget samples are read or none is left.
+    bool _fetchBegin(QSqlDatabase& db, Session& session, QSqlQuery& traces);
+    bool _fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces, int sampleBudget, bool& done);
     // Makes an unloaded session object (header only) of the given shooter from the values of a row
     // of the session query, in the query's column order.
     Session* _sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter);
@@ -323,13 +331,22 @@ private:
     // Removes what a copy cut short by a killed program left in the file; called on opening, a
     // failure is a database failure.
     bool _dropUnfinishedCopies();
+    // Reads the next piece of the session being imported, and starts its copy once it is whole.
+    bool _importLoadStep();
     struct ImportCopy {
         QPointer<Session> source;
+        bool loading = false; // the source is still being read from the file
         qint64 rowId = 0; // its session row, under a stand-in uuid until the last step
         int nextTrace = 0;
         int steps = 0; // steps still counted in jobTotal
     };
     ImportCopy m_importCopy;
+    // A load in pieces under way: its session and the query that stands on its next trace.
+    struct PieceFetch {
+        QPointer<Session> session;
+        std::unique_ptr<QSqlQuery> traces;
+    };
+    PieceFetch m_pieceFetch;
 
     enum class RowDeletion { Deleted, NotFound, Failed };
     RowDeletion _deleteSessionRows(const QString& uuid);

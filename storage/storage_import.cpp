@@ -147,6 +147,8 @@ bool Storage::_jobStageImportCopySession()
 {
     if (m_importCopy.rowId != 0)
         return _importCopyStep();
+    if (m_importCopy.loading)
+        return _importLoadStep();
     Session* session = nullptr;
     // Sessions already stored here are skipped within the same tick; the stored one wins.
     while (!session) {
@@ -162,10 +164,25 @@ bool Storage::_jobStageImportCopySession()
         }
     }
 
-    if (!m_jobStorage || !m_jobStorage->sessionFetchMore(session))
+    m_importCopy.source = session;
+    m_importCopy.loading = true;
+    return _importLoadStep();
+}
+
+bool Storage::_importLoadStep()
+{
+    // The source session is read from the file in pieces of about one step's work; a small one
+    // is read, and then written, within this one step.
+    Session* session = m_importCopy.source.data();
+    bool loaded = false;
+    if (!session || !m_jobStorage || !m_jobStorage->sessionFetchPiece(session, kStepWork, loaded))
         return _importCopyFailed();
+    if (!loaded)
+        return true;
+    m_importCopy.loading = false;
     if (copySteps(*session) > 1)
         return _importCopyStart(session) || _importCopyFailed();
+    m_importCopy.source = nullptr;
     if (!writeSession(session))
         return _importCopyFailed();
     _importCopyDone(session);

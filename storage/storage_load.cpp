@@ -281,11 +281,14 @@ bool Storage::sessionFetchMore(Session* session)
         return false;
     if (!session->requiresFetchMore())
         return true;
+    // A whole load replaces whatever a load in pieces of the same session had read.
+    if (m_pieceFetch.session == session)
+        m_pieceFetch = PieceFetch();
     QSqlDatabase db = database();
     return _fetchSessionRows(db, *session);
 }
 
-bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
+bool Storage::_fetchBegin(QSqlDatabase& db, Session& session, QSqlQuery& traces)
 {
     // Traces left by an earlier failed fetch are dropped: loading again after them would list
     // every trace and shot twice.
@@ -309,16 +312,18 @@ bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
             return false;
     }
 
-    QSqlQuery traces(db);
     traces.setForwardOnly(true);
     if (!traces.prepare(QString::fromLatin1(kSelectTraces)))
         return false;
     traces.bindValue(0, qint64(session.storageId()));
-    if (!traces.exec())
-        return false;
+    return traces.exec();
+}
 
+bool Storage::_fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces, int sampleBudget, bool& done)
+{
     QSqlQuery shots(db);
     shots.setForwardOnly(true);
+    int loaded = 0;
     while (traces.next()) {
         qint64 traceId = 0;
         if (!rowid::fromVariant(traces.value(0), traceId))
@@ -383,9 +388,47 @@ bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
         }
         trace->setDirtyFlag(false);
         trace->update_readOnly(true);
+        // A trace is never split: the piece ends after the trace that reaches the budget.
+        loaded += samples.size();
+        if (loaded >= sampleBudget) {
+            done = false;
+            return true;
+        }
     }
 
+    done = true;
     session.update_dirty(false);
     session.update_requiresFetchMore(false);
     return true;
+}
+
+bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
+{
+    QSqlQuery traces(db);
+    bool done = false;
+    return _fetchBegin(db, session, traces) && _fetchTraces(db, session, traces, std::numeric_limits<int>::max(), done);
+}
+
+bool Storage::sessionFetchPiece(Session* session, int sampleBudget, bool& done)
+{
+    done = false;
+    if (!session)
+        return false;
+    if (!session->requiresFetchMore()) {
+        done = true;
+        return true;
+    }
+    QSqlDatabase db = database();
+    if (m_pieceFetch.session != session || !m_pieceFetch.traces) {
+        m_pieceFetch.session = session;
+        m_pieceFetch.traces = std::make_unique<QSqlQuery>(db);
+        if (!_fetchBegin(db, *session, *m_pieceFetch.traces)) {
+            m_pieceFetch = PieceFetch();
+            return false;
+        }
+    }
+    const bool ok = _fetchTraces(db, *session, *m_pieceFetch.traces, sampleBudget, done);
+    if (!ok || done)
+        m_pieceFetch = PieceFetch();
+    return ok;
 }

@@ -355,6 +355,61 @@ private slots:
         QVERIFY(!uuid.isEmpty());
     }
 
+    // A session loaded in pieces, as an import reads its source between the window's frames: each
+    // piece adds whole traces until its budget of samples is read, and the whole equals a load in one
+    // go. A whole load of a session partly loaded in pieces lists every trace once.
+    void loadInPieces_data()
+    {
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("a trace a piece") << 1 << 5;
+        QTest::newRow("two traces a piece") << 75 << 3;
+        QTest::newRow("all in one piece") << 1000 << 1;
+    }
+
+    void loadInPieces()
+    {
+        QFETCH(int, budget);
+        QFETCH(int, pieces);
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto writer = open(file);
+        QVERIFY(writer);
+        Session* written = build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 5, 50, 2, true });
+        QVERIFY(writer->writeSession(written));
+
+        auto reader = open(file);
+        QVERIFY(reader);
+        Session* loaded = reader->sessions()->at(0);
+        bool done = false;
+        int calls = 0;
+        int traces = 0;
+        while (!done && calls < 10) {
+            QVERIFY(reader->sessionFetchPiece(loaded, budget, done));
+            ++calls;
+            QVERIFY(loaded->segments()->count() > traces || done);
+            traces = loaded->segments()->count();
+            QCOMPARE(loaded->requiresFetchMore(), !done);
+        }
+        QVERIFY(done);
+        // A piece that ends on its budget learns only at the next call that nothing is left.
+        QVERIFY2(calls == pieces || calls == pieces + 1, qPrintable(QString::number(calls)));
+        QVERIFY(!loaded->dirty());
+        compareLoaded(loaded, written);
+
+        auto again = open(file);
+        QVERIFY(again);
+        Session* partly = again->sessions()->at(0);
+        QVERIFY(again->sessionFetchPiece(partly, 1, done));
+        QVERIFY(!done);
+        QVERIFY(again->sessionFetchMore(partly));
+        compareLoaded(partly, written);
+        // A piece asked for afterwards finds the session whole.
+        QVERIFY(again->sessionFetchPiece(partly, 1, done));
+        QVERIFY(done);
+        QCOMPARE(partly->segments()->count(), 5);
+    }
+
     // The sessions of windows that shot together are written in one go: each one's rows as its own
     // write would store them, a session that fails takes back only its rows, and a batch that
     // cannot commit leaves every session unsaved for a later write.

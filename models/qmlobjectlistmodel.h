@@ -16,6 +16,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <algorithm>
+
 // One variant per element, in order. For the rows of an object list each variant holds a copy of
 // the row's guarded pointer (meta-type "QPointer<Class>"), so a vanished item still has its place.
 template <typename List> QVariantList qListToVariant(const List& list)
@@ -247,6 +249,35 @@ public:
     }
 
     void clear() override { clearRows(true); }
+
+    // Removes the last n rows as one change: a long list let go a piece at a time then costs its
+    // views and listeners one change per piece, not one per row.
+    void removeLast(int n)
+    {
+        n = std::min(n, int(m_items.size()));
+        if (n <= 0)
+            return;
+        const int first = m_items.size() - n;
+        beginRemoveRows(noParent(), first, m_items.size() - 1);
+        const QVector<QPointer<T>> removed = m_items.mid(first);
+        m_items.resize(first);
+        QSet<T*> released;
+        for (const QPointer<T>& item : removed) {
+            if (!item || stillListed(item.data()))
+                continue;
+            // An item that stood in several of the removed rows is released once.
+            if (m_mayRepeat) {
+                if (released.contains(item.data()))
+                    continue;
+                released.insert(item.data());
+            }
+            dereferenceItem(item.data(), true);
+        }
+        if (m_items.isEmpty())
+            forgetRepeats();
+        updateCounter();
+        endRemoveRows();
+    }
 
     // Clears the list and deletes the items it owns at once, once the views know the rows are
     // gone. For an owner that is being destroyed: each pending deferred delete of thousands of

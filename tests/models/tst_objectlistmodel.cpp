@@ -183,6 +183,7 @@ private slots:
     void destroyingModelDeletesOwnedItemsOnly();
     void itemInTwoRowsSurvivesRemovalOfOne();
     void clearReleasesItemInTwoRowsOnce();
+    void removeLastReleasesWhatLeftTheList();
     void clearAndDeleteDeletesOwnedItemsOnceAfterRemoval();
     void releasedItemIsDisconnected();
 };
@@ -636,6 +637,17 @@ void TestObjectListModel::changes_data()
         << "remove b" << QStringList { "remove 1..1", "count 3/3", "removed 1..1" } << "aab";
     QTest::newRow("clear") << "abc"
                            << "clear" << QStringList { "remove 0..2", "count 0/0", "removed 0..2" } << "";
+    QTest::newRow("remove last rows") << "abcx"
+                                      << "removeLast 2" << QStringList { "remove 2..3", "count 2/2", "removed 2..3" }
+                                      << "ab";
+    QTest::newRow("remove more last rows than there are")
+        << "abc"
+        << "removeLast 5" << QStringList { "remove 0..2", "count 0/0", "removed 0..2" } << "";
+    QTest::newRow("remove no last row") << "abc"
+                                        << "removeLast 0" << QStringList {} << "abc";
+    QTest::newRow("remove last rows of an item also left before them")
+        << "abab"
+        << "removeLast 2" << QStringList { "remove 2..3", "count 2/2", "removed 2..3" } << "ab";
     QTest::newRow("batch of pointers") << "a"
                                        << "appendList xy" << QStringList { "insert 1..2", "count 3/3", "inserted 1..2" }
                                        << "axy";
@@ -681,6 +693,8 @@ void runOperation(Model& model, const QString& operation, const QHash<QChar, Ite
         model.remove(item(words.at(1)));
     else if (op == QLatin1String("clear"))
         model.clear();
+    else if (op == QLatin1String("removeLast"))
+        model.removeLast(words.at(1).toInt());
     else if (op == QLatin1String("appendList"))
         model.append(typedList(words.value(1)));
     else if (op == QLatin1String("appendGuarded")) {
@@ -1000,6 +1014,32 @@ void TestObjectListModel::clearReleasesItemInTwoRowsOnce()
     runDeferredDeletes();
     QVERIFY(!a);
     QCOMPARE(model.count(), 0);
+}
+
+// The last rows go as one change: an owned item that left the list is deleted later (once, though
+// it stood in two of the rows), one still standing in an earlier row stays listed and connected,
+// and an item owned elsewhere stays.
+void TestObjectListModel::removeLastReleasesWhatLeftTheList()
+{
+    QObject owner;
+    Model model(nullptr, QByteArray(), "uid", ByteArrays());
+    QPointer<Item> a = new Item(QStringLiteral("a"));
+    QPointer<Item> b = new Item(QStringLiteral("b"));
+    QPointer<Item> c = new Item(QStringLiteral("c"));
+    QPointer<Item> foreign = new Item(QStringLiteral("f"), &owner);
+    for (Item* item : { a.data(), b.data(), c.data(), a.data(), foreign.data(), c.data() })
+        model.append(item);
+    model.removeLast(4);
+    runDeferredDeletes();
+
+    QVERIFY(a && b && !c && foreign);
+    QCOMPARE(describeRows(model), QStringLiteral("ab"));
+    QCOMPARE(model.get(QStringLiteral("a")), a.data());
+    QCOMPARE(model.get(QStringLiteral("f")), nullptr);
+    ModelRecorder recorder(&model);
+    a->set_value(2);
+    foreign->set_value(2);
+    QCOMPARE(recorder.events(), QStringList { "changed 0..0 [259]" });
 }
 
 // The owner's teardown: owned items go at once (an item in two rows once), yet only after the

@@ -10,6 +10,7 @@
 #include "targets/targetmanager.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QUuid>
 
@@ -469,6 +470,80 @@ bool Session::unload()
     _cleanup();
     update_requiresFetchMore(true);
     return true;
+}
+
+namespace {
+
+// Removes the shots of the given traces from a list: as one change when they are its last rows, as
+// the traces' shots of a session in order are; one by one otherwise.
+void removeShotsOf(QQmlObjectListModel<Shot>* list, const QSet<const Trace*>& traces)
+{
+    if (!list)
+        return;
+    int first = list->count();
+    while (first > 0) {
+        const Shot* shot = list->at(first - 1);
+        if (!shot || !traces.contains(shot->trace()))
+            break;
+        --first;
+    }
+    list->removeLast(list->count() - first);
+    for (int i = list->count() - 1; i >= 0; --i) {
+        const Shot* shot = list->at(i);
+        if (shot && traces.contains(shot->trace()))
+            list->remove(i);
+    }
+}
+
+} // namespace
+
+bool Session::releaseLastTraces(int budget, int shotWeight)
+{
+    if (!m_listsMade || m_segments->isEmpty())
+        return true;
+    QSet<const Trace*> traces;
+    QSet<Serie*> series;
+    int work = 0;
+    int n = 0;
+    for (int i = m_segments->count() - 1; i >= 0 && work < budget; --i, ++n) {
+        const Trace* trace = m_segments->at(i);
+        if (!trace)
+            continue;
+        traces.insert(trace);
+        const QQmlObjectListModel<Shot>* shots = trace->shots();
+        for (int k = 0; shots && k < shots->count(); ++k) {
+            if (const Shot* shot = shots->at(k))
+                series.insert(shot->serie());
+        }
+        work += trace->samples().size() + shotWeight * (shots ? shots->count() : 0);
+    }
+    removeShotsOf(m_shots.data(), traces);
+    for (Serie* serie : qAsConst(series)) {
+        if (serie)
+            removeShotsOf(serie->shots(), traces);
+    }
+    // Series are made by their first shot: the ones left empty are the last ones.
+    int emptySeries = 0;
+    for (int i = m_series->count() - 1; i >= 0; --i, ++emptySeries) {
+        const Serie* serie = m_series->at(i);
+        if (serie && serie->shots()->count() > 0)
+            break;
+    }
+    const QVector<QPointer<Serie>> gone = [&] {
+        QVector<QPointer<Serie>> list;
+        for (int i = m_series->count() - emptySeries; i < m_series->count(); ++i)
+            list.append(m_series->at(i));
+        return list;
+    }();
+    m_series->removeLast(emptySeries);
+    // The list of traces owns them and deletes them later, their shots with them; the series
+    // belong to the session.
+    m_segments->removeLast(n);
+    for (const QPointer<Serie>& serie : gone) {
+        if (serie && serie->parent() == this)
+            serie->deleteLater();
+    }
+    return m_segments->isEmpty();
 }
 
 bool Session::hasUnsavedData() const

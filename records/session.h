@@ -154,6 +154,11 @@ public:
     // Saves and drops the traces and shots; false (and nothing dropped) when the save failed while
     // something was unsaved.
     bool unload();
+    // Lets the last traces go, with their shots and the series they leave empty, until their
+    // samples and shots reach `budget` (a shot counts as shotWeight samples); true once no trace is
+    // left. For a session being let go in pieces, as dropping thousands of shots at once would
+    // hold the window: what it held unsaved is not kept, and unload() follows.
+    bool releaseLastTraces(int budget, int shotWeight);
     // The session, a trace or a shot holds something its stored rows do not.
     bool hasUnsavedData() const;
     void _cleanup();

@@ -24,7 +24,10 @@ Trace::Trace(Session* session, qint64 timerStart)
 
 Trace::~Trace()
 {
-    _cleanup();
+    // The shots go with the trace at once: a deferred delete of each would only be searched for
+    // among the posted events again as the shot dies with its list.
+    if (m_shots)
+        m_shots->clearAndDelete();
 }
 
 void Trace::set_session(Session* session)

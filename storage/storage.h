@@ -268,10 +268,12 @@ protected:
     std::unique_ptr<Shooter> _unwrittenShooter(const QString& name);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
-    // The two halves of a load: the checks of the whole session and the query of its traces, then
-    // the traces from where the query stands, until sampleBudget samples are read or none is left.
-    bool _fetchBegin(QSqlDatabase& db, Session& session, QSqlQuery& traces);
-    bool _fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces, int sampleBudget, bool& done);
+    // The two halves of a load: the checks of the whole session and the row ids of its traces in
+    // order, then the traces from the one at `next` on, until sampleBudget samples are read or
+    // none is left.
+    bool _fetchBegin(QSqlDatabase& db, Session& session, QVector<qint64>& traceIds);
+    bool _fetchTraces(
+        QSqlDatabase& db, Session& session, const QVector<qint64>& traceIds, int& next, int sampleBudget, bool& done);
     // Makes an unloaded session object (header only) of the given shooter from the values of a row
     // of the session query, in the query's column order.
     Session* _sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter);
@@ -333,18 +335,23 @@ private:
     bool _dropUnfinishedCopies();
     // Reads the next piece of the session being imported, and starts its copy once it is whole.
     bool _importLoadStep();
+    // Lets the next piece of a copied source session go.
+    bool _importReleaseStep();
     struct ImportCopy {
         QPointer<Session> source;
         bool loading = false; // the source is still being read from the file
         qint64 rowId = 0; // its session row, under a stand-in uuid until the last step
         int nextTrace = 0;
         int steps = 0; // steps still counted in jobTotal
+        // A large source session, copied, being let go a piece at a time.
+        QPointer<Session> releasing;
     };
     ImportCopy m_importCopy;
-    // A load in pieces under way: its session and the query that stands on its next trace.
+    // A load in pieces under way: its session, its traces' row ids and the next one to read.
     struct PieceFetch {
         QPointer<Session> session;
-        std::unique_ptr<QSqlQuery> traces;
+        QVector<qint64> traceIds;
+        int next = -1; // -1: not begun
     };
     PieceFetch m_pieceFetch;
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
+
 // An export file is imported from a temporary copy: the copy is opened (and upgraded when it is
 // older) as a secondary storage, so the user's file is only ever read.
 //
@@ -18,7 +20,9 @@
 // its own, and the shooting windows' writes go on between them. Until the last step its session
 // row carries a stand-in uuid that no session has (it begins with kUnfinished); the last step
 // writes the shooter, when it is new, and gives the row the session's own uuid. A program killed
-// on the way leaves only rows under the stand-in, which the next open removes.
+// on the way leaves only rows under the stand-in, which the next open removes. The source session
+// it read is then let go over several ticks too: its thousands of objects take as long to delete
+// as the copy's steps took to write.
 
 namespace {
 
@@ -41,6 +45,8 @@ const char* const kFinishCopy = "UPDATE sessions SET uuid=?, person_id=? WHERE s
 // it packing the samples, and leaves the window the rest of its frame.
 constexpr int kStepWork = 16000;
 constexpr int kShotWork = 40;
+// Letting a trace go costs far less than writing it: a step lets go four steps' copy.
+constexpr int kReleaseWork = 4 * kStepWork;
 
 int traceWork(const Trace* trace)
 {
@@ -62,6 +68,17 @@ int copySteps(const Session& session)
         work += w;
     }
     return steps;
+}
+
+// The steps that letting the copied session go takes, about: each step lets traces go until their
+// work reaches kReleaseWork.
+int releaseSteps(const Session& session)
+{
+    QQmlObjectListModel<Trace>* segments = session.segments();
+    qint64 work = 0;
+    for (int i = 0; i < segments->count(); ++i)
+        work += traceWork(segments->at(i));
+    return int(std::min<qint64>((work + kReleaseWork - 1) / kReleaseWork, segments->count()));
 }
 
 bool runAll(QSqlDatabase& db, std::initializer_list<const char*> statements, qint64 id = 0)
@@ -145,6 +162,8 @@ bool Storage::_jobStageImportOpenSecondaryStorage()
 
 bool Storage::_jobStageImportCopySession()
 {
+    if (m_importCopy.releasing)
+        return _importReleaseStep();
     if (m_importCopy.rowId != 0)
         return _importCopyStep();
     if (m_importCopy.loading)
@@ -221,7 +240,7 @@ bool Storage::_importCopyStart(Session* session)
     m_importCopy.source = session;
     m_importCopy.rowId = rowId;
     m_importCopy.nextTrace = 0;
-    m_importCopy.steps = copySteps(*session);
+    m_importCopy.steps = copySteps(*session) + releaseSteps(*session);
     update_jobTotal(m_jobTotal + m_importCopy.steps);
     return true;
 }
@@ -284,8 +303,31 @@ bool Storage::_importCopyStep()
 
     if (newShooter)
         m_shooters->append(newShooter.release());
+    // The copy is listed now; its source is let go in the next steps.
+    const int releaseSteps = m_importCopy.steps;
     m_importCopy = ImportCopy();
-    _importCopyDone(session);
+    m_importCopy.releasing = session;
+    m_importCopy.steps = releaseSteps;
+    initSessions();
+    update_jobDone(m_jobDone + 1);
+    return true;
+}
+
+bool Storage::_importReleaseStep()
+{
+    Session* session = m_importCopy.releasing.data();
+    const bool done = !session || session->releaseLastTraces(kReleaseWork, kShotWork);
+    // The count of steps was taken in advance: the last one takes what is left of it.
+    const int counted = done ? m_importCopy.steps : std::min(1, m_importCopy.steps);
+    m_importCopy.steps -= counted;
+    update_jobDone(m_jobDone + counted);
+    if (!done)
+        return true;
+    m_importCopy = ImportCopy();
+    if (session)
+        session->unload();
+    if (m_jobSessions->isEmpty())
+        set_jobStage(JobImportCleanup);
     return true;
 }
 

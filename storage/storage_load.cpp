@@ -41,8 +41,10 @@ const char* const kSelectSessions
     = "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    "
       "distance,    caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    "
       "position,    comments,    properties,    F  FROM sessions;";
-const char* const kSelectTraces
-    = "SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE session_id=? ORDER BY timer ASC;";
+// The order of a session's traces is taken from their ids and times alone: sorting whole rows would
+// carry every trace's samples through the sort before the first trace could be read.
+const char* const kSelectTraceIds = "SELECT  trace_id FROM traces WHERE session_id=? ORDER BY timer ASC;";
+const char* const kSelectTrace = "SELECT  timer,  timer_enter,  data,  properties FROM traces WHERE trace_id=?;";
 const char* const kSelectShots = "SELECT  shot_id,  timer,  trace_offset,  phase,  serie_index,  missed,  properties "
                                  "FROM shots WHERE trace_id=? ORDER BY timer ASC;";
 const char* const kCountShots = "SELECT COUNT(*), MAX(serie_index) FROM shots WHERE trace_id IN "
@@ -288,7 +290,7 @@ bool Storage::sessionFetchMore(Session* session)
     return _fetchSessionRows(db, *session);
 }
 
-bool Storage::_fetchBegin(QSqlDatabase& db, Session& session, QSqlQuery& traces)
+bool Storage::_fetchBegin(QSqlDatabase& db, Session& session, QVector<qint64>& traceIds)
 {
     // Traces left by an earlier failed fetch are dropped: loading again after them would list
     // every trace and shot twice.
@@ -312,36 +314,55 @@ bool Storage::_fetchBegin(QSqlDatabase& db, Session& session, QSqlQuery& traces)
             return false;
     }
 
-    traces.setForwardOnly(true);
-    if (!traces.prepare(QString::fromLatin1(kSelectTraces)))
+    QSqlQuery ids(db);
+    ids.setForwardOnly(true);
+    if (!ids.prepare(QString::fromLatin1(kSelectTraceIds)))
         return false;
-    traces.bindValue(0, qint64(session.storageId()));
-    return traces.exec();
+    ids.bindValue(0, qint64(session.storageId()));
+    if (!ids.exec())
+        return false;
+    traceIds.clear();
+    while (ids.next()) {
+        qint64 traceId = 0;
+        if (!rowid::fromVariant(ids.value(0), traceId))
+            return false;
+        traceIds.append(traceId);
+    }
+    return true;
 }
 
-bool Storage::_fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces, int sampleBudget, bool& done)
+bool Storage::_fetchTraces(
+    QSqlDatabase& db, Session& session, const QVector<qint64>& traceIds, int& next, int sampleBudget, bool& done)
 {
+    QSqlQuery traces(db);
+    traces.setForwardOnly(true);
     QSqlQuery shots(db);
     shots.setForwardOnly(true);
+    if (!traces.prepare(QString::fromLatin1(kSelectTrace)) || !shots.prepare(QString::fromLatin1(kSelectShots)))
+        return false;
     int loaded = 0;
-    while (traces.next()) {
-        qint64 traceId = 0;
-        if (!rowid::fromVariant(traces.value(0), traceId))
+    while (next < traceIds.size()) {
+        const qint64 traceId = traceIds.at(next);
+        ++next;
+        traces.bindValue(0, traceId);
+        // A trace gone since its id was read is damage as much as a row that cannot be read.
+        if (!traces.exec() || !traces.next())
             return false;
-        const qint64 timer = traces.value(1).toLongLong();
-        const qint64 timerEnter = traces.value(2).toLongLong();
+        const qint64 timer = traces.value(0).toLongLong();
+        const qint64 timerEnter = traces.value(1).toLongLong();
         if (!soundTraceTimes(timer, timerEnter))
             return false;
-        const QVariant data = traces.value(3);
+        const QVariant data = traces.value(2);
         if (!data.canConvert<QByteArray>())
             return false;
         bool ok = false;
         const QVector<Trace::Sample> samples = deserializeSamples(data.toByteArray(), ok);
         if (!ok || samples.isEmpty())
             return false;
-        const QHash<QString, QVariant> traceValues = deserializeValues(traces.value(4).toByteArray(), ok);
+        const QHash<QString, QVariant> traceValues = deserializeValues(traces.value(3).toByteArray(), ok);
         if (!ok)
             return false;
+        traces.finish();
 
         Trace* trace = session.appendSegment(timer);
         if (!trace)
@@ -359,8 +380,6 @@ bool Storage::_fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces
         trace->update_timerEnter(timerEnter);
         trace->installValues(traceValues);
 
-        if (!shots.prepare(QString::fromLatin1(kSelectShots)))
-            return false;
         shots.bindValue(0, traceId);
         if (!shots.exec())
             return false;
@@ -386,6 +405,7 @@ bool Storage::_fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces
             shot->setStorageId(shotId);
             shot->installValues(shotValues);
         }
+        shots.finish();
         trace->setDirtyFlag(false);
         trace->update_readOnly(true);
         // A trace is never split: the piece ends after the trace that reaches the budget.
@@ -404,9 +424,11 @@ bool Storage::_fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces
 
 bool Storage::_fetchSessionRows(QSqlDatabase& db, Session& session)
 {
-    QSqlQuery traces(db);
+    QVector<qint64> traceIds;
+    int next = 0;
     bool done = false;
-    return _fetchBegin(db, session, traces) && _fetchTraces(db, session, traces, std::numeric_limits<int>::max(), done);
+    return _fetchBegin(db, session, traceIds)
+        && _fetchTraces(db, session, traceIds, next, std::numeric_limits<int>::max(), done);
 }
 
 bool Storage::sessionFetchPiece(Session* session, int sampleBudget, bool& done)
@@ -419,15 +441,15 @@ bool Storage::sessionFetchPiece(Session* session, int sampleBudget, bool& done)
         return true;
     }
     QSqlDatabase db = database();
-    if (m_pieceFetch.session != session || !m_pieceFetch.traces) {
+    if (m_pieceFetch.session != session || m_pieceFetch.next < 0) {
         m_pieceFetch.session = session;
-        m_pieceFetch.traces = std::make_unique<QSqlQuery>(db);
-        if (!_fetchBegin(db, *session, *m_pieceFetch.traces)) {
+        m_pieceFetch.next = 0;
+        if (!_fetchBegin(db, *session, m_pieceFetch.traceIds)) {
             m_pieceFetch = PieceFetch();
             return false;
         }
     }
-    const bool ok = _fetchTraces(db, *session, *m_pieceFetch.traces, sampleBudget, done);
+    const bool ok = _fetchTraces(db, *session, m_pieceFetch.traceIds, m_pieceFetch.next, sampleBudget, done);
     if (!ok || done)
         m_pieceFetch = PieceFetch();
     return ok;

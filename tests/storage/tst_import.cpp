@@ -498,12 +498,18 @@ private slots:
         QVERIFY(complete);
         // dequeue, copy, open, load, 2 copy steps at least, cleanup
         QVERIFY2(ticks >= 7, qPrintable(QString::number(ticks)));
+        // The progress moves on at the steps, never back, and is whole before it closes.
         QSet<double> seen;
-        for (const QList<QVariant>& args : qAsConst(progress)) {
-            const double value = args.at(0).toDouble();
+        double last = 0;
+        for (int i = 0; i + 1 < progress.count(); ++i) {
+            const double value = progress.at(i).at(0).toDouble();
+            QVERIFY2(value >= last, qPrintable(QStringLiteral("%1 after %2").arg(value).arg(last)));
+            last = value;
             if (value > 0 && value < 1)
                 seen.insert(value);
         }
+        QCOMPARE(last, 1.0);
+        QCOMPARE(progress.last().at(0).toDouble(), 0.0);
         QVERIFY(seen.size() >= 4);
 
         Session* copied = byUuid(*storage, uuids.at(0));

@@ -1331,6 +1331,66 @@ private slots:
         session->shots()->remove(5);
         rebuildCurves(session);
         sameAsOneWalkEverywhere(session);
+
+        // The same session loaded again and let go three traces at a time, as an import lets go of
+        // what it read: what stays is the whole session of the first traces (series cut in half
+        // included), and exactly what went is deleted.
+        auto reader = open(file);
+        QVERIFY(reader);
+        Session* read = reader->sessions()->at(0);
+        QVERIFY(reader->sessionFetchMore(read));
+        auto listed = [read] {
+            QVector<QObject*> objects;
+            for (int t = 0; t < read->segments()->count(); ++t) {
+                Trace* trace = read->segments()->at(t);
+                objects.append(trace);
+                for (int i = 0; i < trace->shots()->count(); ++i)
+                    objects.append(trace->shots()->at(i));
+            }
+            for (int i = 0; i < read->series()->count(); ++i)
+                objects.append(read->series()->at(i));
+            return objects;
+        };
+        for (bool done = false; !done;) {
+            QVector<QPointer<QObject>> before;
+            for (QObject* object : listed())
+                before.append(object);
+            const int traces = read->segments()->count();
+            done = read->releaseLastTraces(1000, 40);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const int left = read->segments()->count();
+            QCOMPARE(left, std::max(traces - 3, 0));
+            QCOMPARE(done, left == 0);
+            const QVector<QObject*> now = listed();
+            for (const QPointer<QObject>& object : qAsConst(before))
+                QCOMPARE(bool(object), now.contains(object.data()));
+
+            QVector<Shot*> kept;
+            for (int t = 0; t < left; ++t) {
+                Trace* trace = read->segments()->at(t);
+                for (int i = 0; i < trace->shots()->count(); ++i)
+                    kept.append(trace->shots()->at(i));
+            }
+            QVector<Shot*> shots;
+            for (int i = 0; i < read->shots()->count(); ++i)
+                shots.append(read->shots()->at(i));
+            QCOMPARE(shots, kept);
+            // Two traces to a serie.
+            QCOMPARE(read->series()->count(), (left + 1) / 2);
+            for (int i = 0; i < read->series()->count(); ++i) {
+                Serie* serie = read->series()->at(i);
+                QCOMPARE(serie->shots()->count(), std::min(4, 2 * (left - 2 * i)));
+                for (int j = 0; j < serie->shots()->count(); ++j)
+                    QCOMPARE(serie->shots()->at(j), kept.at(4 * i + j));
+            }
+            if (left > 0) {
+                rebuildCurves(read);
+                sameAsOneWalkEverywhere(read);
+            }
+        }
+        QCOMPARE(read->shots()->count(), 0);
+        QCOMPARE(read->series()->count(), 0);
+        QVERIFY(read->unload());
     }
 
     // Rows that pass the schema's checks but that the program never writes: the session is refused

@@ -17,19 +17,28 @@ Pane {
     contentItem: Flickable {
         id: view
 
+        // The screen's bars, looked for once it is loaded: a search bound to the children of every
+        // item would walk the whole screen again whenever any list in it changes, as the shot list
+        // and the target's shot marks do at every shot.
+        property Item titleBar: null
+        property Item footer: null
+        property Item homeChoices: null
+        function findBars() {
+            var item = loader.item
+            titleBar = item ? findNamed(item, "rangeTitle") : null
+            footer = item ? findNamed(item, "rangeFooter") : null
+            homeChoices = item ? findNamed(item, "homeChoices") : null
+        }
+
         // What the screen needs at least: its bars and a few icons' height for its work, or on the
         // home screen the title and the two choices.
         readonly property real neededHeight: {
-            var item = loader.item
-            var title = item ? findNamed(item, "rangeTitle") : null
-            if (!title)
+            if (!titleBar)
                 return 0
-            var footer = findNamed(item, "rangeFooter")
             if (footer)
-                return title.implicitHeight + footer.implicitHeight + 3 * app.style.spacing + app.style.lineWidth
+                return titleBar.implicitHeight + footer.implicitHeight + 3 * app.style.spacing + app.style.lineWidth
                         + 4 * app.style.iconSize
-            var choices = findNamed(item, "homeChoices")
-            return choices ? title.implicitHeight + 2 * app.style.spacing + choices.implicitHeight : 0
+            return homeChoices ? titleBar.implicitHeight + 2 * app.style.spacing + homeChoices.implicitHeight : 0
         }
 
         function findNamed(item, name) {
@@ -48,7 +57,6 @@ Pane {
         // screen is given, and a bound height would lay the screen out again while it is measured.
         // The work areas have minimum heights of their own: where the footer still ends below the
         // screen, the screen grows by what is missing.
-        readonly property var footer: loader.item ? findNamed(loader.item, "rangeFooter") : null
         readonly property real footerBottom: footer ? footer.y + footer.height : 0
         property real minimumHeight: 0
         onNeededHeightChanged: Qt.callLater(takeNeededHeight)
@@ -73,6 +81,7 @@ Pane {
             width: view.contentWidth
             height: view.contentHeight
             focus: true
+            onItemChanged: view.findBars()
             // each screen starts at its top
             onLoaded: {
                 view.contentY = 0

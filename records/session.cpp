@@ -111,7 +111,9 @@ void Session::_makeLists()
 
 Session::~Session()
 {
-    _cleanup();
+    // The traces, and their shots with them, go at once: each deferred delete would be searched for
+    // among the posted events again as its object dies with its list.
+    _cleanup(true);
 }
 
 QString Session::uuid() const
@@ -569,7 +571,7 @@ bool Session::hasUnsavedData() const
     return false;
 }
 
-void Session::_cleanup()
+void Session::_cleanup(bool deleteNow)
 {
     if (!m_listsMade) {
         // Cleaning up empties the statistics' curves.
@@ -587,7 +589,9 @@ void Session::_cleanup()
         m_stat->_cleanup();
     if (m_shots)
         m_shots->clear();
-    if (m_segments) {
+    if (m_segments && deleteNow) {
+        m_segments->clearAndDelete();
+    } else if (m_segments) {
         for (int i = 0; i < m_segments->count(); ++i) {
             if (Trace* trace = m_segments->at(i))
                 trace->_cleanup();

@@ -161,7 +161,8 @@ public:
     bool releaseLastTraces(int budget, int shotWeight);
     // The session, a trace or a shot holds something its stored rows do not.
     bool hasUnsavedData() const;
-    void _cleanup();
+    // Empties the lists; their traces and shots are deleted later, or now (as the session goes).
+    void _cleanup(bool deleteNow = false);
     Trace* _findSegment(qint64 timer) const;
 
     QPointF calcBreach(Trace* trace, ushort offset, double phase, int F) const;

@@ -62,6 +62,28 @@ bool soundTraceTimes(qint64 timer, qint64 timerEnter)
     return timer > 0 && timer <= kLatestTime && timerEnter >= -1 && timerEnter <= kLatestTime;
 }
 
+// A read transaction over a load, when none is open: each statement on its own would take and
+// drop the file's lock again, for every trace and its shots.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(QSqlDatabase& db)
+        : m_db(db)
+        , m_own(db.transaction())
+    {
+    }
+    ~ReadTransaction()
+    {
+        if (m_own)
+            m_db.commit();
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    QSqlDatabase& m_db;
+    const bool m_own;
+};
+
 enum SessionColumn {
     ColSessionId,
     ColUuid,
@@ -334,6 +356,7 @@ bool Storage::_fetchBegin(QSqlDatabase& db, Session& session, QVector<qint64>& t
 bool Storage::_fetchTraces(
     QSqlDatabase& db, Session& session, const QVector<qint64>& traceIds, int& next, int sampleBudget, bool& done)
 {
+    const ReadTransaction reading(db);
     QSqlQuery traces(db);
     traces.setForwardOnly(true);
     QSqlQuery shots(db);

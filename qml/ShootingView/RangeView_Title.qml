@@ -165,7 +165,7 @@ Rectangle {
                     objectName: "titleLabel"
                     parent: root.titleAbove ? titleLine : titleItem
                     x: root.titleAbove ? app.style.spacing : 0
-                    width: parent.width - 2 * x
+                    width: parent.width - x - (root.titleAbove ? app.style.smallSpacing : 0)
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
                     text: root.titleText()

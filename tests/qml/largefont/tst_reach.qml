@@ -99,6 +99,9 @@ KqTestCase {
                 app.maximizedRange = range
             }
             break
+        case "window grid":
+            Ranges.setRangeCount(testCase, 8)
+            break
         case "catalogue":
         case "session view":
             for (var i = 0; i < 4; ++i)
@@ -128,8 +131,8 @@ KqTestCase {
             { name: "24 pt", points: 24, width: 1280, height: 800 },
             { name: "default", points: 0, width: 1920, height: 1080 }
         ]
-        var pages = ["home", "shooter", "hardware", "target", "calibration", "shooting", "window tabs", "catalogue",
-                     "session view", "preferences", "font picker", "about"]
+        var pages = ["home", "shooter", "hardware", "target", "calibration", "shooting", "window tabs", "window grid",
+                     "catalogue", "session view", "preferences", "font picker", "about"]
         var rows = []
         for (var s = 0; s < sizes.length; ++s) {
             for (var p = 0; p < pages.length; ++p)

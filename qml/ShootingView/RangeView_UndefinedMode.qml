@@ -27,17 +27,28 @@ Pane {
                 Layout.fillHeight: true
 
                 // Each choice has half the room less the space between them: in a narrow window
-                // its text wraps rather than running past the window's edges. (Positioners, not a
+                // its text wraps rather than running past the window's edges. Where even the two
+                // pictures do not fit side by side (a large font in a small window), the choices
+                // stand one above the other, each with the whole width, and a picture wider than
+                // the window shrinks to it; the window then scrolls up and down. (Positioners, not a
                 // layout: a wrapped text's height follows its width, which a layout would rearrange
                 // again and again. The text's natural width comes from its metrics, as a wrapped
                 // text's implicit width follows the width it is given.)
-                readonly property real choiceWidth: Math.max(0, Math.floor((width - choices.spacing) / 2))
+                readonly property real pictureSize: 3 * app.style.iconSize
+                readonly property bool sideBySide: 2 * pictureSize + choices.columnSpacing <= width
+                readonly property real choiceWidth: {
+                    var share = sideBySide ? (width - choices.columnSpacing) / 2 : width
+                    return Math.max(0, Math.floor(share))
+                }
 
-                Row {
+                Grid {
                     id: choices
                     objectName: "homeChoices"
                     anchors.centerIn: parent
-                    spacing: 2 * app.style.gridUnit
+                    columns: room.sideBySide ? 2 : 1
+                    columnSpacing: 2 * app.style.gridUnit
+                    rowSpacing: app.style.largeSpacing
+                    horizontalItemAlignment: Grid.AlignHCenter
 
                     Column {
                         spacing: app.style.spacing
@@ -46,7 +57,7 @@ Pane {
                             id: newPracticeButton
                             objectName: "newPracticeButton"
                             source: "qrc:/images/kavri_start_new_practice_hc_96px.svg"
-                            imageHeight: 3 * app.style.iconSize
+                            imageHeight: Math.min(room.pictureSize, room.choiceWidth)
                             anchors.horizontalCenter: parent.horizontalCenter
                             onClicked: root.range.gotoPracticeMode()
                         }
@@ -72,7 +83,7 @@ Pane {
                             id: catalogButton
                             objectName: "catalogButton"
                             source: "qrc:/images/kavri_open_file_hc_96px.svg"
-                            imageHeight: 3 * app.style.iconSize
+                            imageHeight: Math.min(room.pictureSize, room.choiceWidth)
                             anchors.horizontalCenter: parent.horizontalCenter
                             onClicked: root.range.gotoCatalogMode()
                         }

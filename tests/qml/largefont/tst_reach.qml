@@ -8,6 +8,7 @@ import KavriTest.Catalog 1.0
 import KavriTest.TargetView 1.0
 import "../imports/KavriTest/languages.js" as Languages
 import "../imports/KavriTest/ranges.js" as Ranges
+import "../targetscreens/fits.js" as Fits
 import "reach.js" as Reach
 
 // The program's window at the largest font the picker offers, at 24 points in a small screen and at
@@ -51,6 +52,7 @@ KqTestCase {
         catalog.clear(app.storage)
         app.mode = 0
         app.style.font = startFont
+        app.translations.currentIndex = Languages.languageIndex(app.translations, "en")
         wait(20)
         verifyNoWarnings()
     }
@@ -97,6 +99,9 @@ KqTestCase {
                 app.maximizedRange = range
             }
             break
+        case "window grid":
+            Ranges.setRangeCount(testCase, 8)
+            break
         case "catalogue":
         case "session view":
             for (var i = 0; i < 4; ++i)
@@ -126,8 +131,8 @@ KqTestCase {
             { name: "24 pt", points: 24, width: 1280, height: 800 },
             { name: "default", points: 0, width: 1920, height: 1080 }
         ]
-        var pages = ["home", "shooter", "hardware", "target", "calibration", "shooting", "window tabs", "catalogue",
-                     "session view", "preferences", "font picker", "about"]
+        var pages = ["home", "shooter", "hardware", "target", "calibration", "shooting", "window tabs", "window grid",
+                     "catalogue", "session view", "preferences", "font picker", "about"]
         var rows = []
         for (var s = 0; s < sizes.length; ++s) {
             for (var p = 0; p < pages.length; ++p)
@@ -137,12 +142,7 @@ KqTestCase {
         return rows
     }
 
-    function test_everyControlReachable(data) {
-        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
-        Ranges.setRangeCount(testCase, 1)
-        if (data.points > 0)
-            setPointSize(data.points)
-        prepare(data.page)
+    function openMainWindow(data) {
         mainWindow = windowComponent.createObject(null)
         verify(mainWindow)
         mainWindow.visibility = Window.Windowed
@@ -151,6 +151,15 @@ KqTestCase {
         tryCompare(mainWindow, "width", data.width)
         tryCompare(mainWindow, "height", data.height)
         waitForRendering(mainWindow.contentItem)
+    }
+
+    function test_everyControlReachable(data) {
+        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
+        Ranges.setRangeCount(testCase, 1)
+        if (data.points > 0)
+            setPointSize(data.points)
+        prepare(data.page)
+        openMainWindow(data)
         if (data.page === "font picker") {
             var button = findChild(mainWindow.contentItem, "fontButton")
             verify(button)
@@ -161,6 +170,111 @@ KqTestCase {
         waitForRendering(mainWindow.contentItem)
         var root = mainWindow.contentItem.parent
         var faults = Reach.unreachable(root, data.width, data.height)
+        verify(faults.length === 0, faults.join("\n"))
+    }
+
+    // What lies over the title text of a window's title bar, or leaves it no meaning, and what
+    // cannot be got at: the box of its painted text must keep clear of every other picture, text and
+    // control of the bar, the text must keep its first letters, and every control of the bar must
+    // keep its whole width and be reachable in the window of width x height under root.
+    function titleFaults(title, root, width, height) {
+        var found = []
+        var label = findChild(title, "titleLabel")
+        var painted = label.mapToItem(title, label.leftPadding, label.topPadding, label.contentWidth,
+                                      label.contentHeight)
+        if (Fits.elidedToNothing(label, title))
+            found.push("the title is elided to nothing in " + Math.floor(label.width) + " px")
+        function walk(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child === label || !child.visible || child.opacity === 0 || Fits.overlaysItsView(child))
+                    continue
+                var control = Fits.isControl(child)
+                var picture = child.sourceSize !== undefined && child.fillMode !== undefined
+                if (control || picture || (Fits.isText(child) && child.text !== "")) {
+                    var box = child.mapToItem(title, 0, 0, child.width, child.height)
+                    var both = Fits.intersection(painted, box)
+                    if (both.width > 0.5 && both.height > 0.5)
+                        found.push("the title \"" + label.text + "\" is painted over " + Fits.describe(child)
+                                   + " by " + Math.round(both.width) + " px")
+                }
+                if (control && child.width + 0.5 < child.implicitWidth)
+                    found.push(Fits.describe(child) + " is " + Math.round(child.width) + " px of "
+                               + Math.round(child.implicitWidth))
+                var why = control && child.enabled ? Reach.whyUnreachable(child, root, width, height) : ""
+                if (why !== "")
+                    found.push(Fits.describe(child) + " " + why)
+                // a control's own picture is part of it
+                if (!control)
+                    walk(child)
+            }
+        }
+        walk(title)
+        return found
+    }
+
+    function test_windowTitles_data() {
+        var cases = [
+            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080, windows: 8 },
+            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080, windows: 1 },
+            { name: "24 pt", points: 24, width: 1280, height: 800, windows: 8 },
+            { name: "default", points: 0, width: 1280, height: 800, windows: 8 }
+        ]
+        var rows = []
+        var languages = ["en", "ru", "es"]
+        var pages = ["home", "shooting"]
+        for (var l = 0; l < languages.length; ++l) {
+            for (var c = 0; c < cases.length; ++c) {
+                for (var p = 0; p < pages.length; ++p) {
+                    var row = { tag: cases[c].windows + " windows " + pages[p] + " " + cases[c].name + " " + cases[c].width
+                                     + "x" + cases[c].height + " " + languages[l],
+                                language: languages[l], page: pages[p] }
+                    for (var key in cases[c])
+                        row[key] = cases[c][key]
+                    rows.push(row)
+                }
+            }
+        }
+        return rows
+    }
+
+    // The windows of the grid, each with its title bar: the title takes only the room that the
+    // bar's buttons and pictures leave and never runs under them, and the buttons stay whole and
+    // within reach. (At the largest font the titles of eight windows were drawn over their buttons.)
+    function test_windowTitles(data) {
+        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
+        Ranges.setRangeCount(testCase, data.windows)
+        if (data.points > 0)
+            setPointSize(data.points)
+        var shooter = catalog.addShooter(app.storage, "Alexandra Maximiliane Gutenberg-Hohenstein")
+        if (data.page === "shooting") {
+            for (var i = 0; i < app.ranges.count; ++i) {
+                app.ranges.get(i).session.shooter = shooter
+                fixture.setStep(app.ranges.get(i), RangeData.PracticeMode, RangeData.ShootingStep)
+            }
+        }
+        openMainWindow(data)
+        var root = mainWindow.contentItem.parent
+        var grid = findChild(mainWindow.contentItem, "rangeGrid")
+        verify(grid)
+        var titles = []
+        function collect(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                if (item.children[i].objectName === "rangeTitle")
+                    titles.push(item.children[i])
+                else
+                    collect(item.children[i])
+            }
+        }
+        collect(grid)
+        compare(titles.length, data.windows)
+        var faults = []
+        for (var t = 0; t < titles.length; ++t) {
+            var own = titleFaults(titles[t], root, data.width, data.height)
+            for (var f = 0; f < own.length; ++f)
+                faults.push("window " + (t + 1) + ": " + own[f])
+        }
         verify(faults.length === 0, faults.join("\n"))
     }
 }

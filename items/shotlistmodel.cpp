@@ -173,13 +173,37 @@ void ShotListModel::updateModel()
     m_updateTimer.stop();
     const QVector<Row> wanted = _wantedRows();
 
-    // Where each row is wanted, in order: a series shown in several runs has its rows more than once.
     using Key = QPair<int, const QObject*>;
+    auto keyOf = [](const SerieListItem* item) { return Key(item->rowType(), item->object()); };
+    auto isWanted = [&](const SerieListItem* item, int place) {
+        return item && keyOf(item) == Key(wanted.at(place).type, wanted.at(place).object);
+    };
+
+    // A session being shot grows in one place (a new shot before its serie's summary): when the
+    // present rows are the wanted ones but for rows new in one place, only those are inserted, without
+    // the bookkeeping below for every row of a long session.
+    const int present = m_rows->count();
+    if (present > 0 && present <= wanted.size()) {
+        int head = 0;
+        while (head < present && isWanted(m_rows->at(head), head))
+            ++head;
+        int tail = 0;
+        const int added = wanted.size() - present;
+        while (head + tail < present && isWanted(m_rows->at(present - 1 - tail), wanted.size() - 1 - tail))
+            ++tail;
+        if (head + tail == present) {
+            for (int i = 0; i < added; ++i)
+                _insertRow(head + i, wanted.at(head + i));
+            emit objectsChanged();
+            return;
+        }
+    }
+
+    // Where each row is wanted, in order: a series shown in several runs has its rows more than once.
     QHash<Key, QVector<int>> places;
     places.reserve(wanted.size());
     for (int i = 0; i < wanted.size(); ++i)
         places[Key(wanted.at(i).type, wanted.at(i).object)].append(i);
-    auto keyOf = [](const SerieListItem* item) { return Key(item->rowType(), item->object()); };
 
     bool anyKept = false;
     for (int i = 0; i < m_rows->count() && !anyKept; ++i)

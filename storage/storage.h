@@ -266,6 +266,10 @@ protected:
     // A shooter of that name for this storage that has no row yet; null for a name that cleans to
     // nothing.
     std::unique_ptr<Shooter> _unwrittenShooter(const QString& name);
+    // The shooter here that a copy of a session of the named shooter goes to: a known one, or a new
+    // one in `fresh`, not written yet, that comes with the copy's rows; null for a name that
+    // cleans to nothing.
+    Shooter* _copyShooter(const QString& name, std::unique_ptr<Shooter>& fresh);
     // Loads the traces and shots of one session row of db into session.
     bool _fetchSessionRows(QSqlDatabase& db, Session& session);
     // The two halves of a load: the checks of the whole session and the row ids of its traces in

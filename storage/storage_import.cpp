@@ -274,10 +274,7 @@ bool Storage::_importCopyStep()
         // The shooter is found here by name, or comes with this last step: a copy that never
         // finishes leaves no shooter without sessions.
         Shooter* source = session->shooter();
-        Shooter* mine = source ? getShooter(source->name(), false) : nullptr;
-        if (!mine && source)
-            newShooter = _unwrittenShooter(source->name());
-        Shooter* shooter = mine ? mine : newShooter.get();
+        Shooter* shooter = source ? _copyShooter(source->name(), newShooter) : nullptr;
         QSqlQuery* finish = _preparedStatement(kFinishCopy);
         bool ok = shooter && finish && writeShooter(shooter) && shooter->storageId() != 0;
         if (ok) {

@@ -127,16 +127,10 @@ bool Storage::writeSession(Session* session)
             return false;
         personId = shooter->storageId();
     } else {
-        Shooter* mine = getShooter(shooter->name(), false);
-        if (mine && mine->storageId() != 0) {
-            personId = mine->storageId();
-        } else if (!mine) {
-            newShooter = _unwrittenShooter(shooter->name());
-            if (!newShooter)
-                return false;
-        } else {
+        Shooter* mine = _copyShooter(shooter->name(), newShooter);
+        if (!mine || (!newShooter && mine->storageId() == 0))
             return false;
-        }
+        personId = mine->storageId();
     }
 
     if (!_writeSessionRows(*session, !own, personId, newShooter.get()))
@@ -180,6 +174,14 @@ bool Storage::_insertSessionRow(Session& session, const QString& uuid, qint64 pe
     values << session.shots()->count() << serializeValues(session.values())
            << (session.stat() ? session.stat()->resultInt() : 0) << session.F();
     return insert(_preparedStatement(kInsertSession), values, rowId);
+}
+
+Shooter* Storage::_copyShooter(const QString& name, std::unique_ptr<Shooter>& fresh)
+{
+    if (Shooter* mine = getShooter(name, false))
+        return mine;
+    fresh = _unwrittenShooter(name);
+    return fresh.get();
 }
 
 std::unique_ptr<Shooter> Storage::_unwrittenShooter(const QString& name)

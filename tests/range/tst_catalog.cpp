@@ -66,6 +66,16 @@ private:
         return r;
     }
 
+    // A practice window fed by `s` whose live session holds one shot with its aiming ended.
+    static Session* shotOnce(RangeData& practice, rangetest::Shooting& s)
+    {
+        s.start(&practice);
+        s.fireShot();
+        s.endAiming();
+        Session* shooting = practice.session();
+        return shooting && shooting->live() ? shooting : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -314,11 +324,8 @@ private slots:
         Session* other = stored(QStringLiteral("Ann"), 1, 1600000000000);
         auto practice = std::make_unique<RangeData>();
         rangetest::Shooting s;
-        s.start(practice.get());
-        s.fireShot();
-        s.endAiming();
-        Session* shooting = practice->session();
-        QVERIFY(shooting->live());
+        Session* shooting = shotOnce(*practice, s);
+        QVERIFY(shooting);
 
         auto r = catalogueRange();
         r->set_catalogSelectedSession(shooting);
@@ -386,11 +393,8 @@ private slots:
         REQUIRE_SQLITE3();
         auto practice = std::make_unique<RangeData>();
         rangetest::Shooting s;
-        s.start(practice.get());
-        s.fireShot();
-        s.endAiming();
-        Session* shooting = practice->session();
-        QVERIFY(shooting->live());
+        Session* shooting = shotOnce(*practice, s);
+        QVERIFY(shooting);
         Session* stored1 = other.isEmpty() ? nullptr : stored(QStringLiteral("Ann"), 1, 1600000000000);
         if (other == QLatin1String("kept")) {
             QVERIFY(sqlitecli::run(rangetest::databasePath(),

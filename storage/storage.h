@@ -26,6 +26,7 @@ class Session;
 class Shooter;
 class Trace;
 class Shot;
+class TargetDescriptor;
 
 Q_DECLARE_LOGGING_CATEGORY(lcStorage)
 
@@ -272,9 +273,9 @@ protected:
     // the traces from where the query stands, until sampleBudget samples are read or none is left.
     bool _fetchBegin(QSqlDatabase& db, Session& session, QSqlQuery& traces);
     bool _fetchTraces(QSqlDatabase& db, Session& session, QSqlQuery& traces, int sampleBudget, bool& done);
-    // Makes an unloaded session object (header only) of the given shooter from the values of a row
-    // of the session query, in the query's column order.
-    Session* _sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter);
+    // Makes an unloaded session object (header only, no shooter yet) from the row on which the
+    // session query stands; targets holds the targets already found by uuid text.
+    Session* _sessionFromRow(const QSqlQuery& row, qint64 storageId, QHash<QString, TargetDescriptor*>& targets);
     // Finds or makes the placeholder shooter of each person id that has no person row and adds it
     // to shootersByPersonId; the new ones are written in one transaction. False, with nothing
     // written or added to the shooters, when a write fails.

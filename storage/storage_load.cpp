@@ -160,11 +160,8 @@ bool Storage::initSessions()
     // becomes its session as it is read (only memory, no write): the values kept for later would
     // cost more than the sessions themselves. The shooters are given once the placeholders of
     // missing persons are written.
-    struct Listed {
-        Session* session;
-        qint64 personId;
-    };
-    std::vector<Listed> listed;
+    QList<Session*> collected;
+    QVector<qint64> personIds;
     QHash<QString, TargetDescriptor*> targets;
     QList<qint64> missingPersons;
     QSet<qint64> missingSeen;
@@ -192,23 +189,19 @@ bool Storage::initSessions()
                 missingSeen.insert(personId);
                 missingPersons.append(personId);
             }
-            listed.push_back({ _sessionFromRow(q, id, targets), personId });
+            collected.append(_sessionFromRow(q, id, targets));
+            personIds.append(personId);
         }
     }
 
     if (!_placeholderShooters(missingPersons, shootersByPersonId)) {
-        for (const Listed& entry : listed)
-            delete entry.session;
+        qDeleteAll(collected);
         set_state(errorDatabaseFailure);
         return false;
     }
 
-    QList<Session*> collected;
-    collected.reserve(int(listed.size()));
-    for (const Listed& entry : listed) {
-        entry.session->set_shooter(shootersByPersonId.value(entry.personId));
-        collected.append(entry.session);
-    }
+    for (int i = 0; i < collected.size(); ++i)
+        collected.at(i)->set_shooter(shootersByPersonId.value(personIds.at(i)));
 
     for (Session* session : qAsConst(stale))
         m_sessions->remove(session);

@@ -541,9 +541,11 @@ private:
 
     void indexUid(const QString& text, T* item)
     {
-        if (T* holder = m_uidIndex.value(text).data())
+        // One lookup of the text: a storage's session list enters thousands of uids at once.
+        QPointer<T>& entry = m_uidIndex[text];
+        if (T* holder = entry.data())
             m_uidOfItem.remove(holder);
-        m_uidIndex.insert(text, QPointer<T>(item));
+        entry = item;
         m_uidOfItem.insert(item, text);
     }
 

@@ -205,22 +205,26 @@ public slots:
     bool write();
 
 signals:
+    // The notifications of the values that the storage's session list shows come first: a sender's
+    // table of connections is as long as its highest connected signal, and every one of the
+    // thousands of listed sessions has one.
+    void uuidChanged();
+    void targetDescriptorChanged(TargetDescriptor* target);
+    void shooterChanged(Shooter* shooter);
+    void timerChanged(qlonglong timer);
+    void summaryShotCountChanged(int summaryShotCount);
     void storagePreChanged(SessionStore* storage);
     void storageChanged(SessionStore* storage);
     void checkedChanged(bool checked);
     void liveChanged(bool live);
-    void uuidChanged();
     void targetDescriptorPreChanged(TargetDescriptor* target);
-    void targetDescriptorChanged(TargetDescriptor* target);
     void shooterPreChanged(Shooter* shooter);
-    void shooterChanged(Shooter* shooter);
     void isValidChanged(bool isValid);
     void isEmptyChanged(bool isEmpty);
     void dirtyChanged(bool dirty);
     void caliberChanged(RealValue caliber);
     void distanceChanged(RealValue distance);
     void positionChanged(Session::Position position);
-    void timerChanged(qlonglong timer);
     void commentsChanged(QString comments);
     void sampleRateChanged(ushort sampleRate);
     void resampleRateChanged(ushort resampleRate);
@@ -233,7 +237,6 @@ signals:
     void statPreChanged(StatShots* stat);
     void statChanged(StatShots* stat);
     void requiresFetchMoreChanged(bool requiresFetchMore);
-    void summaryShotCountChanged(int summaryShotCount);
     void summaryShotsRectChanged(QRectF summaryShotsRect);
 
 private:

@@ -26,6 +26,7 @@ class Session;
 class Shooter;
 class Trace;
 class Shot;
+class TargetDescriptor;
 
 Q_DECLARE_LOGGING_CATEGORY(lcStorage)
 
@@ -278,9 +279,9 @@ protected:
     bool _fetchBegin(QSqlDatabase& db, Session& session, QVector<qint64>& traceIds);
     bool _fetchTraces(
         QSqlDatabase& db, Session& session, const QVector<qint64>& traceIds, int& next, int sampleBudget, bool& done);
-    // Makes an unloaded session object (header only) of the given shooter from the values of a row
-    // of the session query, in the query's column order.
-    Session* _sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter);
+    // Makes an unloaded session object (header only, no shooter yet) from the row on which the
+    // session query stands; targets holds the targets already found by uuid text.
+    Session* _sessionFromRow(const QSqlQuery& row, qint64 storageId, QHash<QString, TargetDescriptor*>& targets);
     // Finds or makes the placeholder shooter of each person id that has no person row and adds it
     // to shootersByPersonId; the new ones are written in one transaction. False, with nothing
     // written or added to the shooters, when a write fails.

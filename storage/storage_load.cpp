@@ -6,14 +6,18 @@
 #include "records/trace.h"
 #include "storage/rowid.h"
 #include "targets/targetdescriptor.h"
+#include "targets/targetmanager.h"
 #include "targets/util.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -24,12 +28,26 @@ RealValue offeredDistance(const TargetDescriptor* target, const RealValue& store
 {
     if (!target)
         return stored;
-    for (const QVariant& entry : target->distances()) {
+    const QVariantList distances = target->distances();
+    for (const QVariant& entry : distances) {
         const RealValue offered = entry.value<RealValue>();
         if (offered.units == stored.units && equal<double>(offered.value, stored.value))
             return offered;
     }
     return stored;
+}
+
+// The target of a listed session, found as Session::set_targetUuid finds it. A catalogue names a
+// handful of targets in thousands of rows, so each text is parsed and searched for once per listing.
+TargetDescriptor* listedTarget(QHash<QString, TargetDescriptor*>& known, const QString& text)
+{
+    auto it = known.constFind(text);
+    if (it != known.constEnd())
+        return it.value();
+    TargetManager* manager = TargetManager::instance();
+    TargetDescriptor* target = manager && !QUuid(text).isNull() ? manager->findByUuid(text) : nullptr;
+    known.insert(text, target);
+    return target;
 }
 
 } // namespace
@@ -146,28 +164,6 @@ bool Storage::initShooters()
 
 bool Storage::initSessions()
 {
-    // Every row is read before anything is written: a failed write on this connection rolls back
-    // and makes SQLite seek the read cursor again, which on a damaged page lands on rows already
-    // read; with a placeholder shooter written per row, the read then never ended.
-    // The values go into one flat vector, a row after the other: a record per row would cost a
-    // field object per column, and a catalogue of thousands of sessions would open at several
-    // times the cost of its read.
-    QVector<QVariant> values;
-    int rowCount = 0;
-    {
-        QSqlQuery q(database());
-        q.setForwardOnly(true);
-        if (!q.exec(QString::fromLatin1(kSelectSessions))) {
-            set_state(errorDatabaseFailure);
-            return false;
-        }
-        while (q.next()) {
-            for (int c = 0; c < kSessionColumns; ++c)
-                values.append(q.value(c));
-            ++rowCount;
-        }
-    }
-
     QHash<qint64, Session*> stale;
     for (int i = 0; i < m_sessions->count(); ++i) {
         Session* session = m_sessions->at(i);
@@ -182,41 +178,54 @@ bool Storage::initSessions()
             shootersByPersonId.insert(shooter->storageId(), shooter);
     }
 
-    struct NewRow {
-        int row;
-        qint64 id;
-        qint64 personId;
-    };
-    QVector<NewRow> newRows;
+    // Every row is read before anything is written: a failed write on this connection rolls back
+    // and makes SQLite seek the read cursor again, which on a damaged page lands on rows already
+    // read; with a placeholder shooter written per row, the read then never ended. Each new row
+    // becomes its session as it is read (only memory, no write): the values kept for later would
+    // cost more than the sessions themselves. The shooters are given once the placeholders of
+    // missing persons are written.
+    QList<Session*> collected;
+    QVector<qint64> personIds;
+    QHash<QString, TargetDescriptor*> targets;
     QList<qint64> missingPersons;
-    for (int i = 0; i < rowCount; ++i) {
-        const QVariant* row = values.constData() + i * kSessionColumns;
-        qint64 id = 0;
-        if (!rowid::fromVariant(row[ColSessionId], id)) {
-            qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << row[ColSessionId];
-            continue;
+    QSet<qint64> missingSeen;
+    {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromLatin1(kSelectSessions))) {
+            set_state(errorDatabaseFailure);
+            return false;
         }
-        if (stale.remove(id))
-            continue;
-        qint64 personId = 0;
-        if (!rowid::fromVariant(row[ColPersonId], personId)) {
-            qCWarning(lcStorage) << "session" << id << "names an unusable person id:" << row[ColPersonId];
-            continue;
+        while (q.next()) {
+            qint64 id = 0;
+            if (!rowid::fromVariant(q.value(ColSessionId), id)) {
+                qCWarning(lcStorage) << "sessions row with an unusable id skipped:" << q.value(ColSessionId);
+                continue;
+            }
+            if (stale.remove(id))
+                continue;
+            qint64 personId = 0;
+            if (!rowid::fromVariant(q.value(ColPersonId), personId)) {
+                qCWarning(lcStorage) << "session" << id << "names an unusable person id:" << q.value(ColPersonId);
+                continue;
+            }
+            if (!shootersByPersonId.contains(personId) && !missingSeen.contains(personId)) {
+                missingSeen.insert(personId);
+                missingPersons.append(personId);
+            }
+            collected.append(_sessionFromRow(q, id, targets));
+            personIds.append(personId);
         }
-        if (!shootersByPersonId.contains(personId) && !missingPersons.contains(personId))
-            missingPersons.append(personId);
-        newRows.append({ i, id, personId });
     }
 
     if (!_placeholderShooters(missingPersons, shootersByPersonId)) {
+        qDeleteAll(collected);
         set_state(errorDatabaseFailure);
         return false;
     }
 
-    QList<Session*> collected;
-    for (const NewRow& entry : qAsConst(newRows))
-        collected.append(_sessionFromRow(
-            values.constData() + entry.row * kSessionColumns, entry.id, shootersByPersonId.value(entry.personId)));
+    for (int i = 0; i < collected.size(); ++i)
+        collected.at(i)->set_shooter(shootersByPersonId.value(personIds.at(i)));
 
     for (Session* session : qAsConst(stale))
         m_sessions->remove(session);
@@ -256,34 +265,34 @@ bool Storage::_placeholderShooters(const QList<qint64>& personIds, QHash<qint64,
     return false;
 }
 
-Session* Storage::_sessionFromRow(const QVariant* row, qint64 storageId, Shooter* shooter)
+Session* Storage::_sessionFromRow(const QSqlQuery& row, qint64 storageId, QHash<QString, TargetDescriptor*>& targets)
 {
-    int caliberUnits = row[ColCaliberUnits].toInt();
+    int caliberUnits = row.value(ColCaliberUnits).toInt();
     if (caliberUnits == RealValue::MMS)
         caliberUnits = RealValue::CALIBER_MMS;
-    const uint position = row[ColPosition].toUInt();
+    const uint position = row.value(ColPosition).toUInt();
     // Any F that the writer accepts (the column holds a 32-bit int) comes back unchanged.
     bool fOk = false;
-    const qlonglong f = row[ColF].toLongLong(&fOk);
+    const qlonglong f = row.value(ColF).toLongLong(&fOk);
     const bool fFits = fOk && f >= std::numeric_limits<int>::min() && f <= std::numeric_limits<int>::max();
-    const ushort sampleRate = ushort(row[ColSampleRate].toUInt());
+    const ushort sampleRate = ushort(row.value(ColSampleRate).toUInt());
 
     // A listed session gets its lists and its values when it is opened or asked for them.
     auto* session = new Session(this, nullptr, Session::Lists::OnFirstUse);
     session->update_requiresFetchMore(true);
     session->setStorageId(storageId);
-    session->set_uuid(row[ColUuid].toString());
-    session->set_shooter(shooter);
-    session->set_targetUuid(row[ColTargetUuid].toString());
-    session->set_distance(offeredDistance(
-        session->targetDescriptor(), RealValue(row[ColDistance].toDouble(), row[ColDistanceUnits].toInt())));
-    session->set_caliber(RealValue(row[ColCaliber].toDouble(), caliberUnits));
-    session->update_timer(row[ColTimer].toLongLong());
-    session->update_summaryShotCount(int(row[ColShotCount].toUInt() & 0xFFFF));
+    session->set_uuid(row.value(ColUuid).toString());
+    if (TargetDescriptor* target = listedTarget(targets, row.value(ColTargetUuid).toString()))
+        session->set_targetDescriptor(target);
+    session->set_distance(offeredDistance(session->targetDescriptor(),
+        RealValue(row.value(ColDistance).toDouble(), row.value(ColDistanceUnits).toInt())));
+    session->set_caliber(RealValue(row.value(ColCaliber).toDouble(), caliberUnits));
+    session->update_timer(row.value(ColTimer).toLongLong());
+    session->update_summaryShotCount(int(row.value(ColShotCount).toUInt() & 0xFFFF));
     session->update_sampleRate(sampleRate);
     session->set_position(position >= 1 && position <= 3 ? int(position) : int(Session::PositionUndefined));
-    session->set_comments(row[ColComments].toString());
-    session->installValuesBlob(row[ColProperties].toByteArray(), &deserializeValues);
+    session->set_comments(row.value(ColComments).toString());
+    session->installValuesBlob(row.value(ColProperties).toByteArray(), &deserializeValues);
     session->set_F(fFits ? int(f) : 0);
     if (sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256) {
         session->update_filterCutoff(0.5);

@@ -248,41 +248,20 @@ public:
             removeRow(idx);
     }
 
-    void clear() override { clearRows(true); }
+    void clear() override { removeRowsFrom(0, true); }
 
     // Removes the last n rows as one change: a long list let go a piece at a time then costs its
     // views and listeners one change per piece, not one per row.
     void removeLast(int n)
     {
-        n = std::min(n, int(m_items.size()));
-        if (n <= 0)
-            return;
-        const int first = m_items.size() - n;
-        beginRemoveRows(noParent(), first, m_items.size() - 1);
-        const QVector<QPointer<T>> removed = m_items.mid(first);
-        m_items.resize(first);
-        QSet<T*> released;
-        for (const QPointer<T>& item : removed) {
-            if (!item || stillListed(item.data()))
-                continue;
-            // An item that stood in several of the removed rows is released once.
-            if (m_mayRepeat) {
-                if (released.contains(item.data()))
-                    continue;
-                released.insert(item.data());
-            }
-            dereferenceItem(item.data(), true);
-        }
-        if (m_items.isEmpty())
-            forgetRepeats();
-        updateCounter();
-        endRemoveRows();
+        if (n > 0)
+            removeRowsFrom(std::max(int(m_items.size()) - n, 0), true);
     }
 
     // Clears the list and deletes the items it owns at once, once the views know the rows are
     // gone. For an owner that is being destroyed: each pending deferred delete of thousands of
     // rows would otherwise be searched for again in the posted events as its item dies.
-    void clearAndDelete() { clearRows(false); }
+    void clearAndDelete() { removeRowsFrom(0, false); }
 
 protected:
     static const QString& emptyStr()
@@ -303,21 +282,27 @@ protected:
         return root;
     }
 
-    void clearRows(bool deferred)
+    // Removes the rows from `first` on as one change. An item still standing in an earlier row stays
+    // referenced; one that stood in several removed rows is released once. Owned items are deleted
+    // later, or at once after the views heard of the removal.
+    void removeRowsFrom(int first, bool deferred)
     {
-        if (m_items.isEmpty())
+        if (first >= m_items.size())
             return;
-        beginRemoveRows(noParent(), 0, m_items.size() - 1);
-        const QVector<QPointer<T>> removed = m_items;
-        m_items.clear();
+        beginRemoveRows(noParent(), first, m_items.size() - 1);
+        const QVector<QPointer<T>> removed = m_items.mid(first);
+        // An emptied list gives its memory back.
+        if (first == 0)
+            m_items.clear();
+        else
+            m_items.resize(first);
         const bool mayRepeat = m_mayRepeat;
-        forgetRepeats();
-        // An item standing in several rows is released once; without repeats every row is
-        // released as it comes.
+        if (m_items.isEmpty())
+            forgetRepeats();
         QSet<T*> released;
         QList<T*> owned;
         for (const QPointer<T>& item : removed) {
-            if (!item)
+            if (!item || stillListed(item.data()))
                 continue;
             if (mayRepeat) {
                 if (released.contains(item.data()))

@@ -9,6 +9,7 @@
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QRandomGenerator>
@@ -476,9 +477,10 @@ bool Session::unload()
 
 namespace {
 
-// Removes the shots of the given traces from a list: as one change when they are its last rows, as
-// the traces' shots of a session in order are; one by one otherwise.
-void removeShotsOf(QQmlObjectListModel<Shot>* list, const QSet<const Trace*>& traces)
+// Removes the `count` shots of the given traces from a list: as one change when they are its last
+// rows, as the traces' shots of a session in order are; the rest of the list is looked through only
+// when they are not.
+void removeShotsOf(QQmlObjectListModel<Shot>* list, const QSet<const Trace*>& traces, int count)
 {
     if (!list)
         return;
@@ -489,11 +491,14 @@ void removeShotsOf(QQmlObjectListModel<Shot>* list, const QSet<const Trace*>& tr
             break;
         --first;
     }
+    int left = count - (list->count() - first);
     list->removeLast(list->count() - first);
-    for (int i = list->count() - 1; i >= 0; --i) {
+    for (int i = list->count() - 1; i >= 0 && left > 0; --i) {
         const Shot* shot = list->at(i);
-        if (shot && traces.contains(shot->trace()))
+        if (shot && traces.contains(shot->trace())) {
             list->remove(i);
+            --left;
+        }
     }
 }
 
@@ -504,7 +509,8 @@ bool Session::releaseLastTraces(int budget, int shotWeight)
     if (!m_listsMade || m_segments->isEmpty())
         return true;
     QSet<const Trace*> traces;
-    QSet<Serie*> series;
+    QHash<Serie*, int> series; // the shots each serie loses
+    int shotCount = 0;
     int work = 0;
     int n = 0;
     for (int i = m_segments->count() - 1; i >= 0 && work < budget; --i, ++n) {
@@ -514,30 +520,27 @@ bool Session::releaseLastTraces(int budget, int shotWeight)
         traces.insert(trace);
         const QQmlObjectListModel<Shot>* shots = trace->shots();
         for (int k = 0; shots && k < shots->count(); ++k) {
-            if (const Shot* shot = shots->at(k))
-                series.insert(shot->serie());
+            if (const Shot* shot = shots->at(k)) {
+                ++series[shot->serie()];
+                ++shotCount;
+            }
         }
         work += trace->samples().size() + shotWeight * (shots ? shots->count() : 0);
     }
-    removeShotsOf(m_shots.data(), traces);
-    for (Serie* serie : qAsConst(series)) {
-        if (serie)
-            removeShotsOf(serie->shots(), traces);
+    removeShotsOf(m_shots.data(), traces, shotCount);
+    for (auto it = series.constBegin(); it != series.constEnd(); ++it) {
+        if (it.key())
+            removeShotsOf(it.key()->shots(), traces, it.value());
     }
     // Series are made by their first shot: the ones left empty are the last ones.
-    int emptySeries = 0;
-    for (int i = m_series->count() - 1; i >= 0; --i, ++emptySeries) {
-        const Serie* serie = m_series->at(i);
+    QVector<QPointer<Serie>> gone;
+    for (int i = m_series->count() - 1; i >= 0; --i) {
+        Serie* serie = m_series->at(i);
         if (serie && serie->shots()->count() > 0)
             break;
+        gone.append(serie);
     }
-    const QVector<QPointer<Serie>> gone = [&] {
-        QVector<QPointer<Serie>> list;
-        for (int i = m_series->count() - emptySeries; i < m_series->count(); ++i)
-            list.append(m_series->at(i));
-        return list;
-    }();
-    m_series->removeLast(emptySeries);
+    m_series->removeLast(gone.size());
     // The list of traces owns them and deletes them later, their shots with them; the series
     // belong to the session.
     m_segments->removeLast(n);

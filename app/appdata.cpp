@@ -332,15 +332,20 @@ void AppData::update_showMessageAndQuit(bool value)
     kq::update(this, m_showMessageAndQuit, value, &AppData::showMessageAndQuitChanged);
 }
 
-void AppData::refuseDataFolder()
+void AppData::refuseDataFolder(const QString& entryInTheWay)
 {
     m_dataFolderRefused = true;
     // The sensors are the other program's as well.
     if (m_deviceMonitor)
         m_deviceMonitor->set_running(false);
     update_showMessageAndQuit(true);
-    set_message(tr("The training files are in use by another running copy of the program. Close it and start "
-                   "again."));
+    if (entryInTheWay.isEmpty())
+        set_message(tr("The training files are in use by another running copy of the program. Close it and start "
+                       "again."));
+    else
+        set_message(tr("The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and "
+                       "start again.")
+                        .arg(QDir::toNativeSeparators(entryInTheWay)));
 }
 
 void AppData::startData()

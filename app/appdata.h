@@ -192,11 +192,12 @@ public:
     // its destructor.
     static AppData* instance();
 
-    // Another program runs on the data folder: this run shows only the message and "Quit", and
-    // stays off what that program owns. No database is opened, no range or sensor is taken on and
-    // the window's geometry is not stored. Called before the data is started, that is before the
-    // first turn of the event loop.
-    void refuseDataFolder();
+    // Another program runs on the data folder, or `entryInTheWay` (a full path) there is a link or
+    // not an ordinary file where the program opens one by its fixed name: this run shows only the
+    // message and "Quit", and stays off the data folder. No database is opened, no range or sensor
+    // is taken on and the window's geometry is not stored. Called before the data is started, that
+    // is before the first turn of the event loop.
+    void refuseDataFolder(const QString& entryInTheWay = QString());
 
     bool DovraBuild() const { return false; }
     bool QuorixBuild() const { return true; }

@@ -7,7 +7,8 @@ namespace kq {
 
 int removeKilledRunLeftovers(const SingleApplication& application)
 {
-    if (!application.ownsDataFolder())
+    // A folder with a link or special file where the program's own files belong is left as found.
+    if (!application.ownsDataFolder() || !application.refusedDataFile().isEmpty())
         return 0;
     return jobfolder::removeLeftovers();
 }

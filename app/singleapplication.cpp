@@ -82,11 +82,22 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
         _becomePrimary(base + QStringLiteral(".sock"));
         if (m_server->isListening())
             m_dataLock->setContact(m_server->fullServerName());
+        // An entry in the way keeps this program off the folder, and the lock stays held all the
+        // same: a later start from another session is to raise this one's message, not use the folder.
+        m_refusedDataFile = m_dataLock->unsafeEntry();
+        return;
+    case DataFolderLock::Refused:
+        // Without the lock the folder is not ours to use; what lies in the lock file's place is
+        // the user's to move away, and is neither removed nor written here.
+        _becomePrimary(base + QStringLiteral(".sock"));
+        m_refusedDataFile = m_dataLock->fileName();
+        m_dataLock.reset();
         return;
     case DataFolderLock::Unavailable:
         // The folder is missing or closed to us, and opening the database there fails and says so;
         // or its file system takes no locks, and the jobs' clean-up is skipped for want of one.
         _becomePrimary(base + QStringLiteral(".sock"));
+        m_refusedDataFile = m_dataLock->unsafeEntry();
         return;
     case DataFolderLock::InUse:
         break;

@@ -36,6 +36,10 @@ public:
     bool ownsDataFolder() const { return m_dataLock && m_dataLock->isLocked(); }
     // Another program holds the data folder and took no notice: this one must not touch it.
     bool dataFolderInUse() const { return m_dataFolderInUse; }
+    // The full path of an entry that the program opens in the data folder by a fixed name and that
+    // is a link or not an ordinary file; empty when there is none. The program must not use the
+    // data folder then, and says which entry is in the way.
+    QString refusedDataFile() const { return m_refusedDataFile; }
 
     // The rendezvous name of one user's instance of one application.
     static QString instanceKey(const QString& organization, const QString& application, const QString& userName);
@@ -52,6 +56,7 @@ private:
 
     bool m_primary = false;
     bool m_dataFolderInUse = false;
+    QString m_refusedDataFile;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<DataFolderLock> m_dataLock;
     QLocalServer* m_server = nullptr;

@@ -149,6 +149,8 @@ int runProgram(QApplication& application, const QUrl& mainQml)
             QObject::connect(guard, &SingleApplication::instanceStarted, &app, &AppData::raise);
             if (guard->dataFolderInUse())
                 app.refuseDataFolder();
+            else if (!guard->refusedDataFile().isEmpty())
+                app.refuseDataFolder(guard->refusedDataFile());
         }
 
         auto engine = std::make_unique<QQmlEngine>();

@@ -18,8 +18,9 @@ void installRangeFactory();
 // creates the application object, the engine and the main window from `mainQml`, runs the event
 // loop and tears everything down in order. Returns the loop's exit code, or -1 when the main QML
 // file does not load. When `application` is the single-instance guard, its instanceStarted() for
-// later starts raises the window, and a data folder that another program holds leaves the
-// application object showing only that message (AppData::refuseDataFolder).
+// later starts raises the window, and a data folder that another program holds, or a link or
+// special file there in place of one the program opens, leaves the application object showing only
+// that message (AppData::refuseDataFolder).
 int runProgram(QApplication& application, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
 }

@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Tréninkové soubory používá jiná spuštěná kopie programu. Zavřete ji a spusťte program znovu.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Tréninkové soubory nelze otevřít: %1 je odkaz nebo není běžný soubor. Přesuňte jej jinam a spusťte program znovu.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

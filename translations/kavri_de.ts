@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Die Trainingsdateien werden von einer anderen laufenden Kopie des Programms verwendet. Schließen Sie diese und starten Sie das Programm erneut.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Die Trainingsdateien können nicht geöffnet werden: %1 ist eine Verknüpfung oder keine gewöhnliche Datei. Verschieben Sie sie an einen anderen Ort und starten Sie das Programm erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

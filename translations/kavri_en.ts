@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>The training files are in use by another running copy of the program. Close it and start again.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

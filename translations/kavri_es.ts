@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Otra copia del programa en ejecución está usando los archivos de entrenamiento. Ciérrela y vuelva a iniciar el programa.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>No se pueden abrir los archivos de entrenamiento: %1 es un enlace o no es un archivo normal. Muévalo a otro lugar y vuelva a iniciar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

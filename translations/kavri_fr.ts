@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Les fichiers d&apos;entraînement sont utilisés par une autre copie du programme en cours d&apos;exécution. Fermez-la, puis relancez le programme.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Impossible d&apos;ouvrir les fichiers d&apos;entraînement : %1 est un lien ou n&apos;est pas un fichier ordinaire. Déplacez-le ailleurs, puis relancez le programme.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

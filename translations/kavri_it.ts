@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>I file di allenamento sono in uso da un&apos;altra copia del programma in esecuzione. Chiuderla e avviare di nuovo il programma.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Impossibile aprire i file di allenamento: %1 è un collegamento o non è un file normale. Spostarlo altrove e avviare di nuovo il programma.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

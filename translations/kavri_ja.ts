@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>練習ファイルは、別に起動しているこのプログラムで使用中です。そちらを終了してから、もう一度起動してください。</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>練習ファイルを開けません: %1 はリンクであるか、通常のファイルではありません。別の場所に移動してから、もう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

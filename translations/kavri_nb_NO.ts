@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Treningsfilene brukes av en annen kopi av programmet som kjører. Lukk den og start programmet på nytt.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Treningsfilene kan ikke åpnes: %1 er en lenke eller ikke en vanlig fil. Flytt den et annet sted og start programmet på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Pliki treningowe są używane przez inną uruchomioną kopię programu. Zamknij ją i uruchom program ponownie.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Nie można otworzyć plików treningowych: %1 jest dowiązaniem lub nie jest zwykłym plikiem. Przenieś go w inne miejsce i uruchom program ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Файлы тренировок используются другой запущенной копией программы. Закройте её и запустите программу снова.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Не удаётся открыть файлы тренировок: %1 — ссылка или не обычный файл. Переместите его в другое место и запустите программу снова.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Träningsfilerna används av en annan kopia av programmet som körs. Stäng den och starta programmet igen.</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>Träningsfilerna kan inte öppnas: %1 är en länk eller inte en vanlig fil. Flytta den någon annanstans och starta programmet igen.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>训练文件正被另一个正在运行的程序副本使用。请关闭它后重新启动。</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>无法打开训练文件：%1 是链接或不是普通文件。请将其移到别处后重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

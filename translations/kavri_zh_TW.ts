@@ -85,6 +85,10 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>訓練檔案正被另一個執行中的程式副本使用。請關閉它後重新啟動。</translation>
     </message>
+    <message>
+        <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
+        <translation>無法開啟訓練檔案：%1 是連結或不是一般檔案。請將其移到別處後重新啟動。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>

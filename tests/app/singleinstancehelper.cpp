@@ -2,7 +2,8 @@
 // "primary" once it runs as the first instance (and has removed what a killed run left),
 // "instanceStarted" for each later start, and "dataFolderInUse" when another program holds the
 // data folder without taking its notice; it then ends, as the program does once its message is
-// acknowledged.
+// acknowledged. "refused <path>" before "primary" names the entry of the data folder that keeps the
+// program from using it.
 #include "app/killedrun.h"
 #include "app/singleapplication.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char* argv[])
         std::printf("dataFolderInUse\n");
         return 0;
     }
+    // Then it runs on, as the program does while it shows why it does not use the data folder.
+    if (!app.refusedDataFile().isEmpty())
+        std::printf("refused %s\n", qPrintable(app.refusedDataFile()));
     std::printf("primary\n");
     std::fflush(stdout);
     QObject::connect(&app, &SingleApplication::instanceStarted, [] {

@@ -62,6 +62,8 @@ private slots:
 
     void dataStart_data();
     void dataStart();
+    void refusedDataFolder_data();
+    void refusedDataFolder();
     void rangesUpToEight();
     void targetTagFilters();
     void quitDeletesRangesBeforeStore();
@@ -178,6 +180,37 @@ void TestAppCore::dataStart()
     // The target list has its source either way.
     QVERIFY(app->filteredTargets()->sourceModel() == app->targetManager()->allTargets());
     QVERIFY(app->filteredTargets()->count() > 0);
+}
+
+// A run turned away from the data folder shows why, and opens and writes nothing there.
+void TestAppCore::refusedDataFolder_data()
+{
+    QTest::addColumn<QString>("entryInTheWay");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("held by another program")
+        << QString()
+        << "The training files are in use by another running copy of the program. Close it and start again.";
+    QTest::newRow("journal a fifo") << "/home/ann/.local/share/Kavri Quorix/storage.dat-journal"
+                                    << "The training files cannot be opened: /home/ann/.local/share/Kavri "
+                                       "Quorix/storage.dat-journal is a link or not an ordinary file. Move it away and "
+                                       "start again.";
+}
+
+void TestAppCore::refusedDataFolder()
+{
+    QFETCH(QString, entryInTheWay);
+    QFETCH(QString, message);
+
+    auto app = std::make_unique<AppData>();
+    app->refuseDataFolder(entryInTheWay);
+    QCOMPARE(app->showMessageAndQuit(), true);
+    QCOMPARE(app->message(), message);
+    // The data would start as soon as the target catalogue is built.
+    QTRY_VERIFY_WITH_TIMEOUT(app->targetManager()->initialized(), 10000);
+    QCOMPARE(app->storage()->state(), Storage::closed);
+    QCOMPARE(app->ranges()->count(), 0);
+    QVERIFY(!QFileInfo::exists(dataFile()));
 }
 
 void TestAppCore::rangesUpToEight()

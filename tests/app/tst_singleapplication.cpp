@@ -8,6 +8,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifndef KQ_INSTANCE_HELPER
 #error "KQ_INSTANCE_HELPER must name the helper program"
 #endif
@@ -20,6 +23,7 @@ class TestSingleApplication : public QObject {
     QTemporaryDir m_otherRuntime;
     QTemporaryDir m_config;
     QTemporaryDir m_data;
+    QTemporaryDir m_home;
 
     std::unique_ptr<QProcess> start(bool otherSession = false)
     {
@@ -41,19 +45,35 @@ class TestSingleApplication : public QObject {
         return f.open(QIODevice::WriteOnly) && f.write("a job's temporary file") > 0;
     }
 
-    static bool waitForLine(QProcess& p, const QByteArray& line, int ms = 10000)
+    // `seen` collects what the process said up to that line.
+    static bool waitForLine(QProcess& p, const QByteArray& line, int ms = 10000, QByteArray* seen = nullptr)
     {
         QElapsedTimer t;
         t.start();
-        QByteArray seen;
+        QByteArray said;
         while (t.elapsed() < ms) {
             if (p.bytesAvailable() == 0)
                 p.waitForReadyRead(100);
-            seen += p.readAll();
-            if (seen.split('\n').contains(line))
+            said += p.readAll();
+            if (seen)
+                *seen = said;
+            if (said.split('\n').contains(line))
                 return true;
         }
         return false;
+    }
+
+    // What stands at path, the link itself rather than what it leads to.
+    static QString kindAt(const QString& path)
+    {
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return QStringLiteral("absent");
+        if (S_ISLNK(st.st_mode))
+            return QStringLiteral("link");
+        if (S_ISFIFO(st.st_mode))
+            return QStringLiteral("fifo");
+        return S_ISDIR(st.st_mode) ? QStringLiteral("directory") : QStringLiteral("file");
     }
 
     // Every entry below the data folder with its size, time of change and contents' start: what a
@@ -102,6 +122,7 @@ private slots:
         QVERIFY(m_otherRuntime.isValid());
         QVERIFY(m_config.isValid());
         QVERIFY(m_data.isValid());
+        QVERIFY(m_home.isValid());
         // The helper's identity and data folder, so that this process finds the same jobs' folder.
         QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
@@ -252,6 +273,91 @@ private slots:
         QVERIFY(!third->readAllStandardOutput().contains("primary"));
         QVERIFY(waitForLine(*next, "instanceStarted"));
         stop(*next);
+    }
+
+    // A link or a special file where the program opens one of its files by name: a start neither
+    // follows, reads, writes nor removes it, and says which entry is in the way; it does not use the
+    // folder either (a killed run's job file stays). A later start from another session neither
+    // blocks on it nor runs on the folder: it wakes the first where the folder is held, and
+    // otherwise says the same.
+    void entryInTheWay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("folderHeld");
+
+        QTest::newRow("lock file a link to a user file") << "instance.lock"
+                                                         << "link" << false;
+        QTest::newRow("lock file a dangling link") << "instance.lock"
+                                                   << "dangling" << false;
+        QTest::newRow("lock file a fifo") << "instance.lock"
+                                          << "fifo" << false;
+        QTest::newRow("lock file a directory") << "instance.lock"
+                                               << "directory" << false;
+        QTest::newRow("database a dangling link") << "storage.dat"
+                                                  << "dangling" << true;
+        QTest::newRow("journal a fifo") << "storage.dat-journal"
+                                        << "fifo" << true;
+    }
+
+    void entryInTheWay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, folderHeld);
+
+        const QDir data(QStandardPaths::writableLocation(QStandardPaths::DataLocation));
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        const QString entry = data.absoluteFilePath(name);
+        QFile::remove(entry); // the lock file of the earlier tests' starts
+        const QString userFile = m_home.filePath(QStringLiteral("notes.txt"));
+        const QString missing = m_home.filePath(QStringLiteral("not-there"));
+        const QByteArray userText = "a file of the user's that the program must not change\n";
+        {
+            QFile f(userFile);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(userText) == userText.size());
+        }
+        const QByteArray native = QFile::encodeName(entry);
+        if (kind == QLatin1String("link"))
+            QVERIFY(::symlink(QFile::encodeName(userFile).constData(), native.constData()) == 0);
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(::symlink(QFile::encodeName(missing).constData(), native.constData()) == 0);
+        else if (kind == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        else
+            QVERIFY(data.mkpath(name));
+        const QString kindBefore = kindAt(entry);
+        const QDir jobs(jobfolder::path());
+        QVERIFY(jobs.mkpath(QStringLiteral(".")));
+        const QString killed = jobs.filePath(QStringLiteral("export.kavri-quorix-z9Y8x7"));
+        QVERIFY(writeFile(killed));
+
+        auto first = start();
+        QByteArray said;
+        QVERIFY2(waitForLine(*first, "primary", 10000, &said), "the first start did not come up");
+        QVERIFY2(said.contains("refused " + QFile::encodeName(entry) + '\n'), said.constData());
+
+        auto second = start(true);
+        if (folderHeld) {
+            QVERIFY2(second->waitForFinished(10000), "the start from another session ran on or got stuck");
+            QCOMPARE(second->exitCode(), 0);
+            QVERIFY(waitForLine(*first, "instanceStarted"));
+        } else {
+            QVERIFY2(waitForLine(*second, "primary", 10000, &said), "the start from another session got stuck");
+            QVERIFY2(said.contains("refused " + QFile::encodeName(entry) + '\n'), said.constData());
+            stop(*second);
+        }
+        stop(*first);
+
+        QCOMPARE(kindAt(entry), kindBefore);
+        QFile user(userFile);
+        QVERIFY(user.open(QIODevice::ReadOnly));
+        QCOMPARE(user.readAll(), userText);
+        QCOMPARE(kindAt(missing), QStringLiteral("absent"));
+        QVERIFY2(QFile::exists(killed), "the job file was removed from a refused folder");
+
+        QVERIFY(kind == QLatin1String("directory") ? data.rmdir(name) : QFile::remove(entry));
+        QVERIFY(QFile::remove(killed));
     }
 };
 

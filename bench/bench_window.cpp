@@ -1,6 +1,7 @@
 // What a long session costs the program's own main window (one window, 1920×1080, the scene graph
 // drawing on the GUI thread as in the program): a session of N shots, one trace per shot, written
-// through the program's storage before the program starts, then driven as a user drives it.
+// through the program's storage by a process of its own before the program starts, then driven as a
+// user drives it.
 //
 // While an action runs the window is asked for a new frame after each frame it draws, as a running
 // animation would, so the longest time between two drawn frames (QQuickWindow::frameSwapped on a
@@ -48,6 +49,8 @@ const QStringList AllCases { QStringLiteral("open"), QStringLiteral("keys"), QSt
     QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("shoot") };
 // Where a run that exports leaves its file for the run that imports it.
 const char* const ExportFileVariable = "KQ_BENCH_WINDOW_EXPORT";
+// The hidden first argument of the process that writes a session file: `--write N file`.
+const QString WriteArgument = QStringLiteral("--write");
 
 // The times the window drew its frames. While animating, each frame asks for the next.
 class FrameClock : public QObject {
@@ -182,7 +185,7 @@ TargetDescriptor* airRifleDescriptor(QObject* parent)
 }
 
 // A storage file holding one session of `shots` shots on the air rifle target, written by the program's
-// storage (a catalogue of its own stands in for the program's, which is not up yet).
+// storage (a catalogue of its own stands in for the program's).
 bool writeSessionFile(const QString& file, int shots)
 {
     TargetManager targets(QVector<TargetBuilder>(), nullptr);
@@ -191,6 +194,16 @@ bool writeSessionFile(const QString& file, int shots)
     const bool written = storage.createConnection(file, QStringLiteral("bench-window-seed"))
         && longsession::write(storage, AirRifleUuid, shots);
     return written;
+}
+
+// The same, written by a process of its own: the program then starts with the memory of a fresh
+// start, not with what writing thousands of shots left behind.
+bool writeSessionFileApart(const QString& file, int shots)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { WriteArgument, QString::number(shots), file });
+    return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 class WindowBench {
@@ -222,11 +235,17 @@ public:
 
     QQuickItem* item(const QString& name) { return findItem(m_window.contentItem(), name); }
 
+    // Lets the window draw a few frames.
+    void drawFrames()
+    {
+        waitUntil(
+            m_clock, [] { return true; }, 5000, 3);
+    }
+
     void catalogue()
     {
         m_range->gotoCatalogMode();
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
     }
 
     bool openSession(bool print)
@@ -240,17 +259,16 @@ public:
         }
         // A click on its row in the catalogue's list chooses it.
         m_range->set_catalogSelectedSession(session);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         QQuickItem* open = item(QStringLiteral("openButton"));
         if (!open) {
             fail(QStringLiteral("no Open button in the catalogue"));
             return false;
         }
         m_clock.setAnimating(true);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         const qint64 start = m_clock.now();
+        const qint64 startCpu = threadNs();
         click(m_window, open);
         const bool shown = waitUntil(
             m_clock,
@@ -261,8 +279,8 @@ public:
             },
             60000, 1);
         const double wall = (m_clock.now() - start) / 1e6;
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        const double busy = (threadNs() - startCpu) / 1e6;
+        drawFrames();
         m_clock.setAnimating(false);
         if (!shown) {
             fail(QStringLiteral("the session view did not show the shot list"));
@@ -270,9 +288,10 @@ public:
         }
         if (print)
             line(QStringLiteral("open session"),
-                QStringLiteral("longest frame gap %1 ms, click to the shot list drawn %2 ms")
+                QStringLiteral("longest frame gap %1 ms, click to the shot list drawn %2 ms (GUI thread busy %3 ms)")
                     .arg(m_clock.longestGapSince(start), 0, 'f', 1)
-                    .arg(wall, 0, 'f', 1));
+                    .arg(wall, 0, 'f', 1)
+                    .arg(busy, 0, 'f', 1));
         return true;
     }
 
@@ -292,15 +311,13 @@ public:
     {
         m_list->forceActiveFocus();
         m_clock.setAnimating(true);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         std::vector<double> pages;
         for (int i = 0; i < 5; ++i)
             pages.push_back(key(Qt::Key_PageDown));
         const double end = key(Qt::Key_End);
         pressKey(m_window, Qt::Key_Home);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         m_clock.setAnimating(false);
         line(QStringLiteral("PageDown"),
             QStringLiteral("longest frame gap %1 ms (worst of 5)")
@@ -312,8 +329,7 @@ public:
     double idleFrameMs(int ms)
     {
         m_clock.setAnimating(true);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         const qint64 start = m_clock.now();
         runFor(ms);
         m_clock.setAnimating(false);
@@ -331,19 +347,23 @@ public:
             return;
         }
         m_clock.setAnimating(true);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         const qint64 start = m_clock.now();
+        const qint64 startCpu = threadNs();
         click(m_window, button);
         const bool shown = waitUntil(
             m_clock, [&] { return item(QStringLiteral("sidePane")) != nullptr; }, 120000, 2);
         const double open = m_clock.longestGapSince(start);
+        const double busy = (threadNs() - startCpu) / 1e6;
         m_clock.setAnimating(false);
         if (!shown) {
             fail(QStringLiteral("the side pane did not open"));
             return;
         }
-        line(QStringLiteral("open side pane"), QStringLiteral("longest frame gap %1 ms").arg(open, 0, 'f', 1));
+        line(QStringLiteral("open side pane"),
+            QStringLiteral("longest frame gap %1 ms (GUI thread busy %2 ms)")
+                .arg(open, 0, 'f', 1)
+                .arg(busy, 0, 'f', 1));
         const double openFrame = idleFrameMs(2000);
         const double withPane = residentMiB();
         QQuickItem* close = item(QStringLiteral("sidePanel"));
@@ -385,13 +405,14 @@ public:
         session->set_checked(true);
         QFile::remove(file);
         m_clock.setAnimating(true);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         const qint64 start = m_clock.now();
+        const qint64 startCpu = threadNs();
         m_range->exportSessions(QUrl::fromLocalFile(file));
         const bool ended = waitUntil(
             m_clock, [&] { return !storage->jobInProgress(); }, 300000, 3);
         const double wall = (m_clock.now() - start) / 1e6;
+        const double busy = (threadNs() - startCpu) / 1e6;
         m_clock.setAnimating(false);
         session->set_checked(false);
         if (!ended || storage->jobErrors() != 0 || !QFileInfo(file).size()) {
@@ -399,9 +420,10 @@ public:
             return;
         }
         line(QStringLiteral("export"),
-            QStringLiteral("longest frame gap %1 ms, whole export %2 ms")
+            QStringLiteral("longest frame gap %1 ms, whole export %2 ms (GUI thread busy %3 ms)")
                 .arg(m_clock.longestGapSince(start), 0, 'f', 1)
-                .arg(wall, 0, 'f', 1));
+                .arg(wall, 0, 'f', 1)
+                .arg(busy, 0, 'f', 1));
     }
 
     // Into this program's storage, its catalogue shown, as the catalogue's Import does.
@@ -411,22 +433,24 @@ public:
         Storage* storage = m_app.storage();
         const int before = storage->sessions()->count();
         m_clock.setAnimating(true);
-        waitUntil(
-            m_clock, [] { return true; }, 5000, 3);
+        drawFrames();
         const qint64 start = m_clock.now();
+        const qint64 startCpu = threadNs();
         storage->importFile(QUrl::fromLocalFile(file));
         const bool ended = waitUntil(
             m_clock, [&] { return !storage->jobInProgress() && storage->sessions()->count() > before; }, 300000, 3);
         const double wall = (m_clock.now() - start) / 1e6;
+        const double busy = (threadNs() - startCpu) / 1e6;
         m_clock.setAnimating(false);
         if (!ended || storage->jobErrors() != 0) {
             fail(QStringLiteral("the import failed"));
             return;
         }
         line(QStringLiteral("import"),
-            QStringLiteral("longest frame gap %1 ms, whole import %2 ms")
+            QStringLiteral("longest frame gap %1 ms, whole import %2 ms (GUI thread busy %3 ms)")
                 .arg(m_clock.longestGapSince(start), 0, 'f', 1)
-                .arg(wall, 0, 'f', 1));
+                .arg(wall, 0, 'f', 1)
+                .arg(busy, 0, 'f', 1));
     }
 
 private:
@@ -460,7 +484,7 @@ int runProgram(QApplication& application, int shots, const QStringList& cases)
         || cases.contains(QStringLiteral("pane")) || cases.contains(QStringLiteral("export"));
     QString importFile;
     if (viewCases) {
-        if (!writeSessionFile(seed, shots)) {
+        if (!writeSessionFileApart(seed, shots)) {
             out << "cannot write the session\n";
             return 1;
         }
@@ -468,7 +492,7 @@ int runProgram(QApplication& application, int shots, const QStringList& cases)
         importFile = qEnvironmentVariable(ExportFileVariable);
         if (importFile.isEmpty() || !QFileInfo::exists(importFile)) {
             importFile = work.filePath(QStringLiteral("session.kavri-quorix"));
-            if (!writeSessionFile(importFile, shots)) {
+            if (!writeSessionFileApart(importFile, shots)) {
                 out << "cannot write the file to import\n";
                 return 1;
             }
@@ -564,6 +588,10 @@ int main(int argc, char** argv)
                                "  tests/support/own_network.sh xvfb-run -a -s \"-screen 0 1920x1080x24\" "
                                "build-rel/bench/bench_window\n";
         return 2;
+    }
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == WriteArgument) {
+        QCoreApplication core(argc, argv);
+        return writeSessionFile(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]).toInt()) ? 0 : 1;
     }
     QList<int> counts;
     QStringList cases;

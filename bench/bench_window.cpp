@@ -325,13 +325,16 @@ public:
         line(QStringLiteral("End"), QStringLiteral("longest frame gap %1 ms").arg(end, 0, 'f', 1));
     }
 
-    // The median frame time over `ms` of frames asked for one after the other, nothing else happening.
+    // The median frame time over `ms` (and at least five frames) of frames asked for one after the
+    // other, nothing else happening.
     double idleFrameMs(int ms)
     {
         m_clock.setAnimating(true);
         drawFrames();
         const qint64 start = m_clock.now();
         runFor(ms);
+        waitUntil(
+            m_clock, [] { return true; }, 300000, 5);
         m_clock.setAnimating(false);
         return percentile(m_clock.intervalsSince(start), 0.5);
     }

@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -88,6 +89,24 @@ public:
             previous = frame;
         }
         return longest / 1e6;
+    }
+
+    // Where the longest gap after `since` ended, in ms after `since`.
+    double longestGapEndSince(qint64 since) const
+    {
+        qint64 previous = since;
+        qint64 longest = -1;
+        qint64 end = since;
+        for (qint64 frame : m_frames) {
+            if (frame < since)
+                continue;
+            if (frame - previous > longest) {
+                longest = frame - previous;
+                end = frame;
+            }
+            previous = frame;
+        }
+        return (end - since) / 1e6;
     }
 
     std::vector<double> intervalsSince(qint64 since) const
@@ -411,11 +430,15 @@ public:
         drawFrames();
         const qint64 start = m_clock.now();
         const qint64 startCpu = threadNs();
+        std::vector<std::pair<qint64, int>> stages;
+        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
+            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
         m_range->exportSessions(QUrl::fromLocalFile(file));
         const bool ended = waitUntil(
             m_clock, [&] { return !storage->jobInProgress(); }, 300000, 3);
         const double wall = (m_clock.now() - start) / 1e6;
         const double busy = (threadNs() - startCpu) / 1e6;
+        QObject::disconnect(stageWatch);
         m_clock.setAnimating(false);
         session->set_checked(false);
         if (!ended || storage->jobErrors() != 0 || !QFileInfo(file).size()) {
@@ -423,10 +446,26 @@ public:
             return;
         }
         line(QStringLiteral("export"),
-            QStringLiteral("longest frame gap %1 ms, whole export %2 ms (GUI thread busy %3 ms)")
+            QStringLiteral(
+                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole export %2 ms (GUI thread busy %3 ms)")
                 .arg(m_clock.longestGapSince(start), 0, 'f', 1)
                 .arg(wall, 0, 'f', 1)
-                .arg(busy, 0, 'f', 1));
+                .arg(busy, 0, 'f', 1)
+                .arg(m_clock.longestGapEndSince(start), 0, 'f', 1)
+                .arg(stageOfLongestGap(stages, start)));
+    }
+
+    // The storage job's stage in which the longest gap after `start` began.
+    QString stageOfLongestGap(const std::vector<std::pair<qint64, int>>& stages, qint64 start) const
+    {
+        const qint64 gapStart
+            = start + qint64((m_clock.longestGapEndSince(start) - m_clock.longestGapSince(start)) * 1e6);
+        int stage = Storage::JobStart;
+        for (const auto& [at, s] : stages) {
+            if (at <= gapStart)
+                stage = s;
+        }
+        return QString::fromLatin1(QMetaEnum::fromType<Storage::JobStage>().valueToKey(stage));
     }
 
     // Into this program's storage, its catalogue shown, as the catalogue's Import does.
@@ -439,21 +478,28 @@ public:
         drawFrames();
         const qint64 start = m_clock.now();
         const qint64 startCpu = threadNs();
+        std::vector<std::pair<qint64, int>> stages;
+        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
+            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
         storage->importFile(QUrl::fromLocalFile(file));
         const bool ended = waitUntil(
             m_clock, [&] { return !storage->jobInProgress() && storage->sessions()->count() > before; }, 300000, 3);
         const double wall = (m_clock.now() - start) / 1e6;
         const double busy = (threadNs() - startCpu) / 1e6;
+        QObject::disconnect(stageWatch);
         m_clock.setAnimating(false);
         if (!ended || storage->jobErrors() != 0) {
             fail(QStringLiteral("the import failed"));
             return;
         }
         line(QStringLiteral("import"),
-            QStringLiteral("longest frame gap %1 ms, whole import %2 ms (GUI thread busy %3 ms)")
+            QStringLiteral(
+                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole import %2 ms (GUI thread busy %3 ms)")
                 .arg(m_clock.longestGapSince(start), 0, 'f', 1)
                 .arg(wall, 0, 'f', 1)
-                .arg(busy, 0, 'f', 1));
+                .arg(busy, 0, 'f', 1)
+                .arg(m_clock.longestGapEndSince(start), 0, 'f', 1)
+                .arg(stageOfLongestGap(stages, start)));
     }
 
 private:

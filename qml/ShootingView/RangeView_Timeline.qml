@@ -48,20 +48,55 @@ Rectangle {
     implicitWidth: app.style.gridUnit * 10
     implicitHeight: app.style.gridUnit * 0.5
 
-    Repeater {
-        model: root.session ? root.session.shots : null
+    // The bars as they are drawn, in the shots' order (a later one over an earlier one): where
+    // each lies, its size and colour, and whether it lands on the strip at all.
+    function shotBars() {
+        var list = []
+        var shots = session ? session.shots : null
+        if (!shots)
+            return list
+        var barWidth = app.style.lineWidth
+        var barHeight = height - 2
+        for (var i = 0; i < shots.count; ++i) {
+            var shot = shots.get(i)
+            var shown = onStrip(shot.timer)
+            list.push({ visible: shown, x: shown ? pos(shot.timer) - barWidth * 0.5 : 0,
+                        y: (height - barHeight) * 0.5, width: barWidth, height: barHeight,
+                        color: shot.result >= 10 ? "lightcoral" : "skyblue" })
+        }
+        return list
+    }
 
-        Rectangle {
-            property real sizeX: app.style.lineWidth
-            property real sizeY: root.height - 2
+    onWidthChanged: bars.requestPaint()
+    onHeightChanged: bars.requestPaint()
+    onOffsetChanged: bars.requestPaint()
+    onDurationChanged: bars.requestPaint()
+    onSessionChanged: bars.requestPaint()
 
-            objectName: "shotBar"
-            visible: root.onStrip(model.timer)
-            width: sizeX
-            height: sizeY
-            x: visible ? root.pos(model.timer) - sizeX * 0.5 : 0
-            y: (root.height - height) * 0.5
-            color: model.result >= 10 ? "lightcoral" : "skyblue"
+    // Drawn rather than made of an item per shot: a long session holds thousands of shots, and
+    // items for them all would cost the opening of the session and its memory.
+    Canvas {
+        id: bars
+        objectName: "shotBars"
+        anchors.fill: parent
+
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            var list = root.shotBars()
+            for (var i = 0; i < list.length; ++i) {
+                var bar = list[i]
+                if (!bar.visible)
+                    continue
+                ctx.fillStyle = bar.color
+                ctx.fillRect(bar.x, bar.y, bar.width, bar.height)
+            }
+        }
+
+        Connections {
+            target: root.session ? root.session.shots : null
+            function onCountChanged() { bars.requestPaint() }
+            function onDataChanged() { bars.requestPaint() }
         }
     }
 

@@ -71,13 +71,9 @@ KqTestCase {
         return range
     }
 
+    // The bars as the timeline draws them, read again after every change.
     function bars(timeline) {
-        var found = []
-        for (var i = 0; i < timeline.children.length; ++i) {
-            if (timeline.children[i].objectName === "shotBar")
-                found.push(timeline.children[i])
-        }
-        return found
+        return timeline.shotBars()
     }
 
     function disc(timeline) {
@@ -147,6 +143,24 @@ KqTestCase {
         var range = makeRange([{ timerStart: 0, timerEnter: 100, timerEnd: 1100 }], [{ timer: 600, result: data.result }])
         var timeline = createTimeline(range)
         verify(Qt.colorEqual(bars(timeline)[0].color, data.color))
+    }
+
+    // What is drawn: a bar in its colour where a shot lies on the strip, the strip's own colour
+    // elsewhere.
+    function test_drawn_data() {
+        return [
+            { tag: "ten", result: 10.3, color: "lightcoral" },
+            { tag: "nine", result: 9.1, color: "skyblue" }
+        ]
+    }
+
+    function test_drawn(data) {
+        var range = makeRange([{ timerStart: 0, timerEnter: 0, timerEnd: 1000 }], [{ timer: 500, result: data.result }])
+        var timeline = createTimeline(range)
+        timeline.height = 20
+        waitForRendering(timeline)
+        tryVerify(function() { return Qt.colorEqual(grabImage(timeline).pixel(200, 10), data.color) })
+        verify(Qt.colorEqual(grabImage(timeline).pixel(100, 10), "white"))
     }
 
     function test_sizes_data() {
@@ -235,6 +249,7 @@ KqTestCase {
         verify(!disc(timeline).visible)
         verifyFinite(timeline)
         range.session.segments.list[1].readOnly = true
+        all = bars(timeline)
         verify(all[1].visible)
         fuzzyCompare(all[1].x + all[1].width / 2, 400 * 2500 / 3000, 1e-6)
         verify(disc(timeline).visible)
@@ -267,6 +282,7 @@ KqTestCase {
         verify(!all[3].visible)
         verifyFinite(timeline)
         fixture.finishTrace(trace)
+        all = bars(timeline)
         verify(all[3].visible)
         fuzzyCompare(all[3].x + all[3].width / 2, 400 * (session.shots.get(3).timer - first.timerEnter) / timeline.duration, 1e-6)
     }
@@ -287,6 +303,7 @@ KqTestCase {
         verifyFinite(timeline)
         fixture.finishTrace(trace)
         verify(timeline.duration > 0)
+        all = bars(timeline)
         verify(all[0].visible)
         verify(disc(timeline).visible)
     }

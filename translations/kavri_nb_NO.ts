@@ -85,6 +85,14 @@
         <source>The training files are in use by another running copy of the program. Close it and start again.</source>
         <translation>Treningsfilene brukes av en annen kopi av programmet som kjører. Lukk den og start programmet på nytt.</translation>
     </message>
+    <message>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Treningsfilene %1 kan ikke skrives til. Skudd blir ikke lagret.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Treningsfilene %1 kan ikke skrives til: %2. Skudd blir ikke lagret.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -531,6 +539,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avslutt likevel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n skudd</numerusform>
+            <numerusform>%1: %n skudd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Disse skuddene kunne ikke lagres i treningsfilene og går tapt hvis programmet avsluttes nå:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -612,6 +635,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Økten til %1 kunne ikke lagres i treningsfilene.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Økten kunne ikke lagres i treningsfilene: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Økten til %1 kunne ikke lagres i treningsfilene: %2.</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1593,21 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>treningsfilene eller mappen deres er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disken rapporterte en inn/ut-feil</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,11 @@
 namespace {
 
 // The shots that have no row yet. A stored shot changed since keeps its row, and a session not
-// loaded holds no shots in memory.
+// loaded holds no shots in memory. A session without a shooter is one whose shooter was deleted
+// with all of its sessions: nothing of it is to be kept.
 int unstoredShotCount(const Session* session)
 {
-    if (!session || session->requiresFetchMore() || !session->shots())
+    if (!session || !session->shooter() || session->requiresFetchMore() || !session->shots())
         return 0;
     int count = 0;
     QQmlObjectListModel<Shot>* shots = session->shots();

@@ -113,37 +113,47 @@ private slots:
         const QString message = QStringLiteral("The session of Ann could not be saved to the training files: %1.");
         rangetest::Shooting s;
         s.start(range());
+        int fired = 0;
+        // Shoots until the failures have been reported `reports` times (a full disk may still take
+        // a shot or two into the room its pages have left), then three shots more.
+        const auto shootOn = [&](int reports) {
+            for (int i = 0; i < 5 && errors().size() < reports; ++i, ++fired)
+                shoot(s);
+            for (int i = 0; i < 3; ++i, ++fired)
+                shoot(s);
+        };
         shoot(s);
+        ++fired;
         QCOMPARE(rows("shots"), 1);
 
         QVERIFY(fault(first));
-        for (int i = 0; i < 3; ++i)
-            shoot(s);
+        shootOn(1);
         QCOMPARE(errors(), QStringList { message.arg(firstText) });
-        QCOMPARE(rows("shots"), 1);
+        QVERIFY(rows("shots") < fired);
 
         // Another cause is news to the user; the same one again is not.
         QVERIFY(lift());
         QVERIFY(fault(second));
-        shoot(s);
-        shoot(s);
+        shootOn(2);
         QCOMPARE(errors(), QStringList({ message.arg(firstText), message.arg(secondText) }));
 
         // The next write that succeeds stores every shot that waited.
         QVERIFY(lift());
         shoot(s);
-        QCOMPARE(rows("shots"), 7);
+        ++fired;
+        QCOMPARE(rows("shots"), fired);
         QCOMPARE(errors().size(), 2);
         QVERIFY(!range()->session()->hasUnsavedData());
 
         // After a success the same cause is reported again.
         QVERIFY(fault(first));
-        shoot(s);
+        shootOn(3);
         QCOMPARE(errors().size(), 3);
         QCOMPARE(errors().last(), message.arg(firstText));
-        QCOMPARE(m_env.storage()->unsavedShots(),
-            QVariantList { QVariantMap(
-                { { QStringLiteral("shooter"), QStringLiteral("Ann") }, { QStringLiteral("shots"), 1 } }) });
+        const QVariantList unsaved = m_env.storage()->unsavedShots();
+        QCOMPARE(unsaved.size(), 1);
+        QCOMPARE(unsaved.at(0).toMap().value(QStringLiteral("shooter")).toString(), QStringLiteral("Ann"));
+        QCOMPARE(unsaved.at(0).toMap().value(QStringLiteral("shots")).toInt(), fired - rows("shots"));
         QVERIFY(lift());
     }
 };

@@ -36,6 +36,7 @@ KqTestCase {
 
     function cleanup() {
         verify(fixture.setReadOnly(app.storage, false))
+        verify(app.storage.writeUnsavedSessions())
         fixture.clear(app.storage)
         app.confirmQuit = true
         verifyNoWarnings()

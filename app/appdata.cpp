@@ -358,6 +358,7 @@ void AppData::startData()
         m_storage->createConnection(path, QStringLiteral("kavri"));
         switch (m_storage->state()) {
         case Storage::opened:
+            reportUnwritableData(m_storage->probeWrite(), path);
             break;
         case Storage::errorUnsupportedFormatVersion:
             update_showMessageAndQuit(true);
@@ -377,6 +378,19 @@ void AppData::startData()
     restoreTargetTags();
 
     createNewRange();
+}
+
+// SQLite opens a file it may not write for reading without a word, and every write after a shot
+// would fail: the user learns it once at start, with the cause, instead of at every shot.
+void AppData::reportUnwritableData(writefailure::Cause cause, const QString& path)
+{
+    if (cause == writefailure::Cause::None || !m_log)
+        return;
+    const QString why = writefailure::text(cause);
+    const QString file = QDir::toNativeSeparators(path);
+    m_log->error(why.isEmpty()
+            ? tr("The training files %1 cannot be written. Shots will not be saved.").arg(file)
+            : tr("The training files %1 cannot be written: %2. Shots will not be saved.").arg(file, why));
 }
 
 void AppData::restoreTargetTags()

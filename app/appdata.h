@@ -479,6 +479,8 @@ private:
     void checkAttention();
     void startData();
     void restoreTargetTags();
+    // An error in the event log when the opened training files cannot be written.
+    void reportUnwritableData(writefailure::Cause cause, const QString& path);
     void setUpWindow(QQuickWindow* window);
     void followStyle();
     void update_showMessageAndQuit(bool value);

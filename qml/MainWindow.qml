@@ -11,6 +11,14 @@ ApplicationWindow {
     property var confirmQuitPopup
     readonly property Component confirmQuitPopupComponent: ConfirmPopup {
         message: qsTr("Are you sure you want to quit application?")
+        onAccepted: appWindow.quitUnlessUnsaved()
+    }
+    // Shots that could not be stored are lost when the program ends: the user is told whose and
+    // how many, and may stay to make room or to mend the folder.
+    property var unsavedQuitPopup
+    readonly property Component unsavedQuitPopupComponent: ConfirmPopup {
+        objectName: "unsavedQuitPopup"
+        acceptText: qsTr("Quit anyway")
         onAccepted: Qt.quit()
     }
     readonly property Component headerComponent: ToolBar {
@@ -138,14 +146,40 @@ ApplicationWindow {
         return "qrc:/qml/" + app.enumAppDataMode.get(mode).key + ".qml"
     }
 
-    // The quit popup sits under the content item, which outlives it: it is closed and destroyed
-    // before it is dropped.
+    // The quit popups sit under the content item, which outlives them: they are closed and
+    // destroyed before they are dropped.
     function dropConfirmQuitPopup() {
         if (confirmQuitPopup) {
             confirmQuitPopup.close()
             confirmQuitPopup.destroy()
         }
         confirmQuitPopup = undefined
+        if (unsavedQuitPopup) {
+            unsavedQuitPopup.close()
+            unsavedQuitPopup.destroy()
+        }
+        unsavedQuitPopup = undefined
+    }
+
+    // The writes that failed are tried once more; what still is not stored is named, and the user
+    // decides. True when nothing is left unsaved.
+    function checkUnsavedBeforeQuit() {
+        if (!app.storage || app.storage.writeUnsavedSessions())
+            return true
+        var unsaved = app.storage.unsavedShots()
+        var lines = []
+        for (var i = 0; i < unsaved.length; ++i)
+            lines.push(qsTr("%1: %n shot(s)", "", unsaved[i].shots).arg(unsaved[i].shooter))
+        if (!unsavedQuitPopup)
+            unsavedQuitPopup = unsavedQuitPopupComponent.createObject(appWindow.contentItem)
+        unsavedQuitPopup.message = qsTr("These shots could not be saved to the training files and are lost if the program quits now:") + "\n" + lines.join("\n")
+        unsavedQuitPopup.open()
+        return false
+    }
+
+    function quitUnlessUnsaved() {
+        if (checkUnsavedBeforeQuit())
+            Qt.quit()
     }
 
     visible: true
@@ -156,7 +190,13 @@ ApplicationWindow {
     font: app.style.font
 
     onClosing: {
-        if (app.confirmQuit && !app.showMessageAndQuit) {
+        if (app.showMessageAndQuit)
+            return
+        if (!checkUnsavedBeforeQuit()) {
+            close.accepted = false
+            return
+        }
+        if (app.confirmQuit) {
             close.accepted = false
             if (!confirmQuitPopup)
                 confirmQuitPopup = confirmQuitPopupComponent.createObject(appWindow.contentItem)

@@ -157,7 +157,10 @@ public:
     // Stored (nothing unsaved) or Yes.
     enum class WriteNeed { No, Stored, Yes };
     WriteNeed _writeNeed(Session* session) const;
+    // A failed write goes to the event log with its cause once, not again for every shot while the
+    // same session fails for the same cause; a write of it that succeeds ends that.
     void _reportWriteFailed(Session* session);
+    void _writeSucceeded(Session* session);
     // The per-shooter and per-target values in the settings: true saves the session's value,
     // false loads the stored one; each answers whether it did.
     bool _selectedTargetStorage(bool save);
@@ -376,6 +379,9 @@ private:
 
     int m_mode = UndefinedMode;
     QPointer<Session> m_session;
+    // The session whose failed write was reported last, and the cause then.
+    QPointer<Session> m_failedWriteSession;
+    int m_failedWriteCause = -1;
     QPointer<Shot> m_selectedShot;
     QPointer<TraceSelection> m_traceSelection;
     bool m_displayShotlist = true;

@@ -36,8 +36,10 @@ bool RangeData::_writeSession(Session* session)
     const WriteNeed need = _writeNeed(session);
     if (need != WriteNeed::Yes)
         return need == WriteNeed::Stored;
-    if (session->write())
+    if (session->write()) {
+        _writeSucceeded(session);
         return true;
+    }
     _reportWriteFailed(session);
     return false;
 }
@@ -58,10 +60,31 @@ RangeData::WriteNeed RangeData::_writeNeed(Session* session) const
 // may still succeed.
 void RangeData::_reportWriteFailed(Session* session)
 {
+    const auto* storage = qobject_cast<const Storage*>(session->storage());
+    const writefailure::Cause cause = storage ? storage->writeFailure() : writefailure::Cause::Unknown;
+    if (m_failedWriteSession == session && m_failedWriteCause == int(cause))
+        return;
+    m_failedWriteSession = session;
+    m_failedWriteCause = int(cause);
     const QString shooter = session->shooter() ? session->shooter()->name() : QString();
-    kq::reportEvent(kq::EventLevel::Error,
-        shooter.isEmpty() ? tr("The session could not be saved to the training files.")
-                          : tr("The session of %1 could not be saved to the training files.").arg(shooter));
+    const QString why = writefailure::text(cause);
+    QString message;
+    if (why.isEmpty())
+        message = shooter.isEmpty() ? tr("The session could not be saved to the training files.")
+                                    : tr("The session of %1 could not be saved to the training files.").arg(shooter);
+    else
+        message = shooter.isEmpty()
+            ? tr("The session could not be saved to the training files: %1.").arg(why)
+            : tr("The session of %1 could not be saved to the training files: %2.").arg(shooter, why);
+    kq::reportEvent(kq::EventLevel::Error, message);
+}
+
+void RangeData::_writeSucceeded(Session* session)
+{
+    if (m_failedWriteSession == session) {
+        m_failedWriteSession = nullptr;
+        m_failedWriteCause = -1;
+    }
 }
 
 bool RangeData::_recordsInto(const Session* session) const

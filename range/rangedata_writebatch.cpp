@@ -51,7 +51,11 @@ void writePendingSessions()
             = stores.at(k) ? stores.at(k)->writeSessions(sessions) : QVector<bool>(sessions.size(), false);
         for (int i = 0; i < sessions.size(); ++i) {
             const PendingWrite* write = byStore.at(k).at(i);
-            if (!results.value(i) && write->range && write->session)
+            if (!write->range || !write->session)
+                continue;
+            if (results.value(i))
+                write->range->_writeSucceeded(write->session);
+            else
                 write->range->_reportWriteFailed(write->session);
         }
     }

@@ -5,12 +5,14 @@
 #include "models/qmlvariantlistmodel.h"
 #include "records/sessionstore.h"
 #include "storage/blobs.h"
+#include "storage/writefailure.h"
 
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QUrl>
@@ -130,6 +132,17 @@ public:
     bool writeShooter(Shooter* shooter);
     bool writeSession(Session* session) override;
     QVector<bool> writeSessions(const QVector<Session*>& sessions) override;
+    // Why the last write of sessions failed; None once one has succeeded.
+    writefailure::Cause writeFailure() const { return m_writeFailure; }
+    // Begins a write that is taken back: the cause that keeps this database from being written,
+    // None when it can be.
+    writefailure::Cause probeWrite();
+    // The shots of this storage's sessions that exist only in memory, per shooter in the order of
+    // the sessions: maps with "shooter" (the name) and "shots" (how many).
+    Q_INVOKABLE QVariantList unsavedShots() const;
+    // Tries once more to write every session of this storage that holds shots not yet stored;
+    // true when none is left.
+    Q_INVOKABLE bool writeUnsavedSessions();
     // Samples written loosely are still being packed, and their rows will change once more.
     bool samplesPacking() const { return !m_repacks.isEmpty(); }
     // Saves the session and then drops its traces, series and shots from memory. When the save
@@ -297,6 +310,12 @@ private slots:
 
 private:
     void _closeConnection();
+    bool _writeSessionOnce(Session* session);
+    // Sets writeFailure from the error that the failed write left.
+    void _writeEnded(bool written);
+    // The error of the statement that made the current write fail.
+    QSqlError m_writeError;
+    writefailure::Cause m_writeFailure = writefailure::Cause::None;
     // After the rows of an own session are committed: its objects take their new row ids and are
     // clean, and the loosely stored samples are packed later.
     void _sessionRowsStored(Session& session);

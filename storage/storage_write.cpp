@@ -7,6 +7,7 @@
 #include "records/trace.h"
 #include "storage/rowid.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -40,25 +41,35 @@ const char* const kUpdateShot = "UPDATE shots SET  trace_id=?,  timer=?,  trace_
                                 "missed=?,  properties=? WHERE shot_id=?;";
 
 // q: a prepared statement, null when it could not be prepared.
-bool run(QSqlQuery* q, const QVariantList& values)
+// error: takes the error of a statement that fails, for the cause the user is told.
+bool run(QSqlQuery* q, const QVariantList& values, QSqlError& error)
 {
     if (!q)
         return false;
     for (int i = 0; i < values.size(); ++i)
         q->bindValue(i, values.at(i));
-    return q->exec();
+    if (q->exec())
+        return true;
+    error = q->lastError();
+    return false;
 }
 
-bool exec(QSqlDatabase& db, const char* statement)
+// error: as for run; null for the statements that take a failed write back, whose own failure
+// must not hide the cause.
+bool exec(QSqlDatabase& db, const char* statement, QSqlError* error = nullptr)
 {
     QSqlQuery q(db);
-    return q.exec(QString::fromLatin1(statement));
+    if (q.exec(QString::fromLatin1(statement)))
+        return true;
+    if (error)
+        *error = q.lastError();
+    return false;
 }
 
 // Runs an INSERT and reads the new row's id; an id this program cannot keep counts as a failure.
-bool insert(QSqlQuery* q, const QVariantList& values, qint64& newId)
+bool insert(QSqlQuery* q, const QVariantList& values, qint64& newId, QSqlError& error)
 {
-    return run(q, values) && rowid::fromVariant(q->lastInsertId(), newId);
+    return run(q, values, error) && rowid::fromVariant(q->lastInsertId(), newId);
 }
 
 QVariantList sessionHeader(const Session& session, qint64 personId, const QString& comments)
@@ -92,13 +103,14 @@ bool Storage::writeShooter(Shooter* shooter)
     if (shooter->storageId() != 0) {
         if (!shooter->storageDirty())
             return true;
-        if (!run(_preparedStatement(kUpdatePerson), { name, name.toUpper(), qint64(shooter->storageId()) }))
+        if (!run(_preparedStatement(kUpdatePerson), { name, name.toUpper(), qint64(shooter->storageId()) },
+                m_writeError))
             return false;
         shooter->update_storageDirty(false);
         return true;
     }
     qint64 id = 0;
-    if (!insert(_preparedStatement(kInsertPerson), { name, name.toUpper() }, id))
+    if (!insert(_preparedStatement(kInsertPerson), { name, name.toUpper() }, id, m_writeError))
         return false;
     shooter->update_storageId(id);
     shooter->update_storageDirty(false);
@@ -106,6 +118,36 @@ bool Storage::writeShooter(Shooter* shooter)
 }
 
 bool Storage::writeSession(Session* session)
+{
+    const bool written = _writeSessionOnce(session);
+    _writeEnded(written);
+    return written;
+}
+
+void Storage::_writeEnded(bool written)
+{
+    // A write refused before any statement (a closed database, a session that cannot be stored)
+    // leaves no error: its cause is unknown.
+    m_writeFailure = written ? writefailure::Cause::None : writefailure::fromSqlError(m_writeError);
+    m_writeError = QSqlError();
+}
+
+// Nothing of the file changes: the table goes with the transaction. Creating it needs what every
+// write needs, a writable file and a journal beside it in the folder.
+writefailure::Cause Storage::probeWrite()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return writefailure::Cause::Unknown;
+    QSqlError error;
+    if (!exec(db, "BEGIN;", &error))
+        return writefailure::fromSqlError(error);
+    const bool written = exec(db, "CREATE TABLE kq_write_probe (x);", &error);
+    exec(db, "ROLLBACK;");
+    return written ? writefailure::Cause::None : writefailure::fromSqlError(error);
+}
+
+bool Storage::_writeSessionOnce(Session* session)
 {
     if (!session || !session->isValid())
         return false;
@@ -173,7 +215,7 @@ bool Storage::_insertSessionRow(Session& session, const QString& uuid, qint64 pe
     values[0] = uuid;
     values << session.shots()->count() << serializeValues(session.values())
            << (session.stat() ? session.stat()->resultInt() : 0) << session.F();
-    return insert(_preparedStatement(kInsertSession), values, rowId);
+    return insert(_preparedStatement(kInsertSession), values, rowId, m_writeError);
 }
 
 Shooter* Storage::_copyShooter(const QString& name, std::unique_ptr<Shooter>& fresh)
@@ -202,7 +244,9 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
     const bool nested = m_writeBatchOpen;
     if (!db.isOpen())
         return false;
-    if (!(nested ? exec(db, "SAVEPOINT session_rows;") : db.transaction())) {
+    if (!(nested ? exec(db, "SAVEPOINT session_rows;", &m_writeError) : db.transaction())) {
+        if (!nested)
+            m_writeError = db.lastError();
         // Whether the batch's transaction is still there is unknown; it must not be built on.
         m_writeBatchEnded = nested;
         return false;
@@ -245,14 +289,14 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
         if (session.dirty()) {
             QVariantList values = sessionHeader(session, personId, comments);
             values << session.F() << qint64(session.storageId());
-            if (!run(_preparedStatement(kUpdateSessionHeader), values))
+            if (!run(_preparedStatement(kUpdateSessionHeader), values, m_writeError))
                 return fail();
         }
     } else if (session.dirty()) {
         QVariantList values = sessionHeader(session, personId, comments);
         values << session.shots()->count() << serializeValues(session.values())
                << (session.stat() ? session.stat()->resultInt() : 0) << session.F() << qint64(session.storageId());
-        if (!run(_preparedStatement(kUpdateSession), values))
+        if (!run(_preparedStatement(kUpdateSession), values, m_writeError))
             return fail();
     }
 
@@ -264,10 +308,12 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
     }
 
     if (nested)
-        return exec(db, "RELEASE session_rows;") || fail();
+        return exec(db, "RELEASE session_rows;", &m_writeError) || fail();
     // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
-    if (!db.commit())
+    if (!db.commit()) {
+        m_writeError = db.lastError();
         return fail();
+    }
     return true;
 }
 
@@ -281,7 +327,7 @@ bool Storage::_writeTraceRows(Trace& trace, qint64 sessionRowId, bool copy)
             serializeSamples(trace.samples(), !copy), serializeValues(trace.values()) };
         if (insertTrace) {
             qint64 id = 0;
-            if (!insert(_preparedStatement(kInsertTrace), values, id))
+            if (!insert(_preparedStatement(kInsertTrace), values, id, m_writeError))
                 return false;
             trace.setPendingStorageId(id);
             // The id may be that of a deleted row whose packed samples are still on their way;
@@ -289,7 +335,7 @@ bool Storage::_writeTraceRows(Trace& trace, qint64 sessionRowId, bool copy)
             m_sampleWriteSerials.remove(id);
         } else {
             values << qint64(trace.storageId());
-            if (!run(_preparedStatement(kUpdateTrace), values))
+            if (!run(_preparedStatement(kUpdateTrace), values, m_writeError))
                 return false;
         }
     }
@@ -308,12 +354,12 @@ bool Storage::_writeTraceRows(Trace& trace, qint64 sessionRowId, bool copy)
             shot->serieIndex(), shot->isMissed() ? 1 : 0, serializeValues(shot->values()) };
         if (insertShot) {
             qint64 id = 0;
-            if (!insert(_preparedStatement(kInsertShot), values, id))
+            if (!insert(_preparedStatement(kInsertShot), values, id, m_writeError))
                 return false;
             shot->setPendingStorageId(id);
         } else {
             values << qint64(shot->storageId());
-            if (!run(_preparedStatement(kUpdateShot), values))
+            if (!run(_preparedStatement(kUpdateShot), values, m_writeError))
                 return false;
         }
     }

@@ -3,12 +3,23 @@
 #include "records/session.h"
 #include "records/shooter.h"
 
+#include <QSqlError>
+
 // The windows that shoot together each write their session right after the shot. Every commit
 // waits for the disk, so their rows go into one transaction, each session in a savepoint of its
 // own: a session that cannot be stored leaves the others' rows in it.
 QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
 {
     QVector<bool> results(sessions.size(), false);
+    // The cause of the first session that cannot be stored: the write of a later one that succeeds
+    // does not make the disk any less full.
+    writefailure::Cause failure = writefailure::Cause::None;
+    const auto writeAlone = [this, &failure](Session* session) {
+        const bool written = writeSession(session);
+        if (!written && failure == writefailure::Cause::None)
+            failure = m_writeFailure;
+        return written;
+    };
     QVector<int> batch;
     QVector<int> repeats; // a session named again is written once and shares the first result
     for (int i = 0; i < sessions.size(); ++i) {
@@ -25,7 +36,7 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
         if (batched)
             batch.append(i);
         else
-            results[i] = writeSession(session);
+            results[i] = writeAlone(session);
     }
     QSqlDatabase db = database();
     // A lone session needs no batch. A batch that cannot begin or commit, or whose transaction
@@ -35,12 +46,15 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
     // went with its transaction.
     if (batch.size() > 1 && db.isOpen() && db.transaction()) {
         QVector<int> written;
+        writefailure::Cause batchFailure = writefailure::Cause::None;
         m_writeBatchOpen = true;
         m_writeBatchEnded = false;
         for (int i : qAsConst(batch)) {
             Session* session = sessions.at(i);
             if (_writeSessionRows(*session, false, session->shooter()->storageId()))
                 written.append(i);
+            else if (batchFailure == writefailure::Cause::None)
+                batchFailure = writefailure::fromSqlError(m_writeError);
             if (m_writeBatchEnded)
                 break;
         }
@@ -51,13 +65,18 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
                 results[i] = true;
             }
             batch.clear();
+            if (failure == writefailure::Cause::None)
+                failure = batchFailure;
         } else {
+            // The sessions are written again one by one below; their own failures tell the cause.
             db.rollback();
         }
+        m_writeError = QSqlError();
     }
     for (int i : qAsConst(batch))
-        results[i] = writeSession(sessions.at(i));
+        results[i] = writeAlone(sessions.at(i));
     for (int i : qAsConst(repeats))
         results[i] = results.at(sessions.indexOf(sessions.at(i)));
+    m_writeFailure = failure;
     return results;
 }

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Tréninkové soubory nelze otevřít: %1 je odkaz nebo není běžný soubor. Přesuňte jej jinam a spusťte program znovu.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Do tréninkových souborů %1 nelze zapisovat. Výstřely nebudou uloženy.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Do tréninkových souborů %1 nelze zapisovat: %2. Výstřely nebudou uloženy.</translation>
     </message>
 </context>
 <context>
@@ -536,6 +542,22 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Přesto ukončit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n výstřel</numerusform>
+            <numerusform>%1: %n výstřely</numerusform>
+            <numerusform>%1: %n výstřelů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Tyto výstřely nebylo možné uložit do tréninkových souborů a při ukončení programu budou ztraceny:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -617,6 +639,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Relaci střelce %1 nelze uložit do tréninkových souborů.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Relaci nelze uložit do tréninkových souborů: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Relaci střelce %1 nelze uložit do tréninkových souborů: %2.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1603,21 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>tréninkové soubory nebo jejich složka jsou jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disk ohlásil chybu vstupu/výstupu</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Die Trainingsdateien können nicht geöffnet werden: %1 ist eine Verknüpfung oder keine gewöhnliche Datei. Verschieben Sie sie an einen anderen Ort und starten Sie das Programm erneut.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Die Trainingsdateien %1 können nicht geschrieben werden. Schüsse werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Die Trainingsdateien %1 können nicht geschrieben werden: %2. Schüsse werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n Schuss</numerusform>
+            <numerusform>%1: %n Schuss</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Diese Schüsse konnten nicht in den Trainingsdateien gespeichert werden und gehen verloren, wenn das Programm jetzt beendet wird:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Das Training von %1 konnte nicht in den Trainingsdateien gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Das Training konnte nicht in den Trainingsdateien gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Das Training von %1 konnte nicht in den Trainingsdateien gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ Laufende Trainings müssen neu begonnen werden, damit die Änderung wirksam wird
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>die Trainingsdateien oder ihr Ordner sind schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
     </message>
 </context>
 </TS>

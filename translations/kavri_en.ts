@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>The training files %1 cannot be written. Shots will not be saved.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>The training files %1 cannot be written: %2. Shots will not be saved.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n shot</numerusform>
+            <numerusform>%1: %n shots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>These shots could not be saved to the training files and are lost if the program quits now:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>The session of %1 could not be saved to the training files.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>The session could not be saved to the training files: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>The session of %1 could not be saved to the training files: %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ You need to restart practice session(s) to apply the change.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 sec</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>the training files or their folder are read-only</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>the disk reported an input/output error</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>No se pueden abrir los archivos de entrenamiento: %1 es un enlace o no es un archivo normal. Muévalo a otro lugar y vuelva a iniciar el programa.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>No se puede escribir en los archivos de entrenamiento %1. Los disparos no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>No se puede escribir en los archivos de entrenamiento %1: %2. Los disparos no se guardarán.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n disparo</numerusform>
+            <numerusform>%1: %n disparos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Estos disparos no se pudieron guardar en los archivos de entrenamiento y se perderán si el programa se cierra ahora:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>No se pudo guardar la sesión de %1 en los archivos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>No se pudo guardar la sesión en los archivos de entrenamiento: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>No se pudo guardar la sesión de %1 en los archivos de entrenamiento: %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ Para aplicar el cambio, debe reiniciar las sesiones de entrenamiento en curso.</
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>los archivos de entrenamiento o su carpeta son de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco informó de un error de entrada/salida</translation>
     </message>
 </context>
 </TS>

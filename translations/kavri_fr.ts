@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Impossible d&apos;ouvrir les fichiers d&apos;entraînement : %1 est un lien ou n&apos;est pas un fichier ordinaire. Déplacez-le ailleurs, puis relancez le programme.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Impossible d&apos;écrire dans les fichiers d&apos;entraînement %1. Les coups ne seront pas sauvegardés.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Impossible d&apos;écrire dans les fichiers d&apos;entraînement %1 : %2. Les coups ne seront pas sauvegardés.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1 : %n coup</numerusform>
+            <numerusform>%1 : %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Ces coups n&apos;ont pas pu être sauvegardés dans les fichiers d&apos;entraînement et seront perdus si le programme se ferme maintenant :</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>La séance de %1 n&apos;a pas pu être sauvegardée dans les fichiers d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>La séance n&apos;a pas pu être sauvegardée dans les fichiers d&apos;entraînement : %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>La séance de %1 n&apos;a pas pu être sauvegardée dans les fichiers d&apos;entraînement : %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
     <message>
         <source>%1 sec</source>
         <translation>%1&#xa0;s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>les fichiers d&apos;entraînement ou leur dossier sont en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d&apos;entrée/sortie</translation>
     </message>
 </context>
 </TS>

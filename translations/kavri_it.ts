@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Impossibile aprire i file di allenamento: %1 è un collegamento o non è un file normale. Spostarlo altrove e avviare di nuovo il programma.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Impossibile scrivere nei file di allenamento %1. I colpi non verranno salvati.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Impossibile scrivere nei file di allenamento %1: %2. I colpi non verranno salvati.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n colpo</numerusform>
+            <numerusform>%1: %n colpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Non è stato possibile salvare questi colpi nei file di allenamento e andranno persi se il programma viene chiuso ora:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Impossibile salvare la sessione di %1 nei file di allenamento.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Impossibile salvare la sessione nei file di allenamento: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Impossibile salvare la sessione di %1 nei file di allenamento: %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>i file di allenamento o la loro cartella sono di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>il disco ha segnalato un errore di input/output</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>練習ファイルを開けません: %1 はリンクであるか、通常のファイルではありません。別の場所に移動してから、もう一度起動してください。</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>練習ファイル %1 に書き込めません。射撃は保存されません。</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>練習ファイル %1 に書き込めません: %2。射撃は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -534,6 +540,20 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>それでも終了</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n 発</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>次の射撃は練習ファイルに保存できませんでした。今プログラムを終了すると失われます:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -615,6 +635,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>%1 のセッションを練習ファイルに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>セッションを練習ファイルに保存できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>%1 のセッションを練習ファイルに保存できませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1587,21 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>練習ファイルまたはそのフォルダーが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>ディスクが入出力エラーを報告しました</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Treningsfilene kan ikke åpnes: %1 er en lenke eller ikke en vanlig fil. Flytt den et annet sted og start programmet på nytt.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Treningsfilene %1 kan ikke skrives til. Skudd blir ikke lagret.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Treningsfilene %1 kan ikke skrives til: %2. Skudd blir ikke lagret.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avslutt likevel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n skudd</numerusform>
+            <numerusform>%1: %n skudd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Disse skuddene kunne ikke lagres i treningsfilene og går tapt hvis programmet avsluttes nå:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Økten til %1 kunne ikke lagres i treningsfilene.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Økten kunne ikke lagres i treningsfilene: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Økten til %1 kunne ikke lagres i treningsfilene: %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>treningsfilene eller mappen deres er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disken rapporterte en inn/ut-feil</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Nie można otworzyć plików treningowych: %1 jest dowiązaniem lub nie jest zwykłym plikiem. Przenieś go w inne miejsce i uruchom program ponownie.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Nie można zapisywać w plikach treningowych %1. Strzały nie będą zapisywane.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Nie można zapisywać w plikach treningowych %1: %2. Strzały nie będą zapisywane.</translation>
     </message>
 </context>
 <context>
@@ -536,6 +542,22 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Zakończ mimo to</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n strzał</numerusform>
+            <numerusform>%1: %n strzały</numerusform>
+            <numerusform>%1: %n strzałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Tych strzałów nie udało się zapisać w plikach treningowych i zostaną utracone, jeśli program zostanie teraz zamknięty:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -617,6 +639,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Nie można zapisać sesji strzelca %1 w plikach treningowych.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Nie można zapisać sesji w plikach treningowych: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Nie można zapisać sesji strzelca %1 w plikach treningowych: %2.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1603,21 @@ Zmiana zacznie obowiązywać po ponownym uruchomieniu sesji treningowych.</trans
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>pliki treningowe lub ich folder są tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>dysk zgłosił błąd wejścia/wyjścia</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Не удаётся открыть файлы тренировок: %1 — ссылка или не обычный файл. Переместите его в другое место и запустите программу снова.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Запись в файлы тренировок %1 невозможна. Выстрелы не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Запись в файлы тренировок %1 невозможна: %2. Выстрелы не будут сохранены.</translation>
     </message>
 </context>
 <context>
@@ -536,6 +542,22 @@
         <source>Ok</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Всё равно выйти</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n выстрел</numerusform>
+            <numerusform>%1: %n выстрела</numerusform>
+            <numerusform>%1: %n выстрелов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Эти выстрелы не удалось сохранить в файлах тренировок, и они будут потеряны, если закрыть программу сейчас:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -617,6 +639,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Не удалось сохранить сессию стрелка %1 в файлах тренировок.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Не удалось сохранить сессию в файлах тренировок: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Не удалось сохранить сессию стрелка %1 в файлах тренировок: %2.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1603,21 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 с</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>файлы тренировок или их папка доступны только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>диск сообщил об ошибке ввода-вывода</translation>
     </message>
 </context>
 </TS>

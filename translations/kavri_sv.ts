@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Träningsfilerna kan inte öppnas: %1 är en länk eller inte en vanlig fil. Flytta den någon annanstans och starta programmet igen.</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>Det går inte att skriva till träningsfilerna %1. Skott sparas inte.</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>Det går inte att skriva till träningsfilerna %1: %2. Skott sparas inte.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +541,21 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1: %n skott</numerusform>
+            <numerusform>%1: %n skott</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>Dessa skott kunde inte sparas i träningsfilerna och går förlorade om programmet avslutas nu:</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -616,6 +637,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>Passet för %1 kunde inte sparas i träningsfilerna.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>Passet kunde inte sparas i träningsfilerna: %1.</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>Passet för %1 kunde inte sparas i träningsfilerna: %2.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1595,21 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>träningsfilerna eller deras mapp är skrivskyddade</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disken rapporterade ett in/ut-fel</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>无法打开训练文件：%1 是链接或不是普通文件。请将其移到别处后重新启动。</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>无法写入训练文件 %1。射击将不会被保存。</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>无法写入训练文件 %1：%2。射击将不会被保存。</translation>
     </message>
 </context>
 <context>
@@ -534,6 +540,20 @@
         <source>Ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>仍然退出</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1：%n 发</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>以下射击无法保存到训练文件，如果现在退出程序将会丢失：</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -615,6 +635,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>无法将 %1 的训练保存到训练文件。</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>无法将训练保存到训练文件：%1。</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>无法将 %1 的训练保存到训练文件：%2。</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1587,21 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>训练文件或其文件夹为只读</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁盘报告了输入/输出错误</translation>
     </message>
 </context>
 </TS>

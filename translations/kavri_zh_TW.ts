@@ -88,6 +88,12 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>無法開啟訓練檔案：%1 是連結或不是一般檔案。請將其移到別處後重新啟動。</translation>
+        <source>The training files %1 cannot be written. Shots will not be saved.</source>
+        <translation>無法寫入訓練檔案 %1。射擊將不會被儲存。</translation>
+    </message>
+    <message>
+        <source>The training files %1 cannot be written: %2. Shots will not be saved.</source>
+        <translation>無法寫入訓練檔案 %1：%2。射擊將不會被儲存。</translation>
     </message>
 </context>
 <context>
@@ -534,6 +540,20 @@
         <source>Ok</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>仍要結束</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shot(s)</source>
+        <translation>
+            <numerusform>%1：%n 發</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These shots could not be saved to the training files and are lost if the program quits now:</source>
+        <translation>以下射擊無法儲存至訓練檔案，若現在結束程式將會遺失：</translation>
+    </message>
 </context>
 <context>
     <name>PrintTargetPopup</name>
@@ -615,6 +635,14 @@
     <message>
         <source>The session of %1 could not be saved to the training files.</source>
         <translation>無法將 %1 的訓練儲存至訓練檔案。</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the training files: %1.</source>
+        <translation>無法將訓練儲存至訓練檔案：%1。</translation>
+    </message>
+    <message>
+        <source>The session of %1 could not be saved to the training files: %2.</source>
+        <translation>無法將 %1 的訓練儲存至訓練檔案：%2。</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1587,21 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the training files or their folder are read-only</source>
+        <translation>訓練檔案或其資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁碟回報了輸入/輸出錯誤</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QQmlEngine>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QUuid>
 
 namespace {
@@ -99,6 +101,15 @@ void CatalogFixture::setLive(QObject* session, bool live)
 {
     if (auto* s = qobject_cast<Session*>(session))
         s->update_live(live);
+}
+
+bool CatalogFixture::setReadOnly(QObject* storage, bool readOnly)
+{
+    auto* s = qobject_cast<Storage*>(storage);
+    if (!s)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(s->connectionName()));
+    return q.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
 }
 
 void CatalogFixture::clear(QObject* storage)

@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE QObject* addUnknownTargetSession(QObject* storage, QObject* shooter, int minutes, int shots);
     // Marks a session as the current session of a window in practice, as that window does.
     Q_INVOKABLE void setLive(QObject* session, bool live);
+    // A connection that may only read, as SQLite has it on a read-only file: every write fails
+    // until it is lifted.
+    Q_INVOKABLE bool setReadOnly(QObject* storage, bool readOnly);
     // Deletes every shooter and session from the storage.
     Q_INVOKABLE void clear(QObject* storage);
     // A file of the folder, created with some bytes, as a URL for the file dialogs' handlers.

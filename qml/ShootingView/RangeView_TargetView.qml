@@ -504,7 +504,7 @@ ColumnLayout {
                     objectName: "sidePane"
                     range: root.range
                     width: Math.max(sidePanel.width, implicitWidth)
-                    shownWidth: sidePanel.width
+                    shownWidth: scroll.availableContentWidth
                 }
             }
         }

@@ -451,6 +451,14 @@ KqTestCase {
             verify(editor.mapToItem(scroll, 0, 0).x >= -0.5, "the comment field starts left of its panel")
             verify(editor.contentWidth <= editor.width + 0.5, "the comment needs " + editor.contentWidth + " in "
                    + editor.width)
+            // the pane scrolls up and down in so low a window: its bar stands beside the comment's
+            // lines, not over their last letters
+            var bar = scroll.verticalScrollBar
+            verify(bar.size < 1, "the pane scrolls")
+            var barLeft = bar.mapToItem(scroll, 0, 0).x
+            var textRight = editor.mapToItem(scroll, editor.leftPadding + editor.contentWidth, 0).x
+            verify(textRight <= barLeft + 0.5, "the comment's lines end at " + textRight + ", under the scroll bar from "
+                   + barLeft)
         } finally {
             setFontSize(startSize)
         }

@@ -127,7 +127,7 @@ Pane {
                         objectName: "sidePaneView"
 
                         contentItem: Control {
-                            width: paneView.width
+                            width: paneView.availableContentWidth
                             padding: 0
 
                             contentItem: Column {

@@ -311,9 +311,12 @@ ColumnLayout {
                 }
             }
 
+            // The buttons along the top edge stand over the texts along the bottom edge, where a low
+            // target brings them together: they stay seen and take the clicks.
             RangeView_TargetView_ReplayBar {
                 id: replayBar
                 objectName: "replayLayout2"
+                z: 1
                 selection: d.selection
                 anchors.top: parent.top
                 anchors.left: parent.left
@@ -323,7 +326,9 @@ ColumnLayout {
 
             // Menu box: opens the side panel.
             Item {
+                id: menuBox
                 objectName: "menuBox"
+                z: 1
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: app.style.spacing
@@ -371,8 +376,9 @@ ColumnLayout {
                 hardware: d.hardware
                 decimals: d.decimals
                 correctionMode: d.correctionMode
-                // the instruction keeps clear of the replay and menu buttons
-                maximumHeight: Math.max(0, mainTarget.height - replayBar.height - 2 * app.style.spacing)
+                // the texts keep clear of the replay and menu buttons
+                maximumHeight: Math.max(0, mainTarget.height - 2 * app.style.spacing
+                                           - Math.max(replayBar.height, menuBox.visible ? menuBox.height : 0))
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -498,7 +504,7 @@ ColumnLayout {
                     objectName: "sidePane"
                     range: root.range
                     width: Math.max(sidePanel.width, implicitWidth)
-                    shownWidth: sidePanel.width
+                    shownWidth: scroll.availableContentWidth
                 }
             }
         }

@@ -28,6 +28,21 @@ GridLayout {
         }
         return h
     }
+    // The room of the result and the timer: what the rows under them leave. In a low target (a large
+    // font, a replay bar on two rows) their letters shrink rather than reach over the buttons above,
+    // and a text without room for its smallest letters is left out.
+    readonly property real timesHeight: {
+        var h = maximumHeight
+        for (var i = 0; i < children.length; ++i) {
+            var row = children[i]
+            if (row !== messageBox && row !== timesRow && row.visible)
+                h -= row.implicitHeight + rowSpacing
+        }
+        return Math.max(0, h)
+    }
+    readonly property real boxHeight: stacked ? Math.floor(timesHeight / 2) : timesHeight
+    readonly property bool resultShown: showResult && boxHeight >= resultBox.minimumHeight
+    readonly property bool timerShown: showTimer && boxHeight >= timerBox.minimumHeight
 
     // In a narrow view the result and the timer stand one above the other when they cannot share
     // the row at their size, and shrink to the room they have rather than overlap or be cut.
@@ -41,11 +56,12 @@ GridLayout {
     columns: 1
 
     Item {
+        id: timesRow
         objectName: "timesRow"
-        visible: root.showResult || root.showTimer
-        implicitHeight: root.stacked ? resultBox.height + timerBox.height
-                                     : Math.max(root.showResult ? resultBox.height : 0,
-                                                root.showTimer ? timerBox.height : 0)
+        visible: root.resultShown || root.timerShown
+        implicitHeight: root.stacked ? (root.resultShown ? resultBox.height : 0) + (root.timerShown ? timerBox.height : 0)
+                                     : Math.max(root.resultShown ? resultBox.height : 0,
+                                                root.timerShown ? timerBox.height : 0)
         Layout.fillWidth: true
 
         RangeView_TargetView_OverlayBox {
@@ -53,6 +69,7 @@ GridLayout {
             objectName: "resultBox"
             label.objectName: "resultText"
             width: Math.min(implicitWidth, root.boxWidth)
+            height: Math.min(implicitHeight, root.boxHeight)
             text: {
                 var trace = root.hardware ? root.hardware.currentTrace : null
                 if (trace && trace.shots.count === 0)
@@ -65,7 +82,7 @@ GridLayout {
                     return ""
                 return result.toFixed(root.decimals ? 1 : 0)
             }
-            visible: root.showResult
+            visible: root.resultShown
         }
 
         RangeView_TargetView_OverlayBox {
@@ -73,10 +90,11 @@ GridLayout {
             objectName: "timerBox"
             label.objectName: "timerLabel"
             width: Math.min(implicitWidth, root.boxWidth)
+            height: Math.min(implicitHeight, root.boxHeight)
             x: parent.width - width
-            y: root.stacked ? resultBox.height : 0
+            y: root.stacked && root.resultShown ? resultBox.height : 0
             text: root.range ? app.secondsToString(root.range.secondsSinceFirstShot) : ""
-            visible: root.showTimer
+            visible: root.timerShown
         }
     }
 

@@ -136,6 +136,16 @@ ListView {
         positionViewAtCurrentShot()
         showCurrentRowInRange()
     }
+    // A new width (the side pane opened, the window's cell laid out) resizes the series' targets
+    // above the selected shot and moves its row with them, out of view where they shrink. The rows
+    // take their new heights on the next layout: the view places itself after that.
+    onTargetHeightChanged: Qt.callLater(showCurrentShotAfterLayout)
+
+    function showCurrentShotAfterLayout() {
+        forceLayout()
+        positionViewAtCurrentShot()
+        showCurrentRowInRange()
+    }
 
     ScrollIndicator.vertical: ScrollIndicator {
         active: true

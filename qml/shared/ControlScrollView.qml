@@ -13,6 +13,20 @@ FocusScope {
     property var focusedTextItemCursorRectangle: focusedTextItem ? focusedTextItem.cursorRectangle : null
     property alias verticalScrollBar: vscrollbar
     property alias horizontalScrollBar: hscrollbar
+    // The width a content that follows the view's width may take: the vertical bar, while there is
+    // something to scroll, lies over the content's right edge and would cover the ends of its lines.
+    readonly property real availableContentWidth: Math.max(0, width - (d.verticalBarShown ? vscrollbar.width : 0))
+
+    // Whether the bar shows is taken up after the content has followed a new width: a content
+    // that wraps grows as it narrows, and a binding would read its own result.
+    QtObject {
+        id: d
+        property bool verticalBarShown: false
+
+        function updateVerticalBar() {
+            verticalBarShown = flickableItem.contentHeight > flickableItem.height
+        }
+    }
 
     clip: true
     implicitWidth: flickableItem.contentWidth
@@ -76,7 +90,10 @@ FocusScope {
     }
 
     onContentItemChanged: adoptContent()
-    Component.onCompleted: adoptContent()
+    Component.onCompleted: {
+        adoptContent()
+        d.updateVerticalBar()
+    }
 
     onFocusedItemChanged: {
         if (!isVisualChild(focusedItem)) {
@@ -116,6 +133,9 @@ FocusScope {
         anchors.fill: parent
         contentWidth: control.contentItem ? control.contentItem.width : 0
         contentHeight: control.contentItem ? control.contentItem.height : 0
+
+        onContentHeightChanged: Qt.callLater(d.updateVerticalBar)
+        onHeightChanged: Qt.callLater(d.updateVerticalBar)
 
         ScrollIndicator.vertical: ScrollIndicator {
             id: vscrollbar

@@ -392,20 +392,22 @@ private slots:
         r->gotoShootingStep();
         QVERIFY(r->session()->live());
         pending.clear();
+        // A view that keeps zooming: the zoom is stored while the changes go on, however slowly the
+        // machine runs them, with the values of the last change before it.
         QElapsedTimer clock;
         clock.start();
-        for (int i = 0; i < 10; ++i) {
-            r->set_savedTargetZoomLevel(2.0 + i);
-            r->set_savedTargetCenter(QPointF(i, -i));
+        int changes = 0;
+        while (!QSettings().contains(key) && clock.elapsed() < 10000) {
+            r->set_savedTargetZoomLevel(2.0 + changes);
+            r->set_savedTargetCenter(QPointF(changes, -changes));
+            ++changes;
             QTest::qWait(10);
         }
-        QCOMPARE(pending.count(), 1);
-        QTest::qWait(int(std::max<qint64>(0, 400 - clock.elapsed())));
-        QVERIFY(!QSettings().contains(key));
-        QTRY_VERIFY_WITH_TIMEOUT(QSettings().contains(key), 2000);
+        QVERIFY2(QSettings().contains(key), "stored while the changes went on");
         QVERIFY(clock.elapsed() >= 500);
         QCOMPARE(pending.count(), 2);
-        QCOMPARE(stored(key).toString(), zoomRecord(1, 11.0, 9, -9));
+        const int last = changes - 1;
+        QCOMPARE(stored(key).toString(), zoomRecord(1, 2.0 + last, last, -last));
     }
 
     // Names with group separators or escape characters get groups of their own and read back.

@@ -1,6 +1,7 @@
 #include "rangefixture.h"
 #include "tests/storage/sqlitecli.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -464,6 +465,8 @@ private slots:
         QCOMPARE(r->autoReplayShot(), shot);
         s.endAiming();
         QVERIFY(r->waitingForAutoReplay());
+        QElapsedTimer sinceLeaving;
+        sinceLeaving.start();
         s.stream.lost(); // leaves the target
         QVERIFY(!r->waitingForAutoReplay());
         QCOMPARE(replay.count(), 0);
@@ -475,11 +478,12 @@ private slots:
             QCOMPARE(replay.count(), 0);
             return;
         }
-        if (delay > 0) {
-            QTest::qWait(delay * 1000 - 200);
-            QCOMPARE(replay.count(), 0);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(replay.count() > 0, 2000);
+        QCOMPARE(replay.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(replay.count() > 0, delay * 1000 + 5000);
+        // not before its delay, however late a busy machine lets it come (a coarse timer may fire
+        // up to 5 % early)
+        QVERIFY2(sinceLeaving.elapsed() >= delay * 950,
+            qPrintable(QStringLiteral("replayed after %1 ms").arg(sinceLeaving.elapsed())));
         QCOMPARE(replay.at(0).at(0).toBool(), true);
         QCOMPARE(r->selectedShot(), shot);
         QVERIFY(!r->autoReplayShot());

@@ -624,6 +624,93 @@ KqTestCase {
         }
     }
 
+    // A window's cell; it clips as a range view does.
+    Item {
+        id: cell
+        clip: true
+    }
+
+    Component {
+        id: sessionViewComponent
+        RangeView_CatalogMode_SessionViewStep {
+            anchors.fill: parent
+        }
+    }
+
+    function setFontSize(size) {
+        var font = app.style.font
+        font.pointSize = size
+        app.style.font = font
+    }
+
+    // Where the row lies in the list's shown area: "" when whole within it. The list places itself
+    // after its rows' next layout: a few turns of the event loop are given to it.
+    function selectedRowFault(list) {
+        for (var i = 0; i < 40 && rowShown(list, list.currentIndex) !== ""; ++i)
+            wait(50)
+        return rowShown(list, list.currentIndex)
+    }
+
+    function rowShown(list, index) {
+        var item = list.itemAtIndex(index)
+        if (!item)
+            return "no row"
+        var top = item.mapToItem(list, 0, 0).y
+        var bottom = top + item.height
+        return top >= -0.5 && bottom <= list.height + 0.5 ? "" : "spans " + top + ".." + bottom + " in " + list.height
+    }
+
+    // The series' targets are as high as the list is wide, up to a bound: a list that narrows (the
+    // side pane opened, the window's cell laid out after the list was made) shrinks the rows above
+    // the selected shot, and the shot's row must stay in view all the same.
+    function test_selectedRowStaysInViewAsWidthChanges_data() {
+        // (eight windows at 24 pt leave the list lower than a row)
+        var cells = [{ name: "one window", width: 1264, height: 700, fonts: [0, 24] },
+                     { name: "two windows", width: 629, height: 700, fonts: [0, 24] },
+                     { name: "eight windows", width: 313, height: 380, fonts: [0] }]
+        var shots = [0, 9]
+        var rows = []
+        for (var c = 0; c < cells.length; ++c) {
+            var fonts = cells[c].fonts
+            for (var f = 0; f < fonts.length; ++f) {
+                for (var s = 0; s < shots.length; ++s) {
+                    rows.push({ tag: cells[c].name + (fonts[f] ? " at " + fonts[f] + " pt" : "") + ", shot "
+                                     + (shots[s] + 1),
+                                width: cells[c].width, height: cells[c].height, fontSize: fonts[f], shot: shots[s] })
+                }
+            }
+        }
+        return rows
+    }
+
+    function test_selectedRowStaysInViewAsWidthChanges(data) {
+        var startSize = app.style.font.pointSize
+        if (data.fontSize)
+            setFontSize(data.fontSize)
+        try {
+            var range = View.freshRange(testCase)
+            fixture.setStep(range, RangeData.CatalogMode, RangeData.SessionViewStep)
+            var session = fixture.showSession(range, [seriesOf(10), seriesOf(10), seriesOf(10)])
+            range.selectedShot = session.shots.get(data.shot)
+            cell.width = data.width
+            cell.height = data.height
+            var screen = createTemporaryObject(sessionViewComponent, cell, { range: range })
+            verify(screen)
+            waitForRendering(screen)
+            var list = findChild(screen, "list")
+            verify(list.currentIndex >= 0)
+            compare(selectedRowFault(list), "", "the selected row before the side pane opens")
+            range.displayPanel = true
+            waitForRendering(screen)
+            compare(selectedRowFault(list), "", "the selected row with the side pane open")
+            range.displayPanel = false
+            waitForRendering(screen)
+            compare(selectedRowFault(list), "", "the selected row with the side pane closed again")
+        } finally {
+            setFontSize(startSize)
+        }
+    }
+
     // Jumping to a series' first shot shows the series' title whole: the header row is counted at
     // its real height.
     function test_firstShotShowsSeriesTitle_data() {

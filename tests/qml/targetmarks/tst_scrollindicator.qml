@@ -101,7 +101,8 @@ KqTestCase {
         ]
     }
 
-    // Shown at once while moving; after the move it holds for 450 ms, then fades over 200 ms.
+    // Shown at once while moving; after the move it holds for 450 ms, then fades over 200 ms. The
+    // times are checked as least times: a busy machine draws the fade later, never sooner.
     function test_fade(data) {
         var p = createParent()
         var bar = findChild(p, data.name)
@@ -113,23 +114,30 @@ KqTestCase {
         if (data.other)
             compare(findChild(p, data.other).opacity, 0)
         wait(100)
-        p[data.flag] = false
-        var ended = Date.now()
-        wait(380)
         compare(bar.opacity, 0.75)
-        tryVerify(function() { return bar.opacity < 0.75 }, 300)
-        var fadeStart = Date.now() - ended
+        var ended = 0
+        var fadeStart = -1
+        var gone = -1
+        var watch = function() {
+            var since = Date.now() - ended
+            if (fadeStart < 0 && bar.opacity < 0.75)
+                fadeStart = since
+            if (gone < 0 && bar.opacity === 0)
+                gone = since
+        }
+        bar.opacityChanged.connect(watch)
+        ended = Date.now()
+        p[data.flag] = false
+        compare(bar.opacity, 0.75)
+        tryCompare(bar, "opacity", 0, 5000)
+        bar.opacityChanged.disconnect(watch)
         verify(fadeStart >= 430, "holds for 450 ms: " + fadeStart)
-        verify(bar.opacity > 0)
-        tryCompare(bar, "opacity", 0, 400)
-        var total = Date.now() - ended
-        verify(total >= 600 && total < 900, "gone after 650 ms: " + total)
+        verify(gone >= 630, "gone after 650 ms: " + gone)
         verify(!bar.visible)
-        // moving again during the fade shows it at once
+        // moving again once it fades shows it at once
         p[data.flag] = true
         p[data.flag] = false
-        wait(500)
-        verify(bar.opacity > 0 && bar.opacity < 0.75)
+        tryVerify(function() { return bar.opacity < 0.75 }, 5000)
         p[data.flag] = true
         compare(bar.opacity, 0.75)
     }

@@ -268,6 +268,15 @@ KqTestCase {
         verify(widest.width <= heading.width + 0.5, "\"" + widest.word + "\" needs " + Math.ceil(widest.width)
                + " px in a heading of " + Math.floor(heading.width))
         verify(heading.contentWidth <= heading.width + 0.5, heading.text)
+        // a pane that scrolls shows its bar beside the heading's lines, not over their last letters
+        var paneView = findChild(screen, "sidePaneView")
+        var bar = paneView.verticalScrollBar
+        if (bar.size < 1) {
+            var barLeft = bar.mapToItem(paneView, 0, 0).x
+            var textRight = heading.mapToItem(paneView, heading.contentWidth, 0).x
+            verify(textRight <= barLeft + 0.5, "the heading's lines end at " + textRight + ", under the scroll bar from "
+                   + barLeft)
+        }
     }
 
     // Rows of the session list: however long the target's name, the shot count and the start of

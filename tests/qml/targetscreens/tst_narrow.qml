@@ -15,8 +15,8 @@ import "fits.js" as Fits
 KqTestCase {
     id: testCase
     name: "NarrowScreens"
-    width: 1200
-    height: 800
+    width: 1280
+    height: 1000
     visible: true
 
     TargetViewFixture {
@@ -294,6 +294,126 @@ KqTestCase {
         app.style.font = font
     }
 
+    function boxOf(item) {
+        return item.mapToItem(cell, 0, 0, item.width, item.height)
+    }
+
+    function overlap(a, b) {
+        var i = Fits.intersection(a, b)
+        return i.width > 0.5 && i.height > 0.5
+    }
+
+    // A large font leaves the target low: the result and the timer along its bottom edge give way
+    // to the replay and menu buttons along its top edge (and to the replay bar while it is open),
+    // which stay seen and take the clicks.
+    function test_buttonsOverTexts_data() {
+        var rows = []
+        // (at 72 pt a window of 1280 x 800 leaves the target no height beside the timeline)
+        // (texts: whether the result and the timer have room for their smallest letters; at 72 pt the
+        // buttons alone are higher than the target)
+        var windows = [{ tag: "one window at 72 pt", width: 1264, height: 1000, fontSize: 72, texts: false },
+                       { tag: "two windows side by side at 24 pt", width: 629, height: 700, fontSize: 24, texts: true },
+                       { tag: "two windows one above the other at 24 pt", width: 1264, height: 345, fontSize: 24,
+                         texts: false }]
+        for (var w = 0; w < windows.length; ++w) {
+            var row = windows[w]
+            rows.push({ tag: row.tag + ", shooting", width: row.width, height: row.height, fontSize: row.fontSize,
+                        texts: row.texts, mode: RangeData.PracticeMode, step: RangeData.ShootingStep, language: "en" })
+            rows.push({ tag: row.tag + ", session view", width: row.width, height: row.height, fontSize: row.fontSize,
+                        texts: row.texts, mode: RangeData.CatalogMode, step: RangeData.SessionViewStep, language: "en" })
+            rows.push({ tag: row.tag + ", replaying", width: row.width, height: row.height, fontSize: row.fontSize,
+                        texts: row.texts, mode: RangeData.CatalogMode, step: RangeData.SessionViewStep, language: "en", replay: true })
+        }
+        return rows
+    }
+
+    function test_buttonsOverTexts(data) {
+        var startSize = app.style.font.pointSize
+        setFontSize(data.fontSize)
+        try {
+            var screen = narrowScreen(data)
+            var range = screen.range
+            var selection = range.traceSelection
+            if (data.replay) {
+                selection.toggleReplay()
+                selection.pauseReplay()
+                verify(selection.replayActive)
+                waitForRendering(screen)
+            }
+            var view = findChild(screen, "mainTarget")
+            var target = findChild(view, "mainTarget")
+            var bar = findChild(view, "replayLayout2")
+            var buttons = [findChild(view, "replayButton")]
+            if (data.replay)
+                buttons.push(findChild(view, "stopReplayButton"))
+            else
+                buttons.push(findChild(view, "buttonMenu"))
+            var texts = []
+            var names = ["resultBox", "timerBox"]
+            var fits = function() {
+                texts = []
+                for (var n = 0; n < names.length; ++n) {
+                    var box = findChild(view, names[n])
+                    if (box.visible)
+                        texts.push(box)
+                }
+                for (var b = 0; b < buttons.length; ++b) {
+                    for (var t = 0; t < texts.length; ++t) {
+                        if (overlap(boxOf(buttons[b]), boxOf(texts[t])))
+                            return false
+                        // the open bar's backing covers its whole width
+                        if (data.replay && overlap(boxOf(bar), boxOf(texts[t])))
+                            return false
+                    }
+                }
+                return true
+            }
+            // the timer appears on one of the range's ticks; its room follows on the next polish
+            for (var settle = 0; settle < 20 && !fits(); ++settle)
+                wait(100)
+            verify(target.height > 0, "the target is " + target.height + " high")
+            for (var b = 0; b < buttons.length; ++b) {
+                verify(buttons[b].visible && buttons[b].width > 0, buttons[b].objectName + " is shown")
+                for (var t = 0; t < texts.length; ++t) {
+                    var label = texts[t].label
+                    verify(!overlap(boxOf(buttons[b]), boxOf(texts[t])), texts[t].objectName + " at "
+                           + JSON.stringify(boxOf(texts[t])) + " lies over " + buttons[b].objectName + " at "
+                           + JSON.stringify(boxOf(buttons[b])))
+                    if (data.replay)
+                        verify(!overlap(boxOf(bar), boxOf(texts[t])), texts[t].objectName + " lies under the replay bar")
+                    // the letters shrink with their box and are not cut
+                    verify(label.contentHeight <= label.height + 0.5 && label.contentWidth <= label.width + 0.5,
+                           texts[t].objectName + " needs " + label.contentWidth + "x" + label.contentHeight
+                           + " and has " + label.width + "x" + label.height)
+                }
+            }
+            compare(texts.length > 0, data.texts, "overlay texts shown")
+            // the buttons take the clicks, in the part of them that the target shows (at 72 pt they
+            // are higher than the target)
+            var click = function(button) {
+                var shown = Fits.intersection(boxOf(button), boxOf(target))
+                verify(shown.width > 0 && shown.height > 0, button.objectName + " is not seen")
+                var at = cell.mapToItem(button, shown.x + shown.width / 2, shown.y + shown.height / 2)
+                mouseClick(button, at.x, at.y)
+            }
+            if (data.replay) {
+                click(buttons[1])
+                verify(!selection.replayActive, "the stop button stopped the replay")
+            } else {
+                click(buttons[0])
+                verify(selection.replayActive, "the replay button started a replay")
+                selection.stopReplay()
+                waitForRendering(screen)
+                click(buttons[1])
+                verify(range.displayPanel, "the menu button opened the side pane")
+            }
+        } finally {
+            if (app.ranges.get(0).traceSelection.replayActive)
+                app.ranges.get(0).traceSelection.stopReplay()
+            setFontSize(startSize)
+        }
+    }
+
     // A comment typed into the side pane of a narrow window: the pane may be wider than its panel
     // (for its slider row), but the comment wraps inside what the panel shows, and following the
     // cursor never scrolls the pane sideways, so no line of it loses its first letters.
@@ -331,6 +451,14 @@ KqTestCase {
             verify(editor.mapToItem(scroll, 0, 0).x >= -0.5, "the comment field starts left of its panel")
             verify(editor.contentWidth <= editor.width + 0.5, "the comment needs " + editor.contentWidth + " in "
                    + editor.width)
+            // the pane scrolls up and down in so low a window: its bar stands beside the comment's
+            // lines, not over their last letters
+            var bar = scroll.verticalScrollBar
+            verify(bar.size < 1, "the pane scrolls")
+            var barLeft = bar.mapToItem(scroll, 0, 0).x
+            var textRight = editor.mapToItem(scroll, editor.leftPadding + editor.contentWidth, 0).x
+            verify(textRight <= barLeft + 0.5, "the comment's lines end at " + textRight + ", under the scroll bar from "
+                   + barLeft)
         } finally {
             setFontSize(startSize)
         }

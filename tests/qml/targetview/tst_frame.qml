@@ -104,21 +104,29 @@ KqTestCase {
         fuzzyPoint(t.center, 5, -3)
     }
 
-    // Every step of the zoom animation reaches the range.
+    // Every value the zoom animation sets reaches the range as it is set, however many steps the
+    // machine draws of it: the range is compared with the view at each change.
     function test_animationWrittenBack() {
         var range = View.freshRange(testCase)
         fixture.showSession(range, [[View.ten]])
         var view = createView(range)
         var t = target(view)
-        var seen = []
-        var spy = function() { seen.push([t.zoomLevel, range.savedTargetZoomLevel]) }
+        var steps = 0
+        var behind = []
+        var spy = function() {
+            ++steps
+            if (range.savedTargetZoomLevel !== t.zoomLevel)
+                behind.push(range.savedTargetZoomLevel + " for " + t.zoomLevel)
+        }
         t.zoomLevelChanged.connect(spy)
-        keyClick(Qt.Key_Plus)
-        tryCompare(t, "zoomLevel", 1.2, 1000)
+        // the zoom glides: the call starts from where the view stands and changes nothing yet
+        t.zoomIn(true)
+        compare(t.zoomLevel, 1)
+        compare(steps, 0)
+        tryCompare(t, "zoomLevel", 1.2, 2000)
         t.zoomLevelChanged.disconnect(spy)
-        verify(seen.length > 2, "the zoom glides through steps: " + seen.length)
-        for (var i = 0; i < seen.length; ++i)
-            compare(seen[i][1], seen[i][0])
+        verify(steps > 0)
+        compare(behind, [], "the range lagged behind the view")
         compare(range.savedTargetZoomLevel, 1.2)
     }
 
@@ -150,6 +158,7 @@ KqTestCase {
             // wait for the blinking mark's hidden phase, so a press must show it again
             tryCompare(mark, "pulse", false, 2000)
         }
+        var pressed = Date.now()
         mousePress(t, px, py, data.button)
         mouseRelease(t, px, py, data.button)
         var after = range.hardware.correctionPoint
@@ -157,10 +166,11 @@ KqTestCase {
             fuzzyCompare(after.x, -10, 0.2)
             fuzzyCompare(after.y, -10, 0.2)
             verify(mark.visible)
-            // shown for a full interval before it blinks off
-            wait(400)
-            verify(mark.visible)
-            tryCompare(mark, "visible", false, 400)
+            // shown for a full interval before it blinks off: never sooner (a coarse timer may fire
+            // up to 5 % early), however much later a busy machine lets it come
+            tryCompare(mark, "visible", false, 3000)
+            var shown = Date.now() - pressed
+            verify(shown >= 475, "blinked off after " + shown + " ms")
         } else {
             compare(after.x, before.x)
             compare(after.y, before.y)

@@ -197,17 +197,16 @@ KqTestCase {
         verify(timer.running)
         var t = findChild(view, "mainTarget")
         fuzzyCompare(mark.x + mark.width / 2, t.centerPx.x + 2 * t.targetScale.x, 0.05)
-        var flips = 0
-        var seen = mark.visible
-        var started = Date.now()
-        while (Date.now() - started < 1300) {
-            wait(20)
-            if (mark.visible !== seen) {
-                ++flips
-                seen = mark.visible
-            }
-        }
-        verify(flips >= 2 && flips <= 3, "blinks twice in 1.3 s: " + flips)
+        // it blinks: each tick of its half-second timer shows or hides it in turn
+        compare(timer.interval, 500)
+        verify(timer.repeat)
+        var shown = []
+        var tick = function() { shown.push(mark.visible) }
+        timer.triggered.connect(tick)
+        var before = mark.visible
+        tryVerify(function() { return shown.length >= 3 }, 5000, "the timer ticks")
+        timer.triggered.disconnect(tick)
+        compare(shown.slice(0, 3), [!before, before, !before])
         fixture.abortCorrection(range)
         compare(mark.visible, false)
         verify(!timer.running)

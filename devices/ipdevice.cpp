@@ -1,6 +1,7 @@
 #include "devices/ipdevice.h"
 
 #include "devices/diagnostics.h"
+#include "devices/streamclock.h"
 #include "models/eventhook.h"
 #include "targets/property.h"
 
@@ -197,6 +198,8 @@ void IpDevice::_read()
     if (!m_socket)
         return;
     const qint64 time = now();
+    // The stream's own stamp: the intervals between reads must not follow a change of the date.
+    const qint64 received = kq::StreamClock::system().steadyMs();
     const QByteArray chunk = m_socket->readAll();
     if (Diagnostics* d = Diagnostics::instance())
         d->socketRead(time, d->active() ? maskedForRecording(chunk) : chunk);
@@ -215,7 +218,7 @@ void IpDevice::_read()
             break;
         const ByteVector frame = ByteVector::fromRaw(m_buffer.constData() + offset, FrameHeaderSize + n);
         offset += FrameHeaderSize + n;
-        handleFrame(time, frame);
+        handleFrame(received, frame);
         if (!self || generation != m_generation)
             return;
     }

@@ -170,7 +170,8 @@ signals:
     void connected();
     void disconnected();
     void error();
-    // One whole frame, header included; timer: receive time in ms since the epoch.
+    // One whole frame, header included; timer: receive time on the steady clock, as the USB
+    // transport's (kq::StreamClock).
     void data(qlonglong timer, ByteVector bytes);
     void eventData(qlonglong timerstamp, ByteVector bytes);
     void requestCompleted(VendorRequest request);

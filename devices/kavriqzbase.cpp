@@ -2,7 +2,6 @@
 
 #include "models/eventhook.h"
 
-#include <QDateTime>
 #include <QtMath>
 
 Q_LOGGING_CATEGORY(qzLog, "qz", QtWarningMsg)
@@ -219,7 +218,9 @@ void KavriQZBase::forceFirmwareUpdateAvailable()
 
 void KavriQZBase::_ignoreData(int ms)
 {
-    m_ignoreDeadline = QDateTime::currentMSecsSinceEpoch() + ms;
+    // On the clock the samples are timed by before they leave, so that setting the system's clock
+    // neither drops the stream for longer nor lets the disturbed samples through.
+    m_ignoreDeadline = m_sampleClock.clock().steadyMs() + ms;
 }
 
 bool KavriQZBase::_emitSample(const Sample& s)

@@ -145,8 +145,9 @@ public:
     // and shows imageFound and imageOutOfZone of the previous sample as its
     // previousSampleImageFound and previousSampleImageOutOfZone.
     struct Sample {
-        // ms since the Unix epoch: when the sensor took the sample, on the program's clock (the
-        // receive time of the carrying data, spaced by the counter; see SampleClock)
+        // ms since the Unix epoch: when the sensor took the sample (the receive time of the carrying
+        // data, spaced by the counter; see SampleClock). The drivers fill it in on the steady clock;
+        // _emitSample() hands it out on the wall clock.
         qint64 time = 0;
         quint32 counter = 0; // sensor sample clock, 5 ticks per millisecond
         bool imageFound = false;
@@ -424,8 +425,9 @@ signals:
 
 protected:
     void _ignoreData(int ms);
-    // Emits sample under the ignore-window rule, never timed before the record emitted before it; false
-    // when the sample fell into the window and was dropped.
+    // Emits sample (timed on the steady clock) under the ignore-window rule, named on the wall clock
+    // and never timed before the record emitted before it; false when the sample fell into the window
+    // and was dropped.
     bool _emitSample(const Sample& sample);
     virtual bool _firmwareUpdateImageUsable() const { return true; }
     void _reportError(const QString& text);
@@ -485,7 +487,7 @@ protected:
 
     // The drivers time every sample and no-aiming record by it before the ignore-window rule.
     SampleClock m_sampleClock;
-    qint64 m_ignoreDeadline = 0; // ms since the Unix epoch
+    qint64 m_ignoreDeadline = 0; // on the steady clock (kq::StreamClock)
     bool m_flowResetPending = true;
     int m_droppedSamples = 0;
 

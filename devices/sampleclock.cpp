@@ -12,42 +12,90 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 } // namespace
 
+SampleClock::SampleClock(const kq::StreamClock* clock)
+    : m_clock(clock ? clock : &kq::StreamClock::system())
+{
+}
+
+void SampleClock::reset()
+{
+    *this = SampleClock(m_clock);
+}
+
+void SampleClock::setClock(const kq::StreamClock* clock)
+{
+    m_clock = clock ? clock : &kq::StreamClock::system();
+}
+
+bool SampleClock::restarted(qint32 step, qint64 receiveTime) const
+{
+    if (step > 0)
+        return false;
+    return step < -RestartBackTicks || receiveTime - m_lastAdvance > RestartStillMs;
+}
+
 qint64 SampleClock::time(quint32 counter, qint64 receiveTime)
 {
     const qint64 receiveTicks = receiveTime * TicksPerMs;
     // Modulo 2^32, so that the step over the top of the counter is as long as any other.
     const qint32 step = qint32(counter - m_lastCounter);
-    m_lastCounter = counter;
-    if (!m_anchored || step <= 0) {
+    if (!m_anchored || restarted(step, receiveTime)) {
         m_anchored = true;
+        m_lastCounter = counter;
+        m_lastAdvance = receiveTime;
         m_ticks = 0;
         m_delayTicks = receiveTicks;
         m_windowStart = receiveTime;
         m_windowDelayTicks = receiveTicks;
-    } else {
-        m_ticks += step;
-        const qint64 delay = receiveTicks - m_ticks;
-        // A new window takes the smallest delay of the last one. A block read late cannot raise it:
-        // all its samples share one receive time and so one window, and its newest sample came
-        // with the usual delay.
-        if (receiveTime - m_windowStart >= DelayWindowMs || receiveTime < m_windowStart) {
-            m_delayTicks = std::max(m_delayTicks, m_windowDelayTicks);
-            m_windowStart = receiveTime;
-            m_windowDelayTicks = delay;
-        } else {
-            m_windowDelayTicks = std::min(m_windowDelayTicks, delay);
-        }
-        // No sample arrives before the sensor took it: a shorter delay replaces the one in force.
-        m_delayTicks = std::min(m_delayTicks, delay);
+        return receiveTime;
     }
+    // A sample read again came late by nature: it must not raise the delay nor take the anchor.
+    if (step <= 0)
+        return floorDiv(m_ticks + step + m_delayTicks, TicksPerMs);
+
+    m_lastCounter = counter;
+    m_lastAdvance = receiveTime;
+    m_ticks += step;
+    const qint64 delay = receiveTicks - m_ticks;
+    // A new window takes the smallest delay of the last one. A block read late cannot raise it:
+    // all its samples share one receive time and so one window, and its newest sample came
+    // with the usual delay.
+    if (receiveTime - m_windowStart >= DelayWindowMs || receiveTime < m_windowStart) {
+        m_delayTicks = std::max(m_delayTicks, m_windowDelayTicks);
+        m_windowStart = receiveTime;
+        m_windowDelayTicks = delay;
+    } else {
+        m_windowDelayTicks = std::min(m_windowDelayTicks, delay);
+    }
+    // No sample arrives before the sensor took it: a shorter delay replaces the one in force.
+    m_delayTicks = std::min(m_delayTicks, delay);
     return floorDiv(m_ticks + m_delayTicks, TicksPerMs);
+}
+
+qint64 SampleClock::offsetAt(qint64 time) const
+{
+    const qint64 elapsed = std::max<qint64>(0, time - m_slewStart);
+    if (m_offsetTarget >= m_slewFrom) {
+        if (elapsed >= ForwardSlewMs)
+            return m_offsetTarget;
+        return m_slewFrom + (m_offsetTarget - m_slewFrom) * elapsed / ForwardSlewMs;
+    }
+    return std::max(m_offsetTarget, m_slewFrom - elapsed / BackSlewPart);
 }
 
 qint64 SampleClock::emitted(qint64 time)
 {
-    if (m_timed && time < m_lastTime)
+    const qint64 offset = m_clock->wallMs() - m_clock->steadyMs();
+    if (qAbs(offset - m_offsetTarget) > OffsetToleranceMs) {
+        // Before the first record there is nothing to stay after: the new offset holds at once.
+        m_slewFrom = m_timed ? offsetAt(time) : offset;
+        m_slewStart = time;
+        m_offsetTarget = offset;
+    }
+    const qint64 wall = time + offsetAt(time);
+    if (m_timed && wall < m_lastTime)
         return m_lastTime;
     m_timed = true;
-    m_lastTime = time;
-    return time;
+    m_lastTime = wall;
+    return wall;
 }

@@ -1,6 +1,7 @@
 #include "devices/usbdevice.h"
 
-#include <QDateTime>
+#include "devices/streamclock.h"
+
 #include <QThread>
 
 #include <condition_variable>
@@ -84,7 +85,7 @@ protected:
         std::deque<int> free;
         for (int i = 0; i < UsbDevice::ReadsInFlight; ++i) {
             auto read = m_handle->createRead(m_pipe, length, [this, i](UsbStatus s, const quint8* b, int n) {
-                const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+                const qint64 ms = kq::StreamClock::system().steadyMs();
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_done.push_back({ i, s, b, n, ms });
                 m_wake.notify_all();

@@ -54,7 +54,8 @@ signals:
     void errorInsufficientPermissionChanged(bool errorInsufficientPermission);
 
     void disconnected();
-    // timer: receive time in ms since the Unix epoch, taken when the block arrived.
+    // timer: receive time when the block arrived, on the steady clock (kq::StreamClock): ms on the
+    // scale of the Unix epoch that setting the system's clock does not move.
     void data(qlonglong timer, ByteVector bytes);
     void requestCompleted(VendorRequest request);
 

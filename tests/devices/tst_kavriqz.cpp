@@ -566,8 +566,11 @@ void TestKavriQZ::frames_data()
 
     QTest::newRow("two records in one delivery")
         << QVector<ByteVector> { record(header) + record(header) } << QVector<int> { 0, 0 };
+    // The second sample taken 1 ms after the first, as the deliveries are apart: each keeps its own.
+    Packet next;
+    next.counter += 5;
     QTest::newRow("one record per delivery")
-        << QVector<ByteVector> { record(header), record(header) } << QVector<int> { 0, 1 };
+        << QVector<ByteVector> { record(header), record(next.bytes()) } << QVector<int> { 0, 1 };
     QTest::newRow("record running past the end") << QVector<ByteVector> { record(header, 1) } << QVector<int> {};
     QTest::newRow("bad record ends the walk")
         << QVector<ByteVector> { record(header) + record(header, 1) + record(header) } << QVector<int> { 0 };

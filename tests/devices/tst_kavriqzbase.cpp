@@ -1,3 +1,5 @@
+#include "fakestreamclock.h"
+
 #include "devices/kavriqzbase.h"
 
 #include <QDateTime>
@@ -23,6 +25,15 @@ public:
         s.time = time;
         return _emitSample(s);
     }
+    // A sample with the sensor's counter, read at received on the steady clock.
+    bool feed(quint32 counter, qint64 received)
+    {
+        Sample s;
+        s.counter = counter;
+        s.time = m_sampleClock.time(counter, received);
+        return _emitSample(s);
+    }
+    void useClock(const kq::StreamClock* clock) { m_sampleClock.setClock(clock); }
     void ignore(int ms) { _ignoreData(ms); }
     qint64 deadline() const { return m_ignoreDeadline; }
 
@@ -38,6 +49,8 @@ class TestKavriQZBase : public QObject {
 private slots:
     void firstSampleAfterConstruction();
     void ignoreWindow();
+    void ignoreWindowAcrossWallSteps_data();
+    void ignoreWindowAcrossWallSteps();
     void resetRestoresDefaults();
     void doubleChangesNotifyOnlyOnRealChange();
     void sensorPosition_data();
@@ -78,6 +91,51 @@ void TestKavriQZBase::ignoreWindow()
     QVERIFY(d.emitAt(deadline + 1));
     QCOMPARE(resets.count(), 1);
     QCOMPARE(samples.count(), 2);
+}
+
+void TestKavriQZBase::ignoreWindowAcrossWallSteps_data()
+{
+    QTest::addColumn<qint64>("wallStep");
+    QTest::newRow("wall clock unchanged") << qint64(0);
+    QTest::newRow("wall clock set forward 2 s") << qint64(2000);
+    QTest::newRow("wall clock set back 2 s") << qint64(-2000);
+    QTest::newRow("wall clock set back 1 h") << qint64(-3600000);
+}
+
+// The window drops what the sensor took in the 100 ms after the request, whatever the system's
+// clock did just before it: neither seconds more nor nothing at all.
+void TestKavriQZBase::ignoreWindowAcrossWallSteps()
+{
+    QFETCH(qint64, wallStep);
+    FakeStreamClock clock;
+    Driver d;
+    d.useClock(&clock);
+    QVector<quint32> counters;
+    QVector<qint64> times;
+    connect(&d, &KavriQZBase::sample, [&](KavriQZBase::Sample s) {
+        counters << s.counter;
+        times << s.time;
+    });
+    // A sample every 10 ms (50 ticks), read 2 ms after the sensor took it.
+    const qint64 start = 1700000000000;
+    auto take = [&](int k) {
+        clock.steady = start + 10 * k + 2;
+        d.feed(quint32(50 * k), clock.steady);
+    };
+    for (int k = 0; k < 100; ++k)
+        take(k);
+    QCOMPARE(counters.size(), 100);
+    clock.wallOffset += wallStep;
+    d.ignore(100); // just after sample 99 was read
+    QSignalSpy resets(&d, &KavriQZBase::flowReset);
+    for (int k = 100; k < 130; ++k)
+        take(k);
+
+    // Sample 109 is the first timed (read 2 ms after it was taken) 100 ms after the request.
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(counters.size(), 121);
+    QCOMPARE(counters.at(100), quint32(50 * 109));
+    QVERIFY(times.at(100) > times.at(99));
 }
 
 void TestKavriQZBase::resetRestoresDefaults()

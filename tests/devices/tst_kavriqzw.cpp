@@ -674,9 +674,13 @@ void TestKavriQZW::sampleDecoding()
     QVERIFY(!samples.at(1).at(0).value<KavriQZBase::Sample>().targetVisible);
     QCOMPARE(flow.count(), 1);
 
-    // Inside the ignore window the sample is dropped, and the next one is preceded by flowReset.
+    // Inside the ignore window the sample is dropped, and the next one is preceded by flowReset. A
+    // clock that leapt ahead times the sample at its receive time, here long before the window; the
+    // clock going back after it is a restart that times the next one at its receive time again.
+    p.clock = 2000000;
     usb.feed(usbFirst(p), QDateTime::currentMSecsSinceEpoch() - 100000);
     QCOMPARE(samples.count(), 2);
+    p.clock = 1000;
     usb.feed(usbFirst(p), t + 20);
     QCOMPARE(flow.count(), 2);
     QCOMPARE(samples.count(), 3);
@@ -719,6 +723,18 @@ void TestKavriQZW::sampleTimes_data()
     {
         Deliveries d;
         QVector<qint64> t;
+        onTime(1000, 0, 20, d, t);
+        // The link stalled for 250 ms; the block read after it starts with the sample before it
+        // again, which is no restart of the sensor.
+        d << qMakePair(quint32(1000 + 50 * 19), qint64(200 + 10 * 24 + 2));
+        t << 192;
+        heldBack(1000 + 50 * 20, 200, 25, d, t);
+        onTime(1000 + 50 * 45, 450, 5, d, t);
+        QTest::newRow("repeated sample at the head of a held-back block") << d << t;
+    }
+    {
+        Deliveries d;
+        QVector<qint64> t;
         const quint32 top = 0xFFFFFFFFu - 50 * 30 + 1; // the 30th sample from here steps over the top
         onTime(top, 0, 10, d, t);
         heldBack(top + 50 * 10, 100, 60, d, t);
@@ -745,8 +761,8 @@ void TestKavriQZW::sampleTimes_data()
         Deliveries d;
         QVector<qint64> t;
         onTime(500000, 0, 10, d, t);
-        // A restart read with a receive time before the last sample's (the system clock was set
-        // back): the times stay where they were until the new ones pass them.
+        // A restart timed before the last time handed out: the times stay where they were until
+        // the new ones pass them.
         d << qMakePair(quint32(0), qint64(50)) << qMakePair(quint32(50), qint64(60))
           << qMakePair(quint32(1000), qint64(250));
         t << 92 << 92 << 250;

@@ -19,6 +19,7 @@ ApplicationWindow {
     readonly property Component unsavedQuitPopupComponent: ConfirmPopup {
         objectName: "unsavedQuitPopup"
         acceptText: qsTr("Quit anyway")
+        rejectFocused: true
         onAccepted: Qt.quit()
     }
     readonly property Component headerComponent: ToolBar {

@@ -13,6 +13,9 @@ Popup {
     property real maximumTextWidth: parent ? parent.width / 2 : 0
     property real maximumTextHeight: parent ? parent.height / 2 : 0
     property bool buttonClicked: false
+    // Where accepting cannot be undone (quitting with unsaved shots), Return answers with the
+    // reject button instead.
+    property bool rejectFocused: false
 
     signal accepted()
     signal rejected()
@@ -25,8 +28,9 @@ Popup {
 
     onAboutToShow: buttonClicked = false
     // A popup reopened after a mouse answer finds no focus left in the window to inherit; the
-    // accept button takes it, so that Return and Escape answer every opening.
-    onOpened: acceptButton.forceActiveFocus()
+    // accept (or, where asked, the reject) button takes it, so that Return and Escape answer every
+    // opening.
+    onOpened: (rejectFocused ? rejectButton : acceptButton).forceActiveFocus()
     onClosed: {
         if (!buttonClicked)
             rejected()

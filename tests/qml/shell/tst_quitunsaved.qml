@@ -109,6 +109,14 @@ KqTestCase {
         compare(w.visible, true)
         compare(app.storage.unsavedShots().length, 2)
 
+        // Return, the key that answers the quit question, does not drop them either.
+        w.close()
+        tryCompare(p, "opened", true)
+        keyClick(Qt.Key_Return)
+        tryCompare(p, "visible", false)
+        compare(w.visible, true)
+        compare(app.storage.unsavedShots().length, 2)
+
         // Once the files can be written, the next close stores the shots and asks nothing more
         // than the user wants asked.
         verify(fixture.setReadOnly(app.storage, false))

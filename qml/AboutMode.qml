@@ -50,8 +50,17 @@ Pane {
     // A large font makes the page taller (or wider) than the window: it scrolls then.
     contentItem: Flickable {
         id: pageView
-        contentWidth: Math.max(width, Math.ceil(viewLoader.implicitWidth))
-        contentHeight: Math.max(height, Math.ceil(viewLoader.implicitHeight))
+        // The content's size is taken on the next turn of the event loop, once its layouts have
+        // settled, and never through a binding: a layout works out its implicit size when it is
+        // read, and the change then arrives in the middle of the binding that read it (a binding
+        // loop at every change of the font).
+        function fitContent() {
+            contentWidth = Math.max(width, Math.ceil(viewLoader.implicitWidth))
+            contentHeight = Math.max(height, Math.ceil(viewLoader.implicitHeight))
+        }
+        onWidthChanged: Qt.callLater(fitContent)
+        onHeightChanged: Qt.callLater(fitContent)
+        Component.onCompleted: fitContent()
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width + 0.5 || contentHeight > height + 0.5
         clip: interactive
@@ -67,6 +76,8 @@ Pane {
             width: pageView.contentWidth
             height: pageView.contentHeight
             sourceComponent: app.diagnosticMode ? diagnosticComponent : aboutComponent
+            onImplicitWidthChanged: Qt.callLater(pageView.fitContent)
+            onImplicitHeightChanged: Qt.callLater(pageView.fitContent)
         }
     }
 

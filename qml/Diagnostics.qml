@@ -35,6 +35,19 @@ Pane {
             objectName: "deviceList"
 
             model: app.devices
+            // As wide as its widest row (or its empty-list text), so that the page around it makes
+            // room for every value and button of a row, scrolling sideways where the window is too
+            // narrow, instead of squeezing them to their first letters. The rows' own widths follow
+            // the list's, so only their implicit widths count.
+            implicitWidth: {
+                var widest = noDevicesLabel.visible ? noDevicesLabel.implicitWidth : 0
+                var rows = contentItem.children
+                for (var i = 0; i < rows.length; ++i) {
+                    if (rows[i].objectName === "deviceRow")
+                        widest = Math.max(widest, rows[i].implicitWidth)
+                }
+                return Math.ceil(widest)
+            }
             clip: true
             focus: true
             activeFocusOnTab: true
@@ -54,6 +67,7 @@ Pane {
             }
 
             Label {
+                id: noDevicesLabel
                 objectName: "noDevicesLabel"
                 parent: listview
                 anchors.centerIn: parent
@@ -171,24 +185,36 @@ Pane {
                 focusPolicy: Qt.ClickFocus
                 onClicked: listview2.currentIndex = index
 
-                contentItem: RowLayout {
+                // Placed by hand rather than by a row layout: the message wraps, so its height
+                // follows the width it is given, and a layout works that out when its own size is
+                // read, in the middle of the row's size bindings (a binding loop at every change of
+                // the font). The row has no width of its own to offer: the list gives it its width.
+                implicitWidth: listview2.width
+                contentItem: Item {
                     id: layout
+                    // from the start, so that a new row is not first laid out a letter wide
                     width: item2.availableWidth
-                    spacing: app.style.largeSpacing
+                    implicitHeight: Math.max(timeLabel.implicitHeight, messageLabel.implicitHeight)
 
                     Label {
                         id: timeLabel
                         objectName: "timeLabel"
+                        y: Math.round((layout.height - height) / 2)
                         text: Qt.formatTime(item2.logitem.dateTime, "hh:mm:ss")
                     }
 
                     Label {
+                        id: messageLabel
                         objectName: "messageLabel"
+                        x: timeLabel.width + app.style.largeSpacing
+                        y: Math.round((layout.height - height) / 2)
+                        width: Math.max(0, layout.width - x)
                         text: item2.logitem.message
-                        wrapMode: Text.WordWrap
+                        // a word wider than the log (a path, a long name) breaks rather than runs
+                        // past the list's edge
+                        wrapMode: Text.Wrap
                         color: item2.logitem.level === EventLogItem.Info
                                ? "black" : item2.logitem.level === EventLogItem.Warning ? "blue" : "red"
-                        Layout.fillWidth: true
                     }
                 }
             }

@@ -28,7 +28,18 @@ ApplicationWindow {
         // sideways instead of pushing its last buttons out of the window.
         contentItem: Flickable {
             id: headerView
-            implicitHeight: headerRow.implicitHeight
+            // As high as the highest item of the row. Not the row's own implicit height: a layout
+            // works that out when it is read, and its change then arrives in the middle of the
+            // bar's height binding (a binding loop at every change of the font).
+            implicitHeight: {
+                var highest = 0
+                for (var i = 0; i < headerRow.children.length; ++i) {
+                    var item = headerRow.children[i]
+                    if (item.visible)
+                        highest = Math.max(highest, item.implicitHeight)
+                }
+                return highest
+            }
             contentWidth: headerRow.width + app.style.smallSpacing
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick

@@ -1052,11 +1052,11 @@
     <name>RangeView_UndefinedMode</name>
     <message>
         <source>Start new practice</source>
-        <translation>新しい練習を開始</translation>
+        <translation>新⁠し⁠い練⁠習⁠を開⁠始</translation>
     </message>
     <message>
         <source>Open recent sessions</source>
-        <translation>最近のセッションを開く</translation>
+        <translation>最⁠近⁠のセ⁠ッ⁠シ⁠ョ⁠ン⁠を開⁠く</translation>
     </message>
 </context>
 <context>

@@ -54,13 +54,38 @@ Pane {
         return ""
     }
 
-    function rowText(d, usb) {
+    // The row's text in width px: when the whole text does not fit, the status is shortened first,
+    // then the name, and the serial number last and from its start, since two sensors of one model
+    // differ only in their serial numbers, mostly at their ends.
+    function rowText(d, usb, width) {
         if (!d)
             return ""
         var status = usb ? statusText(d) : ""
-        if (status !== "")
-            return Texts.fill(qsTr("%1 - %2 (s/n: %3)"), [d.name, status, d.serialNumber])
-        return Texts.fill(qsTr("%1 (s/n: %2)"), [d.name, d.serialNumber])
+        var pattern = status !== "" ? qsTr("%1 - %2 (s/n: %3)") : qsTr("%1 (s/n: %2)")
+        var values = status !== "" ? [d.name, status, d.serialNumber] : [d.name, d.serialNumber]
+        var text = Texts.fill(pattern, values)
+        if (width === undefined || rowMetrics.advanceWidth(text) <= width)
+            return text
+        var serial = values.length - 1
+        var order = status !== "" ? [1, 0, serial] : [0, serial]
+        for (var i = 0; i < order.length; ++i) {
+            var shortened = values.slice()
+            shortened[order[i]] = ""
+            var room = width - rowMetrics.advanceWidth(Texts.fill(pattern, shortened))
+            shortened[order[i]] = room > 0 ? rowMetrics.elidedText(values[order[i]],
+                                                                   order[i] === serial ? Qt.ElideLeft : Qt.ElideRight,
+                                                                   room) : ""
+            values = shortened
+            text = Texts.fill(pattern, values)
+            if (rowMetrics.advanceWidth(text) <= width)
+                break
+        }
+        return text
+    }
+
+    FontMetrics {
+        id: rowMetrics
+        font: app.style.font
     }
 
     contentItem: Item {
@@ -169,13 +194,23 @@ Pane {
                             visible: connectionWiFi.checked
                         }
                         // The row layout gives the text what the pictures leave; a width of
-                        // its own would overlook the battery picture and run past the row.
-                        Text {
-                            objectName: "rowText"
-                            font: app.style.font
-                            elide: Text.ElideRight
-                            text: root.rowText(delegate.device, connectionUsb.checked)
+                        // its own would overlook the battery picture and run past the row. The
+                        // text, shortened to that width, sits in a box of no width of its own, so
+                        // that its length never lays out the row again.
+                        Item {
+                            implicitHeight: rowLabel.implicitHeight
                             Layout.fillWidth: true
+
+                            Text {
+                                id: rowLabel
+                                objectName: "rowText"
+                                width: parent.width
+                                font: app.style.font
+                                elide: Text.ElideRight
+                                // a pixel to spare, so that rounding never lets the text's own
+                                // elision cut the serial number's end
+                                text: root.rowText(delegate.device, connectionUsb.checked, Math.max(0, width - 1))
+                            }
                         }
                     }
                 }

@@ -5,6 +5,7 @@ import KavriTest.Devices 1.0
 import KavriTest.Steps 1.0
 import "qrc:/qml/ShootingView"
 import "steps.js" as Steps
+import "../imports/KavriTest/languages.js" as Languages
 
 KqTestCase {
     id: testCase
@@ -48,6 +49,7 @@ KqTestCase {
     function cleanup() {
         steps.setHeldSerial(other.hardware, "")
         sensors.clear()
+        app.translations.currentIndex = Languages.languageIndex(app.translations, "en")
         verifyNoWarnings()
     }
 
@@ -195,5 +197,46 @@ KqTestCase {
         keyClick(Qt.Key_Home)
         compare(list.currentIndex, 0)
         compare(step.device, app.devices.get(0))
+    }
+
+    // Two sensors of one model whose serial numbers differ only at their ends, in a row too narrow
+    // for the whole text (a window of eight at 1280x800, less the Wi-Fi list's battery picture): each row keeps the end of its serial
+    // number, shortening the status and the name instead, so the two can be told apart.
+    function test_serialEndsStayVisible_data() {
+        return [
+            { tag: "es, a window of eight", language: "es", width: 270, inUse: false },
+            { tag: "es, a window of eight, in use", language: "es", width: 316, inUse: true },
+            { tag: "en, narrower still", language: "en", width: 200, inUse: false },
+            { tag: "en, in use, narrower still", language: "en", width: 200, inUse: true }
+        ]
+    }
+
+    function test_serialEndsStayVisible(data) {
+        app.translations.currentIndex = Languages.languageIndex(app.translations, data.language)
+        var serials = ["1a2b3c4d5e6f7a81", "1a2b3c4d5e6f7a92"]
+        for (var i = 0; i < serials.length; ++i) {
+            var d = sensors.addWireless()
+            verify(sensors.set(d, "name", "QZ-W2"))
+            verify(sensors.set(d, "serialNumber", serials[i]))
+            verify(sensors.set(d, "initialized", true))
+        }
+        if (data.inUse)
+            steps.setHeldSerial(other.hardware, serials[0])
+        var step = createTemporaryObject(stepComponent, testCase, { "range": range, "width": data.width })
+        verify(step)
+        var list = Steps.findOne(step, "listDevices")
+        var shown = []
+        for (var r = 0; r < serials.length; ++r) {
+            tryVerify(function() { return list.itemAtIndex(r) !== null }, 2000)
+            var label = Steps.findOne(list.itemAtIndex(r), "rowText")
+            waitForRendering(label)
+            // the text itself is short enough: the label's own elision, which would cut the end, is not used
+            verify(!label.truncated, label.text)
+            verify(label.contentWidth <= label.width + 0.5, label.text)
+            var end = serials[r].slice(-4)
+            verify(label.text.indexOf(end) >= 0, label.text + " keeps " + end)
+            shown.push(label.text)
+        }
+        verify(shown[0] !== shown[1], shown.join(" | "))
     }
 }

@@ -88,3 +88,36 @@ function unreachable(root, width, height) {
     walk(root)
     return found
 }
+
+// Whether a text shows all of itself in its box: not elided, and no line wider than the box.
+function textWhole(item) {
+    return !item.truncated && item.contentWidth <= item.width + 0.5
+}
+
+// The faults of every shown text and control under panel in a window of width x height under root:
+// each must be whole (a control at least as wide as it asks for, a text not cut) and reachable.
+function notWhole(panel, root, width, height) {
+    var found = []
+    function walk(item) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var child = item.children[i]
+            if (!child.visible || child.opacity === 0 || child.width <= 0 || child.height <= 0
+                    || Fits.overlaysItsView(child))
+                continue
+            var control = Fits.isControl(child)
+            var text = Fits.isText(child) && child.text !== ""
+            if (control && child.width + 0.5 < child.implicitWidth)
+                found.push(describe(child) + " is " + Math.round(child.width) + " px of " + Math.round(child.implicitWidth))
+            if (text && !textWhole(child))
+                found.push(describe(child) + " shows " + Math.round(child.width) + " px of " + Math.round(child.contentWidth))
+            if ((control && child.enabled) || text) {
+                var why = whyUnreachable(child, root, width, height)
+                if (why !== "")
+                    found.push(describe(child) + " " + why)
+            }
+            walk(child)
+        }
+    }
+    walk(panel)
+    return found
+}

@@ -5,6 +5,7 @@ import QtTest 1.2
 import Kavri 1.0
 import KavriTest 1.0
 import KavriTest.Catalog 1.0
+import KavriTest.Devices 1.0
 import KavriTest.TargetView 1.0
 import "../imports/KavriTest/languages.js" as Languages
 import "../imports/KavriTest/ranges.js" as Ranges
@@ -32,6 +33,9 @@ KqTestCase {
     CatalogFixture {
         id: catalog
     }
+    DeviceFixture {
+        id: sensors
+    }
 
     function initTestCase() {
         compare(windowComponent.status, Component.Ready, windowComponent.errorString())
@@ -50,7 +54,9 @@ KqTestCase {
             fixture.abortCorrection(range)
         Ranges.setRangeCount(testCase, 1)
         catalog.clear(app.storage)
+        sensors.clear()
         app.mode = 0
+        app.diagnosticMode = false
         app.style.font = startFont
         app.translations.currentIndex = Languages.languageIndex(app.translations, "en")
         wait(20)
@@ -275,6 +281,54 @@ KqTestCase {
             for (var f = 0; f < own.length; ++f)
                 faults.push("window " + (t + 1) + ": " + own[f])
         }
+        verify(faults.length === 0, faults.join("\n"))
+    }
+
+    function test_diagnosticsPanel_data() {
+        var sizes = [
+            { name: "24 pt", points: 24, width: 1280, height: 800 },
+            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080 }
+        ]
+        var rows = []
+        var languages = ["en", "ru"]
+        for (var l = 0; l < languages.length; ++l) {
+            for (var s = 0; s < sizes.length; ++s) {
+                rows.push({ tag: sizes[s].name + " " + sizes[s].width + "x" + sizes[s].height + " " + languages[l],
+                            language: languages[l], points: sizes[s].points, width: sizes[s].width,
+                            height: sizes[s].height })
+            }
+        }
+        return rows
+    }
+
+    // The About page with its diagnostics panel and a wireless sensor: every value and button of the
+    // sensor's card and every log entry is shown whole and can be scrolled to. (At 24 points the
+    // page scrolled sideways only as far as its left column: the card's values showed their first
+    // letters, the buttons after "Device Settings" a "W", the log "Applicatio".)
+    function test_diagnosticsPanel(data) {
+        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
+        Ranges.setRangeCount(testCase, 1)
+        setPointSize(data.points)
+        var sensor = sensors.addWireless()
+        var values = { name: "KAVRI QZ-W2", serialNumber: "1a2b3c4d5e6f7a8b", hardwareVersion: 3, firmwareStubVersion: 2,
+                       firmwareVersion: 41, firmwareWiFiVersion: 7, initialized: true }
+        for (var key in values)
+            verify(sensors.set(sensor, key, values[key]), key)
+        app.mode = 2
+        app.diagnosticMode = true
+        openMainWindow(data)
+        var panel = findChild(mainWindow.contentItem, "diagnosticsPanel")
+        verify(panel)
+        var card = findChild(panel, "infoViewQZW")
+        verify(card, "the wireless sensor's card")
+        compare(findChild(card, "serialValue").text, "1a2b3c4d5e6f7a8b")
+        verify(findChild(card, "deviceSettingsButton").visible)
+        tryVerify(function() { return findChild(panel, "messageLabel") !== null }, 2000, "a log entry")
+        wait(50)
+        waitForRendering(mainWindow.contentItem)
+        var root = mainWindow.contentItem.parent
+        var faults = Reach.notWhole(panel, root, data.width, data.height)
         verify(faults.length === 0, faults.join("\n"))
     }
 }

@@ -69,8 +69,12 @@ KqTestCase {
 
         var stack = findChild(w.contentItem, "stack")
         tryVerify(function() { return Find.findOne(stack.currentItem, "newPracticeLabel") !== null })
-        compare(Find.findOne(stack.currentItem, "newPracticeLabel").text, data.newPractice)
-        compare(Find.findOne(stack.currentItem, "catalogLabel").text, data.catalog)
+        // the word joiners that keep a Japanese phrase on one line are not seen
+        function seen(text) {
+            return text.replace(/\u2060/g, "")
+        }
+        compare(seen(Find.findOne(stack.currentItem, "newPracticeLabel").text), data.newPractice)
+        compare(seen(Find.findOne(stack.currentItem, "catalogLabel").text), data.catalog)
         verify(Find.findText(stack.currentItem, data.home) !== null, data.home)
 
         app.mode = 1

@@ -208,9 +208,10 @@ KqTestCase {
         verify(text.contentWidth <= text.width + 0.5, "\"" + text.text + "\" needs " + Math.ceil(text.contentWidth)
                + " px and has " + Math.floor(text.width))
         var battery = null
-        for (var i = 0; i < text.parent.children.length; ++i) {
-            if (text.parent.children[i] !== text && text.parent.children[i].device !== undefined)
-                battery = text.parent.children[i]
+        var items = row.contentItem.children
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].device !== undefined)
+                battery = items[i]
         }
         verify(battery && battery.visible, "the battery picture is shown")
         var batteryBox = battery.mapToItem(cell, 0, 0, battery.width, battery.height)

@@ -13,8 +13,8 @@ Popup {
     property real maximumTextWidth: parent ? parent.width / 2 : 0
     property real maximumTextHeight: parent ? parent.height / 2 : 0
     property bool buttonClicked: false
-    // Where accepting cannot be undone (quitting with unsaved shots), Return answers with the
-    // reject button instead.
+    // Where accepting cannot be undone (quitting with unsaved shots), the key that presses the
+    // focused button answers with the reject button instead.
     property bool rejectFocused: false
 
     signal accepted()
@@ -28,7 +28,7 @@ Popup {
 
     onAboutToShow: buttonClicked = false
     // A popup reopened after a mouse answer finds no focus left in the window to inherit; the
-    // accept (or, where asked, the reject) button takes it, so that Return and Escape answer every
+    // accept (or, where asked, the reject) button takes it, so that the keyboard answers every
     // opening.
     onOpened: (rejectFocused ? rejectButton : acceptButton).forceActiveFocus()
     onClosed: {

@@ -109,10 +109,10 @@ KqTestCase {
         compare(w.visible, true)
         compare(app.storage.unsavedShots().length, 2)
 
-        // Return, the key that answers the quit question, does not drop them either.
+        // The key that presses the focused button does not drop them either.
         w.close()
         tryCompare(p, "opened", true)
-        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Space)
         tryCompare(p, "visible", false)
         compare(w.visible, true)
         compare(app.storage.unsavedShots().length, 2)

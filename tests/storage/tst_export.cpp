@@ -97,11 +97,14 @@ private slots:
         QVERIFY(storage->exportSessions(chosen, QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("coach")))));
         const QString target = m_dir.filePath(QStringLiteral("coach") + kExtension);
         QCOMPARE(storage->jobPath(), target);
-        QCOMPARE(storage->jobTotal(), 3);
-        // a tick per session, plus update, create, move and cleanup
+        // a session and each of its traces once per phase: loaded, copied, let go; the first
+        // session is loaded already
+        const int total = 1 + 2 + 1 + 3 * 3 + 1 + 3 * 1;
+        QCOMPARE(storage->jobTotal(), total);
+        // a tick per small session, plus update, create, move and cleanup
         QCOMPARE(runJob(*storage), 3 + 4);
         QCOMPARE(done.last().at(0).toInt(), 0);
-        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), 3);
+        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), total);
         QCOMPARE(confirms.count(), 0);
         QVERIFY(temp.leftovers().isEmpty());
 
@@ -267,7 +270,8 @@ private slots:
         if (failure == QLatin1String("cancel")) {
             for (int i = 0; i < 3; ++i)
                 tick(*storage);
-            QCOMPARE(storage->jobDone(), 1);
+            // Anna's session (two traces, loaded already) is in the file
+            QCOMPARE(storage->jobDone(), 3);
             storage->jobCancel();
         } else {
             QVERIFY(runJob(*storage) < 10);

@@ -97,6 +97,12 @@ bool Storage::_jobStageExportCreateTemp()
         m_jobTempFile->close();
         ok = _jobCreateStorage(QStringLiteral("kavri-export-"));
     }
+    if (ok) {
+        // The file is thrown away unless the export completes, and it reaches the target through a
+        // save file, which syncs it there: its own steps need not wait for the disk.
+        QSqlQuery sync(m_jobStorage->database());
+        sync.exec(QStringLiteral("PRAGMA synchronous=OFF;"));
+    }
     if (!ok) {
         _jobDropStorageAndFile();
         update_jobErrors(m_jobErrors + 1);
@@ -168,22 +174,6 @@ bool Storage::_exportStep()
         return true;
     }
 
-    if (m_exportCopy.copy.rowId != 0) {
-        const int before = m_exportCopy.copy.nextTrace;
-        const CopyStep step = file->_copyStep(m_exportCopy.copy, kStepWork);
-        if (step == CopyStep::Failed || step == CopyStep::Lost)
-            return _exportFailed();
-        _exportProgress(
-            step == CopyStep::Done ? session->segments()->count() - before : m_exportCopy.copy.nextTrace - before);
-        if (step == CopyStep::Done) {
-            if (m_exportCopy.loadedHere)
-                m_exportCopy.releasing = true;
-            else
-                _exportSessionDone();
-        }
-        return true;
-    }
-
     if (m_exportCopy.loading) {
         const int before = session->segments()->count();
         bool loaded = false;
@@ -193,14 +183,41 @@ bool Storage::_exportStep()
         if (!loaded)
             return true;
         m_exportCopy.loading = false;
+        // A small session is written and let go within this step, a larger one begins its copy.
+        if (copywork::copySteps(*session) <= 1) {
+            if (!file->writeSession(session))
+                return _exportFailed();
+            _exportSessionDone();
+            return true;
+        }
+        return file->_copyBegin(*session, m_exportCopy.copy) || _exportFailed();
     }
 
-    // Loaded: a small session is written and let go within this step, a larger one begins its copy.
-    if (copywork::copySteps(*session) > 1)
-        return file->_copyBegin(*session, m_exportCopy.copy) || _exportFailed();
-    if (!file->writeSession(session))
+    if (m_exportCopy.copy.rowId == 0) {
+        // Loaded before the export: written at once when small, else its copy begins with its
+        // first step.
+        if (copywork::copySteps(*session) <= 1) {
+            if (!file->writeSession(session))
+                return _exportFailed();
+            _exportSessionDone();
+            return true;
+        }
+        if (!file->_copyBegin(*session, m_exportCopy.copy))
+            return _exportFailed();
+    }
+
+    const int before = m_exportCopy.copy.nextTrace;
+    const CopyStep step = file->_copyStep(m_exportCopy.copy, kStepWork);
+    if (step == CopyStep::Failed || step == CopyStep::Lost)
         return _exportFailed();
-    _exportSessionDone();
+    _exportProgress(
+        step == CopyStep::Done ? session->segments()->count() - before : m_exportCopy.copy.nextTrace - before);
+    if (step == CopyStep::Done) {
+        if (m_exportCopy.loadedHere)
+            m_exportCopy.releasing = true;
+        else
+            _exportSessionDone();
+    }
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <QUuid>
 
 #include <algorithm>
 

@@ -3,11 +3,12 @@
 // sessions (shooters and session rows only). Opening is compared with its floor: reading every column of every session
 // row of the same file with one query and building no objects. Then loading one long session (1,000, 3,000 and
 // 10,000 shots, ten to a serie) that the storage itself wrote, and last importing an export file of one session of
-// 1,000, 3,000 and 10,000 shots: the whole import and its longest job step.
+// 1,000, 3,000 and 10,000 shots: the whole import and its longest job step, and exporting such a session
+// likewise.
 //
 // Run by hand: ./bench_storage [repetitions] [folder for the files] [open|import]
-// ("open" skips the saving timings, for profiling the opening alone; "import" runs the import of
-// long sessions alone).
+// ("open" skips the saving timings, for profiling the opening alone; "import" runs the import and
+// the export of long sessions alone).
 
 #include "longsession.h"
 #include "records/session.h"
@@ -241,6 +242,63 @@ void importCase(QTextStream& out, const QString& folder, int repetitions)
     qputenv("XDG_DATA_HOME", previousData);
 }
 
+// The export as the program runs it: a long session of the catalogue, not loaded, written into an
+// export file, the job's steps one after the other as in importCase. Prints the whole export's
+// time and its longest step.
+void exportCase(QTextStream& out, const QString& folder, int repetitions)
+{
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+    for (int shots : { 1000, 3000, 10000 }) {
+        const QString source = QDir(folder).filePath(QStringLiteral("export-%1.dat").arg(shots));
+        if (!buildImportFile(source, shots)) {
+            out << "cannot build the session to export\n";
+            continue;
+        }
+        std::vector<double> totals;
+        std::vector<double> longest;
+        QString longestStage;
+        int steps = 0;
+        for (int r = 0; r < repetitions; ++r) {
+            const QString target = QDir(folder).filePath(QStringLiteral("export-%1-%2.kavri-quorix").arg(shots).arg(r));
+            Storage storage;
+            if (!storage.createConnection(source, connectionName()) || storage.sessions()->count() != 1
+                || !storage.exportSessions({ storage.sessions()->at(0) }, QUrl::fromLocalFile(target)))
+                out << "export failed\n";
+            double total = 0;
+            double worst = 0;
+            steps = 0;
+            while (storage.jobInProgress()) {
+                const QString stage = storage.jobStageName();
+                QElapsedTimer t;
+                t.start();
+                QMetaObject::invokeMethod(&storage, "_jobTimer", Qt::DirectConnection);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                total += ms;
+                if (ms > worst) {
+                    worst = ms;
+                    longestStage = stage;
+                }
+                ++steps;
+            }
+            Storage exported;
+            if (!exported.createConnection(target, connectionName()) || exported.sessions()->count() != 1)
+                out << "export lost the session\n";
+            totals.push_back(total);
+            longest.push_back(worst);
+        }
+        out << QStringLiteral("export session of %1 shots: %2 ms\n").arg(shots).arg(median(totals), 0, 'f', 1);
+        out << QStringLiteral("export session of %1 shots: longest step %2 ms (%3 steps; the longest of the last "
+                              "run in %4)\n")
+                   .arg(shots)
+                   .arg(median(longest), 0, 'f', 1)
+                   .arg(steps)
+                   .arg(longestStage);
+    }
+    qputenv("XDG_DATA_HOME", previousData);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -259,6 +317,7 @@ int main(int argc, char** argv)
     const bool openOnly = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("open");
     if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("import")) {
         importCase(out, dir.path(), repetitions);
+        exportCase(out, dir.path(), repetitions);
         return 0;
     }
 
@@ -514,7 +573,9 @@ int main(int argc, char** argv)
         out << QStringLiteral("load session of %1 shots: %2 ms\n").arg(shots).arg(ms, 0, 'f', 1);
     }
 
-    if (!openOnly)
+    if (!openOnly) {
         importCase(out, dir.path(), std::min(repetitions, 3));
+        exportCase(out, dir.path(), std::min(repetitions, 3));
+    }
     return 0;
 }

@@ -62,6 +62,9 @@ public:
     QDateTime dateTime() const;
     ushort offset() const { return ushort(m_offset); }
     double phase() const { return m_phase; }
+    // A measured phase lies within 0 to 1 (NaN is no phase); a stored or read value outside makes
+    // the breach infinite or undefined, so the file that holds it is refused as damaged.
+    static bool isMeasuredPhase(double phase) { return phase >= 0.0 && phase <= 1.0; }
     double angle() const { return m_angle; }
     int serieIndex() const;
     int indexInSerie() const;

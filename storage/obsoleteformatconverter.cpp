@@ -184,7 +184,7 @@ Session* ObsoleteFormatConverter::convert(Storage* storage)
                 = shot.value(QLatin1String("attributes")).toObject().value(QLatin1String("_microphone_phase"));
             if (phaseValue.isDouble()) {
                 phase = phaseValue.toDouble();
-                if (!(phase >= 0.0 && phase <= 1.0))
+                if (!Shot::isMeasuredPhase(phase))
                     return nullptr;
             }
             if (!trace->appendShot(ushort(quint32(serie) & 0xFFFF), int(offset), missed.toBool(), phase))

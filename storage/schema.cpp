@@ -157,17 +157,16 @@ namespace {
         return true;
     }
 
-    // A damaged file must reach the user as it was, to repair or to send in; writing to it could
-    // spread the damage. quick_check reads every page of the tables without the costlier index checks.
-    bool intact(QSqlDatabase& db)
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA quick_check;")) || !q.next())
-            return false;
-        return q.value(0).toString() == QLatin1String("ok") && !q.next();
-    }
-
 } // namespace
+
+bool intact(QSqlDatabase db)
+{
+    // quick_check reads every page of the tables without the costlier index checks.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check;")) || !q.next())
+        return false;
+    return q.value(0).toString() == QLatin1String("ok") && !q.next();
+}
 
 Result init(QSqlDatabase db)
 {

@@ -19,4 +19,8 @@ enum class Result {
 // in one transaction after an integrity check, so that a file that cannot be opened is never changed.
 Result init(QSqlDatabase db);
 
+// Whether every page of the file's tables reads back sound (SQLite's quick check). A damaged file
+// must reach the user as it was, to repair or to send in; writing to it could spread the damage.
+bool intact(QSqlDatabase db);
+
 } // namespace schema

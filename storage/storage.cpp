@@ -97,7 +97,9 @@ bool Storage::createConnection(const QString& fileName, const QString& connectio
         }
     }
 
-    if (initSchema() && _dropUnfinishedCopies() && initShooters() && initSessions()) {
+    if (initSchema() && initShooters() && initSessions()) {
+        // Only an open that succeeded writes: a failed one must leave the file as it was.
+        _dropUnfinishedCopies();
         set_state(opened);
         return true;
     }

@@ -347,30 +347,80 @@ private:
     // A session too large for one step is copied over several (see storage_import.cpp).
     bool _importCopyStart(Session* session);
     bool _importCopyStep();
-    // Drops a copy under way and counts the file as failed.
-    bool _importCopyFailed();
+    // Drops a copy under way and counts the file as failed; lost: the copy's session row was taken
+    // away by another program on the same file, which the message says.
+    bool _importCopyFailed(bool lost = false);
     // Saves the import's shooter and ends the copy of one session: the source is unloaded and the
     // list reloaded.
     void _importCopyDone(Session* session);
     // Removes the rows of a copy under way (a cancel or a failure); true when nothing is left.
     bool _importCopyDrop();
-    // Removes what a copy cut short by a killed program left in the file; called on opening, a
-    // failure is a database failure.
-    bool _dropUnfinishedCopies();
+    // Removes what a copy cut short by a killed program left in the file: the rows under a
+    // stand-in uuid and traces whose session row is gone, with their shots. Called once an open has
+    // succeeded; a failure leaves them for the next open.
+    void _dropUnfinishedCopies();
     // Reads the next piece of the session being imported, and starts its copy once it is whole.
     bool _importLoadStep();
     // Lets the next piece of a copied source session go.
     bool _importReleaseStep();
+
+    // A session copied into this storage over several steps (an import into the main storage, an
+    // export into the export file). Until the last step its session row carries a stand-in uuid;
+    // the last step gives it the session's own uuid and its shooter.
+    struct SteppedCopy {
+        QPointer<Session> source;
+        qint64 rowId = 0; // its session row, 0 when none
+        QString standIn;
+        int nextTrace = 0;
+        QVector<qint64> traceIds; // the trace rows that committed steps wrote
+    };
+    enum class CopyStep { More, Done, Failed, Lost };
+    // Inserts the stand-in session row of a copy of session.
+    bool _copyBegin(Session& session, SteppedCopy& copy);
+    // Writes the next traces of the copy, up to workBudget; the last step finishes the session row.
+    // Lost: the stand-in row is gone (another program opened the file and took it for a killed
+    // copy's), and nothing was written.
+    CopyStep _copyStep(SteppedCopy& copy, int workBudget);
+    // Removes what the copy's committed steps wrote; true when nothing is left.
+    bool _copyDrop(SteppedCopy& copy);
+
     struct ImportCopy {
         QPointer<Session> source;
         bool loading = false; // the source is still being read from the file
-        qint64 rowId = 0; // its session row, under a stand-in uuid until the last step
-        int nextTrace = 0;
+        SteppedCopy copy; // under way while copy.rowId is not 0
         int steps = 0; // steps still counted in jobTotal
         // A large source session, copied, being let go a piece at a time.
         QPointer<Session> releasing;
     };
     ImportCopy m_importCopy;
+
+    // The export of one session over several steps: loaded from this storage in pieces (when it
+    // was not loaded), copied into the export file in steps, and let go again in steps. The
+    // progress counts traces, so that it moves at every step: each session is worth one and each
+    // of its traces one per phase it passes, all counted when the export starts.
+    struct ExportCopy {
+        QPointer<Session> session;
+        bool loadedHere = false; // loaded by the export, so let go again afterwards
+        bool loading = false;
+        SteppedCopy copy; // under way while copy.rowId is not 0
+        bool releasing = false;
+        int traces = 0; // traces loaded, copied and let go so far
+        int base = 0; // jobDone when the session began
+        int units = 0; // its part of jobTotal
+    };
+    ExportCopy m_exportCopy;
+    // The part of jobTotal of each session still in jobSessions, in the same order.
+    QVector<int> m_exportUnits;
+    // The part of jobTotal that exporting the session takes.
+    int _exportUnits(Session* session);
+    bool _exportStep();
+    void _exportProgress(int traces);
+    // Ends the export of the current session: leaves it loaded or unloaded as the export found it.
+    void _exportSessionDone();
+    // A failure: the session is left as it was found and the job ends with the error counted.
+    bool _exportFailed();
+    // Leaves the session under way as the export found it (a failure, a cancel).
+    void _exportAbandon();
     // A load in pieces under way: its session, its traces' row ids and the next one to read.
     struct PieceFetch {
         QPointer<Session> session;

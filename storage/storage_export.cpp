@@ -1,10 +1,13 @@
 #include "storage/storage.h"
 
 #include "records/session.h"
+#include "records/trace.h"
+#include "storage/copywork.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -12,8 +15,18 @@
 // chosen path only when every session is in it. The path is replaced atomically (a save file in
 // the target's own directory, renamed over the target), so the user's existing file stays intact
 // until the new one is complete, wherever the jobs' folder lives.
+//
+// A long session is exported over several steps as the import copies one (storage_copy.cpp): it is
+// loaded in pieces, written into the export file in steps, and let go in steps when the export
+// loaded it; a small one passes all three within one step.
+
+using copywork::kReleaseWork;
+using copywork::kShotWork;
+using copywork::kStepWork;
 
 namespace {
+
+const char* const kCountTraces = "SELECT count(*) FROM traces WHERE session_id=?;";
 
 constexpr qint64 kCopyChunk = 4096; // bytes
 
@@ -63,7 +76,13 @@ bool Storage::exportSessions(QList<Session*> sessions, const QUrl& url)
     update_jobPath(target.toLocalFile());
     m_jobSessions->clear();
     m_jobSessions->append(sessions);
-    update_jobTotal(sessions.size());
+    m_exportUnits.clear();
+    int total = 0;
+    for (Session* session : qAsConst(sessions)) {
+        m_exportUnits.append(_exportUnits(session));
+        total += m_exportUnits.last();
+    }
+    update_jobTotal(total);
     update_jobInProgress(true);
     update_jobExportInProgress(true);
     m_jobTimer->start();
@@ -78,6 +97,12 @@ bool Storage::_jobStageExportCreateTemp()
         m_jobTempFile->close();
         ok = _jobCreateStorage(QStringLiteral("kavri-export-"));
     }
+    if (ok) {
+        // The file is thrown away unless the export completes, and it reaches the target through a
+        // save file, which syncs it there: its own steps need not wait for the disk.
+        QSqlQuery sync(m_jobStorage->database());
+        sync.exec(QStringLiteral("PRAGMA synchronous=OFF;"));
+    }
     if (!ok) {
         _jobDropStorageAndFile();
         update_jobErrors(m_jobErrors + 1);
@@ -88,35 +113,150 @@ bool Storage::_jobStageExportCreateTemp()
     return true;
 }
 
+int Storage::_exportUnits(Session* session)
+{
+    if (!session->requiresFetchMore())
+        return 1 + session->segments()->count();
+    // Loaded, copied and let go: three times each trace. A count that fails only makes the
+    // progress less even.
+    int traces = 0;
+    if (QSqlQuery* count = _preparedStatement(kCountTraces)) {
+        count->bindValue(0, qint64(session->storageId()));
+        if (count->exec() && count->next())
+            traces = count->value(0).toInt();
+        count->finish();
+    }
+    return 1 + 3 * traces;
+}
+
+void Storage::_exportProgress(int traces)
+{
+    m_exportCopy.traces += traces;
+    // The session's last unit comes with its end, should the traces be more than were counted.
+    update_jobDone(m_exportCopy.base + std::min(m_exportCopy.traces, m_exportCopy.units - 1));
+}
+
 bool Storage::_jobStageExportCopySession()
 {
-    if (m_jobSessions->isEmpty()) {
-        set_jobStage(JobExportCopyFromTemp);
+    if (!m_exportCopy.session) {
+        if (m_jobSessions->isEmpty()) {
+            set_jobStage(JobExportCopyFromTemp);
+            return true;
+        }
+        Session* session = m_jobSessions->at(0);
+        m_jobSessions->remove(0);
+        const int units = m_exportUnits.isEmpty() ? 1 : m_exportUnits.takeFirst();
+        m_exportCopy = ExportCopy();
+        if (!session || !m_jobStorage)
+            return _exportFailed();
+        m_exportCopy.session = session;
+        m_exportCopy.loadedHere = session->requiresFetchMore();
+        m_exportCopy.loading = m_exportCopy.loadedHere;
+        m_exportCopy.base = m_jobDone;
+        m_exportCopy.units = units;
+    }
+    return _exportStep();
+}
+
+bool Storage::_exportStep()
+{
+    Session* session = m_exportCopy.session.data();
+    Storage* file = m_jobStorage.data();
+    if (!session || !file)
+        return _exportFailed();
+
+    if (m_exportCopy.releasing) {
+        const int before = session->segments()->count();
+        const bool done = session->releaseLastTraces(kReleaseWork, kShotWork);
+        _exportProgress(before - session->segments()->count());
+        if (done)
+            _exportSessionDone();
         return true;
     }
-    Session* session = m_jobSessions->at(0);
-    m_jobSessions->remove(0);
 
-    bool ok = session != nullptr && m_jobStorage;
-    bool loadedHere = false;
-    if (ok && session->requiresFetchMore()) {
-        ok = sessionFetchMore(session);
-        loadedHere = ok;
+    if (m_exportCopy.loading) {
+        const int before = session->segments()->count();
+        bool loaded = false;
+        if (!sessionFetchPiece(session, kStepWork, loaded))
+            return _exportFailed();
+        _exportProgress(session->segments()->count() - before);
+        if (!loaded)
+            return true;
+        m_exportCopy.loading = false;
+        // A small session is written and let go within this step, a larger one begins its copy.
+        if (copywork::copySteps(*session) <= 1) {
+            if (!file->writeSession(session))
+                return _exportFailed();
+            _exportSessionDone();
+            return true;
+        }
+        return file->_copyBegin(*session, m_exportCopy.copy) || _exportFailed();
     }
-    ok = ok && m_jobStorage->writeSession(session);
+
+    if (m_exportCopy.copy.rowId == 0) {
+        // Loaded before the export: written at once when small, else its copy begins with its
+        // first step.
+        if (copywork::copySteps(*session) <= 1) {
+            if (!file->writeSession(session))
+                return _exportFailed();
+            _exportSessionDone();
+            return true;
+        }
+        if (!file->_copyBegin(*session, m_exportCopy.copy))
+            return _exportFailed();
+    }
+
+    const int before = m_exportCopy.copy.nextTrace;
+    const CopyStep step = file->_copyStep(m_exportCopy.copy, kStepWork);
+    if (step == CopyStep::Failed || step == CopyStep::Lost)
+        return _exportFailed();
+    _exportProgress(
+        step == CopyStep::Done ? session->segments()->count() - before : m_exportCopy.copy.nextTrace - before);
+    if (step == CopyStep::Done) {
+        if (m_exportCopy.loadedHere)
+            m_exportCopy.releasing = true;
+        else
+            _exportSessionDone();
+    }
+    return true;
+}
+
+void Storage::_exportSessionDone()
+{
+    Session* session = m_exportCopy.session.data();
     // The export leaves the catalogue's sessions loaded or unloaded as it found them.
-    if (loadedHere)
+    if (session && m_exportCopy.loadedHere)
         session->unload();
-
-    if (!ok) {
-        update_jobErrors(m_jobErrors + 1);
-        set_jobStage(JobExportCleanup);
-        return false;
-    }
-    update_jobDone(m_jobDone + 1);
+    update_jobDone(m_exportCopy.base + m_exportCopy.units);
+    m_exportCopy = ExportCopy();
     if (m_jobSessions->isEmpty())
         set_jobStage(JobExportCopyFromTemp);
-    return true;
+}
+
+void Storage::_exportAbandon()
+{
+    Session* session = m_exportCopy.session.data();
+    if (session && m_exportCopy.loadedHere) {
+        // Cut short while loading, the session holds part of its traces and still counts as not
+        // loaded: they go without a save, which would write the part as the whole.
+        if (session->requiresFetchMore()) {
+            session->_cleanup();
+            if (m_pieceFetch.session == session)
+                m_pieceFetch = PieceFetch();
+        } else {
+            session->unload();
+        }
+    }
+    m_exportCopy = ExportCopy();
+    m_exportUnits.clear();
+}
+
+bool Storage::_exportFailed()
+{
+    _exportAbandon();
+    update_jobErrors(m_jobErrors + 1);
+    set_jobStage(JobExportCleanup);
+    return false;
 }
 
 bool Storage::_jobStageExportCopyFromTemp()
@@ -142,6 +282,7 @@ bool Storage::_jobStageExportCopyFromTemp()
 bool Storage::_jobStageExportCleanup()
 {
     m_jobSessions->clear();
+    m_exportUnits.clear();
     _jobDropStorageAndFile();
     set_jobStage(JobStart);
     return false;

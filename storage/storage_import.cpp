@@ -3,12 +3,12 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/trace.h"
+#include "storage/copywork.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -16,86 +16,13 @@
 // older) as a secondary storage, so the user's file is only ever read.
 //
 // A session is copied within one tick when it is small. A larger one would hold the window for as
-// long as its rows take to write, so its rows go in over several ticks, each in a transaction of
-// its own, and the shooting windows' writes go on between them. Until the last step its session
-// row carries a stand-in uuid that no session has (it begins with kUnfinished); the last step
-// writes the shooter, when it is new, and gives the row the session's own uuid. A program killed
-// on the way leaves only rows under the stand-in, which the next open removes. The source session
-// it read is then let go over several ticks too: its thousands of objects take as long to delete
-// as the copy's steps took to write.
+// long as its rows take to write, so it goes in over several ticks (storage_copy.cpp). The source
+// session it read is then let go over several ticks too: its thousands of objects take as long to
+// delete as the copy's steps took to write.
 
-namespace {
-
-const QChar kUnfinished = QLatin1Char('*');
-const char* const kHasUnfinished = "SELECT 1 FROM sessions WHERE substr(uuid, 1, 1)='*' LIMIT 1;";
-const char* const kDropUnfinishedShots
-    = "DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE session_id IN (SELECT session_id "
-      "FROM sessions WHERE substr(uuid, 1, 1)='*'));";
-const char* const kDropUnfinishedTraces
-    = "DELETE FROM traces WHERE session_id IN (SELECT session_id FROM sessions WHERE substr(uuid, 1, 1)='*');";
-const char* const kDropUnfinishedSessions = "DELETE FROM sessions WHERE substr(uuid, 1, 1)='*';";
-const char* const kDropCopyShots
-    = "DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE session_id=?);";
-const char* const kDropCopyTraces = "DELETE FROM traces WHERE session_id=?;";
-const char* const kDropCopySession = "DELETE FROM sessions WHERE session_id=?;";
-const char* const kFinishCopy = "UPDATE sessions SET uuid=?, person_id=? WHERE session_id=?;";
-
-// The work of one step, in samples; a shot's row and values count as many samples. A step of
-// this size (80 traces of 2 s at 100 Hz) takes about 10 ms on a desktop machine of today, most of
-// it packing the samples, and leaves the window the rest of its frame.
-constexpr int kStepWork = 16000;
-constexpr int kShotWork = 40;
-// Letting a trace go costs far less than writing it: a step lets go four steps' copy.
-constexpr int kReleaseWork = 4 * kStepWork;
-
-int traceWork(const Trace* trace)
-{
-    return trace ? trace->samples().size() + kShotWork * trace->shots()->count() : 0;
-}
-
-// The steps that copying the session's traces takes, as _importCopyStep cuts them.
-int copySteps(const Session& session)
-{
-    QQmlObjectListModel<Trace>* segments = session.segments();
-    int steps = 0;
-    int work = 0;
-    for (int i = 0; i < segments->count(); ++i) {
-        const int w = traceWork(segments->at(i));
-        if (steps == 0 || (work > 0 && work + w > kStepWork)) {
-            ++steps;
-            work = 0;
-        }
-        work += w;
-    }
-    return steps;
-}
-
-// The steps that letting the copied session go takes, about: each step lets traces go until their
-// work reaches kReleaseWork.
-int releaseSteps(const Session& session)
-{
-    QQmlObjectListModel<Trace>* segments = session.segments();
-    qint64 work = 0;
-    for (int i = 0; i < segments->count(); ++i)
-        work += traceWork(segments->at(i));
-    return int(std::min<qint64>((work + kReleaseWork - 1) / kReleaseWork, segments->count()));
-}
-
-bool runAll(QSqlDatabase& db, std::initializer_list<const char*> statements, qint64 id = 0)
-{
-    for (const char* statement : statements) {
-        QSqlQuery q(db);
-        if (!q.prepare(QString::fromLatin1(statement)))
-            return false;
-        if (id != 0)
-            q.bindValue(0, id);
-        if (!q.exec())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+using copywork::kReleaseWork;
+using copywork::kShotWork;
+using copywork::kStepWork;
 
 bool Storage::importFile(QUrl url)
 {
@@ -164,7 +91,7 @@ bool Storage::_jobStageImportCopySession()
 {
     if (m_importCopy.releasing)
         return _importReleaseStep();
-    if (m_importCopy.rowId != 0)
+    if (m_importCopy.copy.rowId != 0)
         return _importCopyStep();
     if (m_importCopy.loading)
         return _importLoadStep();
@@ -199,7 +126,7 @@ bool Storage::_importLoadStep()
     if (!loaded)
         return true;
     m_importCopy.loading = false;
-    if (copySteps(*session) > 1)
+    if (copywork::copySteps(*session) > 1)
         return _importCopyStart(session) || _importCopyFailed();
     m_importCopy.source = nullptr;
     if (!writeSession(session))
@@ -208,12 +135,16 @@ bool Storage::_importLoadStep()
     return true;
 }
 
-bool Storage::_importCopyFailed()
+bool Storage::_importCopyFailed(bool lost)
 {
     _importCopyDrop();
     // The file's remaining steps count as done.
     update_jobDone(m_jobDone + 1 + m_jobSessions->count() + m_importCopy.steps);
     m_importCopy = ImportCopy();
+    if (lost)
+        return _importFailed(tr("File %1 was not imported: another program opened the database meanwhile and "
+                                "removed the part already copied.")
+                                 .arg(m_jobPath));
     return _importFailed(tr("File %1 is not a valid KAVRI document.").arg(m_jobPath));
 }
 
@@ -228,19 +159,10 @@ void Storage::_importCopyDone(Session* session)
 
 bool Storage::_importCopyStart(Session* session)
 {
-    QSqlDatabase db = database();
-    if (!db.transaction())
+    if (!_copyBegin(*session, m_importCopy.copy))
         return false;
-    const QString standIn = kUnfinished + QUuid::createUuid().toString(QUuid::WithoutBraces) + kUnfinished;
-    qint64 rowId = 0;
-    if (!_insertSessionRow(*session, standIn, 0, rowId) || !db.commit()) {
-        db.rollback();
-        return false;
-    }
     m_importCopy.source = session;
-    m_importCopy.rowId = rowId;
-    m_importCopy.nextTrace = 0;
-    m_importCopy.steps = copySteps(*session) + releaseSteps(*session);
+    m_importCopy.steps = copywork::copySteps(*session) + copywork::releaseSteps(*session);
     update_jobTotal(m_jobTotal + m_importCopy.steps);
     return true;
 }
@@ -250,56 +172,20 @@ bool Storage::_importCopyStep()
     Session* session = m_importCopy.source.data();
     if (!session)
         return _importCopyFailed();
-    QQmlObjectListModel<Trace>* segments = session->segments();
-    QSqlDatabase db = database();
-    if (!db.transaction())
+    switch (_copyStep(m_importCopy.copy, kStepWork)) {
+    case CopyStep::More:
+        --m_importCopy.steps;
+        update_jobDone(m_jobDone + 1);
+        return true;
+    case CopyStep::Done:
+        break;
+    case CopyStep::Failed:
         return _importCopyFailed();
-    int work = 0;
-    int next = m_importCopy.nextTrace;
-    for (; next < segments->count(); ++next) {
-        Trace* trace = segments->at(next);
-        const int w = traceWork(trace);
-        if (work > 0 && work + w > kStepWork)
-            break;
-        work += w;
-        if (trace && !_writeTraceRows(*trace, m_importCopy.rowId, true)) {
-            db.rollback();
-            return _importCopyFailed();
-        }
+    case CopyStep::Lost:
+        return _importCopyFailed(true);
     }
-
-    std::unique_ptr<Shooter> newShooter;
-    const bool last = next >= segments->count();
-    if (last) {
-        // The shooter is found here by name, or comes with this last step: a copy that never
-        // finishes leaves no shooter without sessions.
-        Shooter* source = session->shooter();
-        Shooter* shooter = source ? _copyShooter(source->name(), newShooter) : nullptr;
-        QSqlQuery* finish = _preparedStatement(kFinishCopy);
-        bool ok = shooter && finish && writeShooter(shooter) && shooter->storageId() != 0;
-        if (ok) {
-            finish->bindValue(0, session->uuid());
-            finish->bindValue(1, qint64(shooter->storageId()));
-            finish->bindValue(2, m_importCopy.rowId);
-            ok = finish->exec();
-        }
-        if (!ok) {
-            db.rollback();
-            return _importCopyFailed();
-        }
-    }
-    if (!db.commit()) {
-        db.rollback();
-        return _importCopyFailed();
-    }
-    m_importCopy.nextTrace = next;
     --m_importCopy.steps;
     update_jobDone(m_jobDone + 1);
-    if (!last)
-        return true;
-
-    if (newShooter)
-        m_shooters->append(newShooter.release());
     // The copy is listed now; its source is let go in the next steps.
     const int releaseSteps = m_importCopy.steps;
     m_importCopy = ImportCopy();
@@ -330,41 +216,7 @@ bool Storage::_importReleaseStep()
 
 bool Storage::_importCopyDrop()
 {
-    if (m_importCopy.rowId == 0)
-        return true;
-    const qint64 rowId = m_importCopy.rowId;
-    m_importCopy.rowId = 0;
-    QSqlDatabase db = database();
-    if (db.transaction()) {
-        if (runAll(db, { kDropCopyShots, kDropCopyTraces, kDropCopySession }, rowId) && db.commit())
-            return true;
-        db.rollback();
-    }
-    qCWarning(lcStorage) << "the rows of an import cut short stay in the file until it is opened again";
-    return false;
-}
-
-bool Storage::_dropUnfinishedCopies()
-{
-    QSqlDatabase db = database();
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QString::fromLatin1(kHasUnfinished))) {
-            set_state(errorDatabaseFailure);
-            return false;
-        }
-        // Nothing to remove: the file is not written, as a failed or damaged open must leave it.
-        if (!q.next())
-            return true;
-    }
-    if (db.transaction()) {
-        if (runAll(db, { kDropUnfinishedShots, kDropUnfinishedTraces, kDropUnfinishedSessions }) && db.commit())
-            return true;
-        db.rollback();
-    }
-    set_state(errorDatabaseFailure);
-    return false;
+    return _copyDrop(m_importCopy.copy);
 }
 
 bool Storage::_jobStageImportCleanup()

@@ -48,6 +48,7 @@ void Storage::_jobTearDown()
     m_jobShooters->clear();
     _importCopyDrop();
     m_importCopy = ImportCopy();
+    _exportAbandon();
     // The secondary storage writes into the temporary file while it closes, so it goes first.
     delete m_jobStorage.data();
     delete m_jobTempFile.data();
@@ -332,6 +333,7 @@ void Storage::jobCancel()
     // A session copied in part takes its rows back; the sessions copied before it stay.
     _importCopyDrop();
     m_importCopy = ImportCopy();
+    _exportAbandon();
     _jobDropStorageAndFile();
     update_jobTotal(0);
     update_jobDone(0);

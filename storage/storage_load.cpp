@@ -4,6 +4,7 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/trace.h"
+#include "storage/copywork.h"
 #include "storage/rowid.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
@@ -203,6 +204,9 @@ bool Storage::initSessions()
                 continue;
             }
             if (stale.remove(id))
+                continue;
+            // A session row still being copied (or left by a copy cut short) is no session yet.
+            if (q.value(ColUuid).toString().startsWith(QLatin1Char(copywork::kStandInMark)))
                 continue;
             qint64 personId = 0;
             if (!rowid::fromVariant(q.value(ColPersonId), personId)) {
@@ -421,7 +425,10 @@ bool Storage::_fetchTraces(
                 return false;
             const int offset = int(shots.value(2).toUInt());
             const QVariant phaseValue = shots.value(3);
-            const double phase = phaseValue.isNull() ? std::nan("") : phaseValue.toDouble();
+            // NULL is no phase; anything else must be a number that a sensor measures.
+            const double phase = phaseValue.isNull() ? std::nan("") : phaseValue.toDouble(&ok);
+            if (!phaseValue.isNull() && (!ok || !Shot::isMeasuredPhase(phase)))
+                return false;
             // Series are numbered in 16 bits: a larger index would wrap onto another serie.
             const qint64 storedSerie = shots.value(4).toLongLong();
             if (storedSerie < 0 || storedSerie > 0xFFFF)

@@ -1539,6 +1539,10 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
         <translation>Soubor %1 není platný dokument KAVRI.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Soubor %1 nebyl importován: jiný program mezitím otevřel databázi a odstranil již zkopírovanou část.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Pro přístup k uloženým relacím v novějším formátu nainstalujte prosím nejnovější verzi programu.</translation>
     </message>

@@ -1535,6 +1535,10 @@ Laufende Trainings müssen neu begonnen werden, damit die Änderung wirksam wird
         <translation>Die Datei %1 ist kein gültiges KAVRI-Dokument.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Die Datei %1 wurde nicht importiert: Ein anderes Programm hat die Datenbank inzwischen geöffnet und den bereits kopierten Teil entfernt.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Bitte installieren Sie die neueste Software, um auf gespeicherte Trainings in einem neueren Format zuzugreifen.</translation>
     </message>

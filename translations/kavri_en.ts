@@ -1535,6 +1535,10 @@ You need to restart practice session(s) to apply the change.</translation>
         <translation>File %1 is not a valid KAVRI document.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Please reinstall the latest software for access to saved sessions in a newer format.</translation>
     </message>

@@ -1535,6 +1535,10 @@ Para aplicar el cambio, debe reiniciar las sesiones de entrenamiento en curso.</
         <translation>El archivo %1 no es un documento KAVRI válido.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>El archivo %1 no se importó: otro programa abrió la base de datos entretanto y eliminó la parte ya copiada.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Vuelva a instalar la última versión del software para acceder a las sesiones guardadas en un formato más reciente.</translation>
     </message>

@@ -1535,6 +1535,10 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
         <translation>Le fichier %1 n&apos;est pas un document KAVRI valide.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Le fichier %1 n&apos;a pas été importé : un autre programme a ouvert la base de données entre-temps et a supprimé la partie déjà copiée.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Veuillez réinstaller la dernière version du logiciel pour accéder aux séances enregistrées dans un format plus récent.</translation>
     </message>

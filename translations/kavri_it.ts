@@ -1535,6 +1535,10 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
         <translation>Il file %1 non è un documento KAVRI valido.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Il file %1 non è stato importato: un altro programma ha aperto il database nel frattempo e ha rimosso la parte già copiata.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Reinstallare la versione più recente del software per accedere alle sessioni salvate in un formato più recente.</translation>
     </message>

@@ -1531,6 +1531,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>ファイル %1 は有効な KAVRI ドキュメントではありません。</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>ファイル %1 はインポートされませんでした。その間に別のプログラムがデータベースを開き、コピー済みの部分を削除しました。</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>新しい形式で保存されたセッションを開くには、最新のソフトウェアを再インストールしてください。</translation>
     </message>

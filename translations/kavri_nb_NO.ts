@@ -1535,6 +1535,10 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
         <translation>Filen %1 er ikke et gyldig KAVRI-dokument.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Filen %1 ble ikke importert: et annet program åpnet databasen i mellomtiden og fjernet delen som allerede var kopiert.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Installer den nyeste programvaren på nytt for å få tilgang til lagrede økter i et nyere format.</translation>
     </message>

@@ -1539,6 +1539,10 @@ Zmiana zacznie obowiązywać po ponownym uruchomieniu sesji treningowych.</trans
         <translation>Plik %1 nie jest prawidłowym dokumentem KAVRI.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Plik %1 nie został zaimportowany: inny program w międzyczasie otworzył bazę danych i usunął już skopiowaną część.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Aby uzyskać dostęp do zapisanych sesji w nowszym formacie, zainstaluj ponownie najnowszą wersję programu.</translation>
     </message>

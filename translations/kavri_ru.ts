@@ -1539,6 +1539,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Файл %1 не является корректным документом KAVRI.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Файл %1 не импортирован: другая программа тем временем открыла базу данных и удалила уже скопированную часть.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Для доступа к сохранённым сессиям в более новом формате установите последнюю версию программы.</translation>
     </message>

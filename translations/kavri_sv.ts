@@ -1535,6 +1535,10 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
         <translation>Filen %1 är inte ett giltigt KAVRI-dokument.</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>Filen %1 importerades inte: ett annat program öppnade databasen under tiden och tog bort den del som redan hade kopierats.</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Installera om den senaste versionen av programmet för att komma åt sparade pass i ett nyare format.</translation>
     </message>

@@ -1531,6 +1531,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>文件 %1 不是有效的 KAVRI 文档。</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>文件 %1 未导入：在此期间另一个程序打开了数据库，并删除了已复制的部分。</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>请重新安装最新版本的软件，以访问以较新格式保存的训练。</translation>
     </message>

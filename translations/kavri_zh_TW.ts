@@ -1531,6 +1531,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>檔案 %1 不是有效的 KAVRI 文件。</translation>
     </message>
     <message>
+        <source>File %1 was not imported: another program opened the database meanwhile and removed the part already copied.</source>
+        <translation>檔案 %1 未匯入：在此期間另一個程式開啟了資料庫，並刪除了已複製的部分。</translation>
+    </message>
+    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>請重新安裝最新版軟體，以存取以較新格式儲存的訓練。</translation>
     </message>

@@ -91,9 +91,10 @@ private:
     // how many of Bo's sessions point at missing persons (kMissingPerson, then the ids after it),
     // the first is row 3; index: the index whose page is damaged, if any; disordered: row 2 is
     // numbered 100 on the page, so that seeking row 3 again lands on it; refused: a person name
-    // that a trigger refuses to insert.
-    QString fixture(
-        const QString& suffix, int orphans, const QString& index, bool disordered, const QString& refused = QString())
+    // that a trigger refuses to insert; unfinished: a copy cut short left a stand-in session row
+    // with a trace and a shot, and a trace with a shot whose session row is gone.
+    QString fixture(const QString& suffix, int orphans, const QString& index, bool disordered,
+        const QString& refused = QString(), bool unfinished = false)
     {
         const QString file = newFile(suffix);
         {
@@ -110,6 +111,23 @@ private:
             sql += QStringLiteral("UPDATE sessions SET person_id=%1 WHERE session_id=(SELECT max(session_id) FROM "
                                   "sessions WHERE person_id=(SELECT person_id FROM persons WHERE name='Bo'));")
                        .arg(kMissingPerson + i);
+        }
+        if (unfinished) {
+            sql += QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distance, caliber, timer, shot_count, "
+                "sample_rate, position, comments, properties, result) SELECT '*' || substr(uuid, 2, 36) || '*', 0, "
+                "target_uuid, distance, caliber, timer, shot_count, sample_rate, position, comments, properties, "
+                "result FROM sessions WHERE session_id=1;"
+                "INSERT INTO traces (session_id, timer, timer_enter, data, properties) SELECT (SELECT "
+                "max(session_id) FROM sessions), timer, timer_enter, data, properties FROM traces WHERE session_id=1;"
+                "INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) SELECT "
+                "(SELECT max(trace_id) FROM traces), timer, trace_offset, phase, serie_index, missed, properties FROM "
+                "shots WHERE shot_id=1;"
+                "INSERT INTO traces (session_id, timer, timer_enter, data, properties) SELECT 99, timer, "
+                "timer_enter, data, properties FROM traces WHERE session_id=1;"
+                "INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) SELECT "
+                "(SELECT max(trace_id) FROM traces), timer, trace_offset, phase, serie_index, missed, properties FROM "
+                "shots WHERE shot_id=1;");
         }
         if (!refused.isEmpty()) {
             sql += QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON persons WHEN NEW.name='%1' "
@@ -138,19 +156,26 @@ private slots:
         QTest::addColumn<QString>("index");
         QTest::addColumn<bool>("disordered");
         QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("unfinished");
         QTest::addColumn<bool>("opens");
         const QString nameIndex = QStringLiteral("persons_name_ix");
         const QString uniqueIndex = QStringLiteral("sqlite_autoindex_persons_1");
         QTest::newRow("missing person, name index and sessions damaged")
-            << 1 << nameIndex << true << QString() << false;
+            << 1 << nameIndex << true << QString() << false << false;
         QTest::newRow("missing person, unique index and sessions damaged")
-            << 1 << uniqueIndex << true << QString() << false;
-        QTest::newRow("missing person, name index damaged") << 1 << nameIndex << false << QString() << false;
+            << 1 << uniqueIndex << true << QString() << false << false;
+        QTest::newRow("missing person, name index damaged") << 1 << nameIndex << false << QString() << false << false;
         // The first placeholder is written, the second refused: the first must not stay behind.
         QTest::newRow("two missing persons, second refused")
-            << 2 << QString() << false << QStringLiteral("unknown_shooter_%1").arg(kMissingPerson + 1) << false;
-        QTest::newRow("damaged pages alone") << 0 << nameIndex << true << QString() << true;
-        QTest::newRow("missing person alone") << 1 << QString() << false << QString() << true;
+            << 2 << QString() << false << QStringLiteral("unknown_shooter_%1").arg(kMissingPerson + 1) << false
+            << false;
+        QTest::newRow("damaged pages alone") << 0 << nameIndex << true << QString() << false << true;
+        QTest::newRow("missing person alone") << 1 << QString() << false << QString() << false << true;
+        // What a copy cut short left is removed only by an open that succeeds: a failed one
+        // leaves the file as it was, leftovers and all.
+        QTest::newRow("missing person, name index damaged, unfinished copy")
+            << 1 << nameIndex << false << QString() << true << false;
+        QTest::newRow("unfinished copy alone") << 0 << QString() << false << QString() << true << true;
     }
 
     void openEnds()
@@ -160,14 +185,18 @@ private slots:
         QFETCH(QString, index);
         QFETCH(bool, disordered);
         QFETCH(QString, refused);
+        QFETCH(bool, unfinished);
         QFETCH(bool, opens);
-        const QString file = fixture(QStringLiteral(".dat"), orphans, index, disordered, refused);
+        const QString file = fixture(QStringLiteral(".dat"), orphans, index, disordered, refused, unfinished);
         QVERIFY(!file.isEmpty());
         const QByteArray before = sha256(file);
 
         if (!opens)
             QTest::ignoreMessage(
                 QtWarningMsg, QRegularExpression(QStringLiteral("placeholder shooters .* could not be written")));
+        // The disordered page makes a session's traces seem to have lost it; they stay.
+        if (opens && disordered)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the file is damaged")));
         Storage storage;
         QSignalSpy states(&storage, &Storage::stateChanged);
         QCOMPARE(storage.createConnection(file, connectionName()), opens);
@@ -188,8 +217,10 @@ private slots:
         QCOMPARE(names,
             orphans ? QStringList({ QStringLiteral("Anna"), QStringLiteral("Bo"), kPlaceholder })
                     : QStringList({ QStringLiteral("Anna"), QStringLiteral("Bo"), QStringLiteral("Bo") }));
-        if (!orphans)
+        if (!orphans && !unfinished)
             QCOMPARE(sha256(file), before);
+        if (unfinished)
+            QCOMPARE(census(file), QStringLiteral("%1|3|3|3").arg(orphans ? 3 : 2));
     }
 
     // The import opens its copy of such a file as a second storage, on the GUI thread: the job ends

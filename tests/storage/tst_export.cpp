@@ -97,11 +97,14 @@ private slots:
         QVERIFY(storage->exportSessions(chosen, QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("coach")))));
         const QString target = m_dir.filePath(QStringLiteral("coach") + kExtension);
         QCOMPARE(storage->jobPath(), target);
-        QCOMPARE(storage->jobTotal(), 3);
-        // a tick per session, plus update, create, move and cleanup
+        // a session and each of its traces once per phase: loaded, copied, let go; the first
+        // session is loaded already
+        const int total = 1 + 2 + 1 + 3 * 3 + 1 + 3 * 1;
+        QCOMPARE(storage->jobTotal(), total);
+        // a tick per small session, plus update, create, move and cleanup
         QCOMPARE(runJob(*storage), 3 + 4);
         QCOMPARE(done.last().at(0).toInt(), 0);
-        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), 3);
+        QCOMPARE(done.at(done.count() - 2).at(0).toInt(), total);
         QCOMPARE(confirms.count(), 0);
         QVERIFY(temp.leftovers().isEmpty());
 
@@ -267,7 +270,8 @@ private slots:
         if (failure == QLatin1String("cancel")) {
             for (int i = 0; i < 3; ++i)
                 tick(*storage);
-            QCOMPARE(storage->jobDone(), 1);
+            // Anna's session (two traces, loaded already) is in the file
+            QCOMPARE(storage->jobDone(), 3);
             storage->jobCancel();
         } else {
             QVERIFY(runJob(*storage) < 10);
@@ -288,6 +292,179 @@ private slots:
             QDir(m_dir.path()).entryList({ QStringLiteral("kept-%1*").arg(failure) }, QDir::AllEntries).count(), 1);
         QVERIFY(!storage->jobStorage());
         QVERIFY(!storage->jobTempFile());
+    }
+
+    // A long session is exported over many steps, the progress moving at each one and never back,
+    // and the file holds what writing the session into it at once holds: the same rows, samples
+    // and values. The catalogue's session is left loaded or not as it was, the main file unwritten.
+    // A kill after any step leaves no target file or a whole one, and nothing beside it that the
+    // next start would not find.
+    void longSessionInSteps_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("not loaded") << false;
+        QTest::newRow("loaded") << true;
+    }
+
+    void longSessionInSteps()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(bool, loaded);
+        TempDirectory temp(tempFolder());
+        const QString file = newFile();
+        {
+            auto seed = open(file);
+            QVERIFY(seed);
+            QVERIFY(stored(*seed, QStringLiteral("Cleo")));
+            QVERIFY(stored(*seed, QStringLiteral("Anna Berg"), Shape { 60, 2000, 1, true }));
+        }
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = storage->sessions()->at(1);
+        QVERIFY(session->requiresFetchMore());
+        if (loaded)
+            QVERIFY(storage->sessionFetchMore(session));
+        const QByteArray mainBefore = bytes(file);
+
+        // What the export wrote in one step: the session written into an empty file at once.
+        const QString reference = m_dir.filePath(QStringLiteral("reference%1").arg(++m_files) + kExtension);
+        {
+            auto writer = open(reference);
+            QVERIFY(writer);
+            QVERIFY(storage->sessionFetchMore(session));
+            QVERIFY(writer->writeSession(session));
+            if (!loaded)
+                QVERIFY(session->unload());
+        }
+        QCOMPARE(bytes(file), mainBefore);
+
+        const QString folder = m_dir.filePath(QStringLiteral("out%1").arg(++m_files));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = QDir(folder).filePath(QStringLiteral("long") + kExtension);
+        QSignalSpy progress(storage.get(), &Storage::jobProgressChanged);
+        QSignalSpy confirms(storage.get(), &Storage::confirm);
+        QVERIFY(storage->exportSessions({ session }, QUrl::fromLocalFile(target)));
+        int ticks = 0;
+        int copyTicks = 0;
+        bool whole = false;
+        while (storage->jobInProgress()) {
+            const bool copying = storage->jobStage() == Storage::JobExportCopySession;
+            const int doneBefore = storage->jobDone();
+            tick(*storage);
+            ++ticks;
+            if (copying && storage->jobInProgress()) {
+                ++copyTicks;
+                QVERIFY2(storage->jobDone() > doneBefore, qPrintable(QString::number(ticks)));
+            }
+            // What a kill now would leave: the jobs' files for the next start to remove, and at
+            // the target nothing or the whole file.
+            for (const QString& name : QDir(temp.jobFolder()).entryList(QDir::Files))
+                QVERIFY2(jobfolder::isJobFileName(name), qPrintable(name));
+            const QStringList beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            QVERIFY(beside.isEmpty() || beside == QStringList { QFileInfo(target).fileName() });
+            if (!beside.isEmpty()) {
+                const QString killed = m_dir.filePath(QStringLiteral("killed%1-%2.dat").arg(m_files).arg(ticks));
+                QVERIFY(QFile::copy(target, killed));
+                QCOMPARE(census(killed), census(reference));
+                whole = true;
+            }
+        }
+        QVERIFY(whole);
+        QCOMPARE(confirms.count(), 0);
+        QVERIFY2(copyTicks >= 8, qPrintable(QString::number(copyTicks)));
+        double last = 0;
+        for (int i = 0; i + 1 < progress.count(); ++i) {
+            const double value = progress.at(i).at(0).toDouble();
+            QVERIFY2(value >= last, qPrintable(QStringLiteral("%1 after %2").arg(value).arg(last)));
+            last = value;
+        }
+        QCOMPARE(last, 1.0);
+        QCOMPARE(progress.last().at(0).toDouble(), 0.0);
+
+        const QStringList tables {
+            QStringLiteral("SELECT person_id, name, name_uppercase FROM persons ORDER BY person_id;"),
+            QStringLiteral("SELECT session_id, uuid, person_id, target_uuid, distanceUnits, distance, caliberUnits, "
+                           "caliber, timer, shot_count, sample_rate, position, comments, hex(properties), result, F "
+                           "FROM sessions ORDER BY session_id;"),
+            // a samples blob begins with a random byte: its samples are compared below
+            QStringLiteral("SELECT trace_id, session_id, timer, timer_enter, length(data), hex(properties) FROM "
+                           "traces ORDER BY trace_id;"),
+            QStringLiteral("SELECT shot_id, trace_id, timer, trace_offset, phase, serie_index, missed, hex(properties) "
+                           "FROM shots ORDER BY shot_id;"),
+        };
+        for (const QString& table : tables)
+            QCOMPARE(sqlitecli::run(target, table), sqlitecli::run(reference, table));
+        auto exported = open(target);
+        auto expected = open(reference);
+        QVERIFY(exported && expected);
+        Session* got = exported->sessions()->at(0);
+        Session* want = expected->sessions()->at(0);
+        QVERIFY(exported->sessionFetchMore(got) && expected->sessionFetchMore(want));
+        QCOMPARE(got->segments()->count(), want->segments()->count());
+        for (int i = 0; i < want->segments()->count(); ++i) {
+            const QVector<Trace::Sample>& a = got->segments()->at(i)->samples();
+            const QVector<Trace::Sample>& b = want->segments()->at(i)->samples();
+            QCOMPARE(a.size(), b.size());
+            for (int k = 0; k < b.size(); ++k) {
+                QCOMPARE(a.at(k).x(), b.at(k).x());
+                QCOMPARE(a.at(k).y(), b.at(k).y());
+                QCOMPARE(a.at(k).trigger(), b.at(k).trigger());
+            }
+        }
+        QCOMPARE(session->requiresFetchMore(), !loaded);
+        QCOMPARE(bytes(file), mainBefore);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // A cancel in any phase of a long session's export leaves the session as it was found (not
+    // loaded, and whole when loaded again), the main file unwritten and no file behind.
+    void cancelDuringLongSession_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("loading") << "loading";
+        QTest::newRow("copying") << "copying";
+        QTest::newRow("letting go") << "releasing";
+    }
+
+    void cancelDuringLongSession()
+    {
+        QFETCH(QString, phase);
+        TempDirectory temp(tempFolder());
+        const QString file = newFile();
+        {
+            auto seed = open(file);
+            QVERIFY(seed);
+            QVERIFY(stored(*seed, QStringLiteral("Anna Berg"), Shape { 60, 2000, 1, true }));
+        }
+        auto storage = open(file);
+        QVERIFY(storage);
+        Session* session = storage->sessions()->at(0);
+        const QByteArray mainBefore = bytes(file);
+        const QString target = m_dir.filePath(QStringLiteral("cancelled-%1").arg(phase) + kExtension);
+        QVERIFY(storage->exportSessions({ session }, QUrl::fromLocalFile(target)));
+        auto reached = [&] {
+            const int traces = session->segments()->count();
+            if (phase == QLatin1String("loading"))
+                return session->requiresFetchMore() && traces > 0;
+            if (phase == QLatin1String("copying"))
+                return !session->requiresFetchMore() && storage->jobDone() > 60 + 1;
+            return !session->requiresFetchMore() && traces < 60;
+        };
+        while (!reached()) {
+            QVERIFY(storage->jobInProgress());
+            tick(*storage);
+        }
+        QCOMPARE(storage->jobStage(), Storage::JobExportCopySession);
+        storage->jobCancel();
+        flushDeletes();
+
+        QVERIFY(session->requiresFetchMore());
+        QVERIFY(storage->sessionFetchMore(session));
+        QCOMPARE(session->segments()->count(), 60);
+        QCOMPARE(session->shots()->count(), 60);
+        QCOMPARE(bytes(file), mainBefore);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(temp.leftovers().isEmpty());
     }
 
     // The temporary folder may lie on another file system than the target.

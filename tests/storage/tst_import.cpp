@@ -525,6 +525,160 @@ private slots:
         QVERIFY(temp.leftovers().isEmpty());
     }
 
+    // Two programs on one file where the data folder's lock is not taken: the second one's open
+    // takes the first one's copy under way for a killed one's and removes it. The import then
+    // fails and says why, instead of ending without its session, and leaves no rows of it, nor a
+    // shooter; the file opens with what it had. afterSteps: the copy steps done before that open.
+    void secondOpenDuringCopy_data()
+    {
+        QTest::addColumn<int>("afterSteps");
+        QTest::newRow("after the first step") << 1;
+        QTest::newRow("before the last step") << -1;
+    }
+
+    void secondOpenDuringCopy()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(int, afterSteps);
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString source = largeExportFile(QStringLiteral("Anna Berg"), 60, &uuids);
+        QVERIFY(!source.isEmpty());
+        const QString file = newFile();
+        auto storage = open(file);
+        QVERIFY(storage);
+        QVERIFY(stored(*storage, QStringLiteral("Cleo")));
+        const QString census0 = census(file);
+
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        // The copy is under way once its stand-in row is in the file.
+        while (rows(file, QStringLiteral("sessions")) < 2) {
+            QVERIFY(storage->jobInProgress());
+            tick(*storage);
+        }
+        tick(*storage);
+        const int perStep = rows(file, QStringLiteral("traces")) - 2;
+        QVERIFY(perStep > 0 && perStep < 60);
+        const int steps = afterSteps > 0 ? afterSteps : (60 + perStep - 1) / perStep - 1;
+        for (int i = 1; i < steps; ++i)
+            tick(*storage);
+        QCOMPARE(rows(file, QStringLiteral("sessions")), 2);
+        {
+            auto second = open(file);
+            QVERIFY(second);
+            QCOMPARE(second->sessions()->count(), 1);
+            QCOMPARE(second->shooters()->count(), 1);
+        }
+        runJob(*storage);
+
+        QCOMPARE(errors.count(), 1);
+        QVERIFY2(errors.at(0).at(0).toString().contains(QStringLiteral("another program")),
+            qPrintable(errors.at(0).at(0).toString()));
+        QCOMPARE(census(file), census0);
+        QVERIFY(!byUuid(*storage, uuids.at(0)));
+        QCOMPARE(storage->shooters()->count(), 1);
+        storage.reset();
+        auto reopened = open(file);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->sessions()->count(), 1);
+        QCOMPARE(census(file), census0);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // What copies cut short left is removed at the next open: a stand-in session row with its
+    // traces and shots (a killed program), and traces with shots whose session row is gone (a copy
+    // whose stand-in another program removed, written by an earlier version that went on
+    // writing). The sessions and shooters of the file stay.
+    void leftoversRemovedAtOpen_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("killed copy") << QStringLiteral(
+            "INSERT INTO sessions (uuid, person_id, target_uuid, distance, caliber, timer, shot_count, sample_rate, "
+            "position, comments, properties, result) SELECT '*' || substr(uuid, 2, 36) || '*', 0, target_uuid, "
+            "distance, caliber, timer, shot_count, sample_rate, position, comments, properties, result FROM sessions "
+            "WHERE session_id=2; UPDATE traces SET session_id=(SELECT max(session_id) FROM sessions) WHERE "
+            "session_id=2;");
+        QTest::newRow("traces without their session")
+            << QStringLiteral("UPDATE traces SET session_id=77 WHERE session_id=2;");
+    }
+
+    void leftoversRemovedAtOpen()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, sql);
+        const QString file = newFile();
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            QVERIFY(stored(*storage, QStringLiteral("Anna")));
+            QVERIFY(stored(*storage, QStringLiteral("Bo"), Shape { 3, 30, 2, true }));
+        }
+        // Bo's session becomes what a copy left: its rows go, its shooter stays.
+        QVERIFY(sqlitecli::run(file, sql + QStringLiteral("DELETE FROM sessions WHERE session_id=2;")).isEmpty());
+        auto storage = open(file);
+        QVERIFY(storage);
+        QCOMPARE(storage->sessions()->count(), 1);
+        QCOMPARE(storage->shooters()->count(), 2);
+        QCOMPARE(census(file), QStringLiteral("2|1|2|4"));
+        QVERIFY(storage->sessionFetchMore(storage->sessions()->at(0)));
+    }
+
+    // A stored phase is a number from 0 to 1, or NULL for none. The load refuses a session with any
+    // other (the schema's check is not in every file: a file of another program, or an older one),
+    // as the import refuses the file: such a phase made the breach infinite and its direction
+    // undefined.
+    void phaseOutsideRange_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("far above") << "1e308" << false;
+        QTest::newRow("far below") << "-1e308" << false;
+        QTest::newRow("infinite") << "9e999" << false;
+        QTest::newRow("minus infinite") << "-9e999" << false;
+        QTest::newRow("just above one") << "1.0000001" << false;
+        QTest::newRow("just below zero") << "-0.0000001" << false;
+        QTest::newRow("text") << "'half'" << false;
+        QTest::newRow("zero") << "0.0" << true;
+        QTest::newRow("one") << "1.0" << true;
+        QTest::newRow("none") << "NULL" << true;
+    }
+
+    void phaseOutsideRange()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, phase);
+        QFETCH(bool, loads);
+        TempDirectory temp(tempFolder());
+        QStringList uuids;
+        const QString source = exportFile({ QStringLiteral("Anna") }, &uuids);
+        QVERIFY(!source.isEmpty());
+        QVERIFY(sqlitecli::run(
+            source, QStringLiteral("PRAGMA ignore_check_constraints=ON; UPDATE shots SET phase=%1;").arg(phase))
+                    .isEmpty());
+
+        // whole, and in pieces as the jobs load
+        for (bool pieces : { false, true }) {
+            auto file = open(source);
+            QVERIFY(file);
+            Session* session = byUuid(*file, uuids.at(0));
+            QVERIFY(session);
+            bool done = false;
+            QCOMPARE(pieces ? file->sessionFetchPiece(session, 1, done) : file->sessionFetchMore(session), loads);
+        }
+
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        QSignalSpy errors(storage.get(), &Storage::error);
+        QVERIFY(storage->importFile(QUrl::fromLocalFile(source)));
+        runJob(*storage);
+        QCOMPARE(errors.count(), loads ? 0 : 1);
+        if (!loads)
+            QCOMPARE(errors.at(0).at(0).toString(), kNotValid.arg(source));
+        QCOMPARE(storage->sessions()->count(), loads ? 1 : 0);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
     // The windows' writes go on between the steps of a large session; a cancel in the middle
     // takes the session's rows back at once and keeps what the windows wrote.
     void windowWritesDuringLargeSession()

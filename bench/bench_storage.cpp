@@ -9,6 +9,7 @@
 // ("open" skips the saving timings, for profiling the opening alone; "import" runs the import of
 // long sessions alone).
 
+#include "longsession.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
@@ -160,7 +161,10 @@ bool fillCatalogue(const QString& file, int sessions)
     return db.commit();
 }
 
-Session* makeLongSession(Storage& storage, int shots);
+Session* makeLongSession(Storage& storage, int shots)
+{
+    return longsession::write(storage, kTargetUuid, shots);
+}
 
 // Importing a long session: an export file holding one session of `shots` shots, written through
 // the storage as the program itself stores such a session.
@@ -514,39 +518,3 @@ int main(int argc, char** argv)
         importCase(out, dir.path(), std::min(repetitions, 3));
     return 0;
 }
-
-namespace {
-
-// A session of `shots` shots written through `storage` (which must be open): one trace of 2 s per
-// shot, ten shots to a serie, every seventh shot missed. Returns the session, null when a write failed.
-Session* makeLongSession(Storage& storage, int shots)
-{
-    constexpr int kSamples = 200;
-    constexpr int kPerSerie = 10;
-    Shooter* shooter = storage.addShooter(QStringLiteral("Long day"));
-    Session* session = newSession(storage, shooter);
-    for (int k = 0; k < shots; ++k) {
-        const qint64 start = kStart + qint64(k) * 10000;
-        Trace* trace = session->appendSegment(start);
-        for (int i = 0; i < kSamples; ++i) {
-            const float t = float(i + k) * 0.01f;
-            trace->appendSample(-1, Trace::Sample(std::sin(t * 1.7f) * 4.0f, std::cos(t * 1.3f) * 4.0f));
-        }
-        trace->update_timerEnter(start + 300);
-        trace->appendShot(ushort(k / kPerSerie), kSamples - 2, k % 7 == 3, 0.5);
-        trace->update_readOnly(true);
-        // Written every hundred shots, so that no single write holds thousands of new rows.
-        if (k % 100 == 99 && !storage.writeSession(session))
-            return nullptr;
-    }
-    if (!storage.writeSession(session))
-        return nullptr;
-    // The samples end up packed tightly in the file, as a session shot in the program has them.
-    while (storage.samplesPacking()) {
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-    }
-    return session;
-}
-
-} // namespace

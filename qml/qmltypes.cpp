@@ -14,6 +14,7 @@
 #include "hardware/hardwaredata.h"
 #include "items/chartitem.h"
 #include "items/previewimageitem.h"
+#include "items/shotmarksitem.h"
 #include "items/shotlistmodel.h"
 #include "items/targetbackgrounditem.h"
 #include "items/targetitem.h"
@@ -60,6 +61,7 @@ namespace kq {
 namespace {
 
     constexpr const char* Uri = "Kavri";
+    constexpr const char* ItemsUri = "Kavri.Items";
 
     template <typename T> void named(const char* name)
     {
@@ -124,6 +126,9 @@ void registerQmlTypes()
 
     qmlRegisterRevision<QQuickItem, 7>(Uri, 1, 0);
     qmlProtectModule(Uri, 1);
+
+    // Items the screens draw with that are no part of the module above, whose list stays as it is.
+    qmlRegisterType<ShotMarksItem>(ItemsUri, 1, 0, "ShotMarks");
 }
 
 void installRangeFactory()

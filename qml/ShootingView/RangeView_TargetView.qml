@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Kavri 1.0
+import Kavri.Items 1.0
 import "../shared"
 
 // The target view of one range: the shot list, the main target with the trace, shots, replay,
@@ -24,6 +25,8 @@ ColumnLayout {
         readonly property var selection: root.range ? root.range.traceSelection : null
         readonly property var descriptor: session ? session.targetDescriptor : null
         readonly property real caliber: session ? session.caliber.mms : 0
+        readonly property int selectedIndex: root.range && root.range.selectedShot
+                                             ? root.range.selectedShot.indexInSession : -1
         readonly property bool decimals: descriptor && descriptor.scoreCalculator ? descriptor.scoreCalculator.decimals
                                                                                  : false
         readonly property bool correctionMode: hardware ? hardware.correctionMode : false
@@ -212,19 +215,23 @@ ColumnLayout {
                 width: mainTarget.width
                 height: mainTarget.height
 
-                Repeater {
+                ShotMarks {
                     id: shotMarkers
                     objectName: "shotMarkers"
-                    model: d.selection ? d.selection.shots : d.emptyModel
-                    SolidBreachWithText {
-                        target: mainTarget
-                        center: model.qtObject.breach
-                        caliber: d.caliber
-                        selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
-                        visible: model.qtObject.visible
-                        text: model.qtObject.shot ? model.qtObject.shot.indexInSession + 1 : ""
-                        opacity: 0.8
-                    }
+                    target: mainTarget
+                    width: mainTarget.width
+                    height: mainTarget.height
+                    shots: d.selection ? d.selection.shots : null
+                    selectedIndex: d.selectedIndex
+                    caliber: d.caliber
+                    color: app.style.colors.breach
+                    borderColor: app.style.colors.breachBorder
+                    selectedColor: app.style.colors.activeBreach
+                    selectedBorderColor: app.style.colors.activeBreachBorder
+                    labelColor: app.style.colors.targetBlack
+                    selectedLabelColor: app.style.colors.targetWhite
+                    markOpacity: 0.8
+                    selectedOpacity: 0.8
                 }
 
                 Repeater {
@@ -258,18 +265,20 @@ ColumnLayout {
                 width: mainTarget.width
                 height: mainTarget.height
 
-                Repeater {
+                ShotMarks {
                     id: shotOutlines
                     objectName: "shotOutlines"
-                    model: d.selection ? d.selection.shots : d.emptyModel
-                    SolidBreachWithText {
-                        target: mainTarget
-                        center: model.qtObject.breach
-                        caliber: d.caliber
-                        selected: root.range ? model.qtObject.shot === root.range.selectedShot : false
-                        visible: model.qtObject.visible
-                        color: "transparent"
-                    }
+                    target: mainTarget
+                    width: mainTarget.width
+                    height: mainTarget.height
+                    shots: d.selection ? d.selection.shots : null
+                    selectedIndex: d.selectedIndex
+                    caliber: d.caliber
+                    numbered: false
+                    color: "transparent"
+                    borderColor: app.style.colors.breachBorder
+                    selectedColor: "transparent"
+                    selectedBorderColor: app.style.colors.activeBreachBorder
                 }
             }
 

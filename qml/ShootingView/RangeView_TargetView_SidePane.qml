@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Kavri 1.0
+import Kavri.Items 1.0
 import "../shared"
 
 // The side panel's content: the session's comments (edited while the session is being shot), a
@@ -93,22 +94,24 @@ Pane {
             Layout.fillWidth: true
             Layout.columnSpan: 2
 
-            Repeater {
-                model: root.session ? root.session.shots : null
-
-                SolidBreachWithText {
-                    property var shot: model.qtObject
-
-                    objectName: "shotMarker"
-                    target: allShotsTarget
-                    center: shot ? shot.breach : Qt.point(0, 0)
-                    caliber: root.session ? root.session.caliber.mms : 0
-                    selected: !!root.range && !!root.range.selectedShot && !!shot
-                              && root.range.selectedShot.indexInSession === shot.indexInSession
-                    text: shot ? shot.indexInSession + 1 : ""
-                    opacity: selected ? 1 : 0.8
-                    z: selected ? 1 : 0
-                }
+            // All the session's marks in one item: one item per shot made every frame and every
+            // change of the chosen shot cost as much as the session was long.
+            ShotMarks {
+                objectName: "shotMarks"
+                target: allShotsTarget
+                width: allShotsTarget.width
+                height: allShotsTarget.height
+                shots: root.session ? root.session.shots : null
+                selectedIndex: root.range && root.range.selectedShot ? root.range.selectedShot.indexInSession : -1
+                caliber: root.session ? root.session.caliber.mms : 0
+                color: app.style.colors.breach
+                borderColor: app.style.colors.breachBorder
+                selectedColor: app.style.colors.activeBreach
+                selectedBorderColor: app.style.colors.activeBreachBorder
+                labelColor: app.style.colors.targetBlack
+                selectedLabelColor: app.style.colors.targetWhite
+                markOpacity: 0.8
+                selectedOpacity: 1
             }
 
             PointCross {

@@ -143,15 +143,6 @@ KqTestCase {
             compare(findChild(pane, "labelComments").text, data.text)
     }
 
-    function markers(target) {
-        var found = []
-        for (var i = 0; i < target.children.length; ++i) {
-            if (target.children[i].objectName === "shotMarker")
-                found.push(target.children[i])
-        }
-        return found
-    }
-
     function test_allShotsTarget() {
         var range = View.freshRange(testCase)
         var session = fixture.showSession(range, [[Qt.point(1, 1)], [Qt.point(-2, 1), Qt.point(0, -3)]])
@@ -159,20 +150,50 @@ KqTestCase {
         var target = findChild(pane, "allShotsTarget")
         compare(target.height, app.style.gridUnit * 10)
         compare(target.interactive, false)
-        var all = markers(target)
-        compare(all.length, 3)
-        compare(all[2].text, "3")
+        var marks = findChild(target, "shotMarks")
+        compare(marks.count, 3)
+        compare(marks.mark(2).text, "3")
+        // the disc is the calibre wide and centred on the breach
+        fuzzyCompare(marks.mark(0).width, session.caliber.mms * target.targetScaleX, 1e-9)
+        verify(Math.abs(marks.mark(0).x + marks.mark(0).width / 2 - (target.centerPxX + target.targetScaleX)) <= 0.5)
         range.selectedShot = session.shots.get(1)
-        verify(all[1].selected)
-        compare(all[1].opacity, 1)
-        compare(all[1].z, 1)
-        verify(!all[0].selected)
-        compare(all[0].opacity, 0.8)
-        compare(all[0].z, 0)
+        verify(marks.mark(1).selected)
+        verify(!marks.mark(0).selected)
+        verify(!marks.mark(2).selected)
+        // the chosen mark is drawn last, over the others, and not see-through
+        compare(marks.paintOrder(), [0, 2, 1])
+        compare(marks.selectedOpacity, 1)
+        compare(marks.markOpacity, 0.8)
+        // a shot added to the session gets its mark
+        var trace = fixture.addLiveTrace(range, Qt.point(2, 2), 100)
+        fixture.appendShot(trace, 1)
+        fixture.finishTrace(trace)
+        compare(marks.count, 4)
+        compare(marks.mark(3).text, "4")
         var cross = findChild(target, "averageShotPoint")
         verify(cross.visible)
         app.displayAverageShotPoint = false
         verify(!cross.visible)
+    }
+
+    // Closing the pane lets its marks go with it (and the picture they hold); opening it again
+    // draws them anew.
+    function test_closingReleasesMarks() {
+        var range = View.freshRange(testCase)
+        fixture.showSession(range, [[Qt.point(1, 1), Qt.point(-2, 1)]])
+        var view = createTemporaryObject(viewComponent, testCase, { range: range, x: 350 })
+        range.displayPanel = true
+        tryVerify(function() { return findChild(view, "shotMarks") !== null })
+        var marks = findChild(view, "shotMarks")
+        compare(marks.count, 2)
+        range.displayPanel = false
+        // a deleted object's properties read as undefined
+        tryVerify(function() { return marks.count === undefined }, 5000, "the marks were deleted")
+        verify(findChild(view, "shotMarks") === null)
+        range.displayPanel = true
+        tryVerify(function() { return findChild(view, "shotMarks") !== null })
+        compare(findChild(view, "shotMarks").count, 2)
+        range.displayPanel = false
     }
 
     // A trace that still moves at the shot, so that the extrapolation (F) moves its breach.

@@ -31,7 +31,7 @@ QtObject {
         property bool replayActive: false
         property bool replayPaused: false
         property bool replayAllowed: false
-        property var shots: []
+        property var shots: null
         property var traces: []
         property rect bounds: Qt.rect(0, 0, 0, 0)
         property rect boundsCircle: Qt.rect(0, 0, 0, 0)

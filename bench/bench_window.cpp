@@ -445,17 +445,25 @@ public:
             fail(QStringLiteral("the export failed"));
             return;
         }
-        line(QStringLiteral("export"),
+        jobLine(QStringLiteral("export"), start, wall, busy, stages);
+    }
+
+    // The storage job's stage in which the longest gap after `start` began.
+    // One storage job's line: the longest frame gap since it began, where it ended and the job's
+    // stage it began in, next to the whole job's wall and GUI-thread times.
+    void jobLine(
+        const QString& job, qint64 start, double wall, double busy, const std::vector<std::pair<qint64, int>>& stages)
+    {
+        line(job,
             QStringLiteral(
-                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole export %2 ms (GUI thread busy %3 ms)")
+                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole %6 %2 ms (GUI thread busy %3 ms)")
                 .arg(m_clock.longestGapSince(start), 0, 'f', 1)
                 .arg(wall, 0, 'f', 1)
                 .arg(busy, 0, 'f', 1)
                 .arg(m_clock.longestGapEndSince(start), 0, 'f', 1)
-                .arg(stageOfLongestGap(stages, start)));
+                .arg(stageOfLongestGap(stages, start), job));
     }
 
-    // The storage job's stage in which the longest gap after `start` began.
     QString stageOfLongestGap(const std::vector<std::pair<qint64, int>>& stages, qint64 start) const
     {
         const qint64 gapStart
@@ -492,14 +500,7 @@ public:
             fail(QStringLiteral("the import failed"));
             return;
         }
-        line(QStringLiteral("import"),
-            QStringLiteral(
-                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole import %2 ms (GUI thread busy %3 ms)")
-                .arg(m_clock.longestGapSince(start), 0, 'f', 1)
-                .arg(wall, 0, 'f', 1)
-                .arg(busy, 0, 'f', 1)
-                .arg(m_clock.longestGapEndSince(start), 0, 'f', 1)
-                .arg(stageOfLongestGap(stages, start)));
+        jobLine(QStringLiteral("import"), start, wall, busy, stages);
     }
 
 private:

@@ -159,8 +159,18 @@ KqTestCase {
         var screen = findChild(window, "screenLoader").item
         verify(screen)
         waitForRendering(screen)
-        var faults = Fits.faults(screen, data.width, data.height).concat(
-                    Fits.windowButtonFaults(screen, data.width, data.height))
+        // A scroll view takes up whether its bar shows on the turn after its content followed the
+        // new width, and its content is laid out again on the frame after that: the screen is
+        // judged once it has settled.
+        function faultsNow() {
+            return Fits.faults(screen, data.width, data.height).concat(
+                        Fits.windowButtonFaults(screen, data.width, data.height))
+        }
+        var faults = faultsNow()
+        for (var waited = 0; faults.length > 0 && waited < 3000; waited += 50) {
+            wait(50)
+            faults = faultsNow()
+        }
         verify(faults.length === 0, faults.join("\n"))
         if (data.screen !== "home")
             verify(findChild(screen, "homeButton").visible, "homeButton")

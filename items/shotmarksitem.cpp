@@ -3,6 +3,7 @@
 #include "items/traceselection.h"
 #include "records/session.h"
 #include "records/shot.h"
+#include "targets/property.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -84,45 +85,40 @@ void ShotMarksItem::set_selectedIndex(int index)
 
 void ShotMarksItem::set_caliber(double caliber)
 {
-    if (m_caliber == caliber)
+    if (!kq::assign(m_caliber, caliber))
         return;
-    m_caliber = caliber;
     forgetGeometry();
     emit caliberChanged();
 }
 
 void ShotMarksItem::set_numbered(bool numbered)
 {
-    if (m_numbered == numbered)
+    if (!kq::assign(m_numbered, numbered))
         return;
-    m_numbered = numbered;
     repaintAll();
     emit numberedChanged();
 }
 
 void ShotMarksItem::set_markOpacity(double opacity)
 {
-    if (m_markOpacity == opacity)
+    if (!kq::assign(m_markOpacity, opacity))
         return;
-    m_markOpacity = opacity;
     repaintAll();
     emit opacitiesChanged();
 }
 
 void ShotMarksItem::set_selectedOpacity(double opacity)
 {
-    if (m_selectedOpacity == opacity)
+    if (!kq::assign(m_selectedOpacity, opacity))
         return;
-    m_selectedOpacity = opacity;
     repaintAll();
     emit opacitiesChanged();
 }
 
 void ShotMarksItem::setColor(QColor& member, const QColor& color)
 {
-    if (member == color)
+    if (!kq::assign(member, color))
         return;
-    member = color;
     m_discs[0] = QImage();
     m_discs[1] = QImage();
     repaintAll();

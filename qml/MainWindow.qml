@@ -161,15 +161,13 @@ ApplicationWindow {
     // The quit popups sit under the content item, which outlives them: they are closed and
     // destroyed before they are dropped.
     function dropConfirmQuitPopup() {
-        if (confirmQuitPopup) {
-            confirmQuitPopup.close()
-            confirmQuitPopup.destroy()
+        for (var popup of [confirmQuitPopup, unsavedQuitPopup]) {
+            if (popup) {
+                popup.close()
+                popup.destroy()
+            }
         }
         confirmQuitPopup = undefined
-        if (unsavedQuitPopup) {
-            unsavedQuitPopup.close()
-            unsavedQuitPopup.destroy()
-        }
         unsavedQuitPopup = undefined
     }
 

@@ -671,16 +671,19 @@ void scramble(char* payload, int size)
     }
 }
 
-QByteArray descramble(const QByteArray& scrambled)
+// The reverse of scramble(), into a new buffer, through raw bytes as scramble() does.
+QByteArray descramble(const char* scrambled, int size)
 {
-    const QByteArray key = _encKey();
-    QByteArray plain(scrambled.size(), Qt::Uninitialized);
+    const QByteArray keyBytes = _encKey();
+    const char* key = keyBytes.constData();
+    QByteArray plainBytes(size, Qt::Uninitialized);
+    char* plain = plainBytes.data();
     char prev = 0;
-    for (int i = 0; i < scrambled.size(); ++i) {
+    for (int i = 0; i < size; ++i) {
         plain[i] = char(scrambled[i] ^ key[i % 16] ^ prev);
         prev = scrambled[i];
     }
-    return plain;
+    return plainBytes;
 }
 
 // qCompress at level 1, byte for byte, but with one deflate state kept per thread: setting up
@@ -767,11 +770,16 @@ QByteArray _encKey()
 
 QByteArray safeUncompress(const QByteArray& compressed)
 {
-    if (compressed.size() <= 4)
+    return safeUncompress(compressed.constData(), compressed.size());
+}
+
+QByteArray safeUncompress(const char* compressed, int size)
+{
+    if (size <= 4)
         return QByteArray();
-    const auto* p = reinterpret_cast<const uchar*>(compressed.constData());
+    const auto* p = reinterpret_cast<const uchar*>(compressed);
     const quint32 expected = qFromBigEndian<quint32>(p);
-    const quint64 input = quint64(compressed.size() - 4);
+    const quint64 input = quint64(size - 4);
     if (expected == 0 || expected > input * kMaxInflateRatio + 1024
         || expected > quint32(std::numeric_limits<int>::max()))
         return QByteArray();
@@ -899,63 +907,73 @@ QByteArray serializeSamples(const QVector<Trace::Sample>& samples, bool loose)
     return blob;
 }
 
+// Read straight from the body's bytes, as serializeSamples writes them: a data-stream call per
+// field, and a copy of the blob for each layer taken off, cost more than inflating it.
 QVector<Trace::Sample> deserializeSamples2(const QByteArray& blob, bool& ok)
 {
     ok = false;
-    if (blob.isEmpty() || blob.at(0) != kSamplesFormat2)
+    // format, then scrambled: a random byte, the CRC of the compressed bytes, the compressed bytes
+    if (blob.size() < 4 || blob.at(0) != kSamplesFormat2)
         return {};
-    const QByteArray payload = descramble(blob.mid(1)).mid(1);
-    if (payload.size() < 2)
+    const QByteArray payload = descramble(blob.constData() + 1, blob.size() - 1);
+    const auto* head = reinterpret_cast<const uchar*>(payload.constData());
+    const quint16 crc = quint16((head[1] << 8) | head[2]);
+    const char* compressed = payload.constData() + 3;
+    const int compressedSize = payload.size() - 3;
+    if (crc16(compressed, compressedSize) != crc)
         return {};
-    const quint16 crc = quint16((quint8(payload[0]) << 8) | quint8(payload[1]));
-    const QByteArray compressed = payload.mid(2);
-    if (qChecksum(compressed.constData(), uint(compressed.size())) != crc)
-        return {};
-    const QByteArray body = safeUncompress(compressed);
+    const QByteArray body = safeUncompress(compressed, compressedSize);
     if (body.size() < kSamplesHeaderSize)
         return {};
 
-    QDataStream s(body);
-    setupStream(s);
-    qint32 magic = 0, kind = 0, version = 0;
-    quint16 count16 = 0;
-    qint8 flagsByte = 0;
-    s >> magic >> kind >> version >> count16 >> flagsByte;
-    const quint8 flags = quint8(flagsByte);
+    const auto* p = reinterpret_cast<const uchar*>(body.constData());
+    const auto* const end = p + body.size();
+    const qint32 magic = qFromBigEndian<qint32>(p);
+    const qint32 kind = qFromBigEndian<qint32>(p + 4);
+    const qint32 version = qFromBigEndian<qint32>(p + 8);
+    const quint16 count16 = qFromBigEndian<quint16>(p + 12);
+    const quint8 flags = p[14];
+    p += kSamplesHeaderSize;
     if (magic != kMagic || kind != kSamplesKind || version != kSamplesVersion2)
         return {};
     if (flags & ~(kFlagAngle | kFlagTrigger))
         return {};
 
     const qint64 size = sampleSize(flags);
-    qint64 remaining = body.size() - kSamplesHeaderSize;
+    qint64 remaining = end - p;
     qint64 count = count16;
     if (count16 == kCountEscape && remaining != kCountEscape * size) {
-        quint32 extended = 0;
-        s >> extended;
+        if (remaining < 4)
+            return {};
+        count = qFromBigEndian<quint32>(p);
+        p += 4;
         remaining -= 4;
-        count = extended;
         if (count <= kCountEscape)
             return {};
     }
     // The count must describe exactly the bytes that follow; checked before reserving room.
-    if (remaining < 0 || remaining != count * size)
+    if (remaining != count * size)
         return {};
 
-    QVector<Trace::Sample> samples;
-    samples.reserve(int(count));
-    for (qint64 i = 0; i < count; ++i) {
-        float x = 0, y = 0, angle = NAN;
+    auto getFloat = [&p] {
+        const quint32 bits = qFromBigEndian<quint32>(p);
+        p += 4;
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    };
+    QVector<Trace::Sample> samples(static_cast<int>(count));
+    for (Trace::Sample& sample : samples) {
+        const float x = getFloat();
+        const float y = getFloat();
+        const float angle = (flags & kFlagAngle) ? getFloat() : NAN;
         qint16 trigger = -1;
-        s >> x >> y;
-        if (flags & kFlagAngle)
-            s >> angle;
-        if (flags & kFlagTrigger)
-            s >> trigger;
-        samples.append(Trace::Sample(x, y, angle, trigger));
+        if (flags & kFlagTrigger) {
+            trigger = qFromBigEndian<qint16>(p);
+            p += 2;
+        }
+        sample = Trace::Sample(x, y, angle, trigger);
     }
-    if (s.status() != QDataStream::Ok || !s.atEnd())
-        return {};
     ok = true;
     return samples;
 }

@@ -30,3 +30,4 @@ QByteArray _encKey();
 // qUncompress for untrusted input: refuses a length prefix that the compressed bytes could not
 // possibly expand to, so a forged prefix cannot make us allocate gigabytes.
 QByteArray safeUncompress(const QByteArray& compressed);
+QByteArray safeUncompress(const char* compressed, int size);

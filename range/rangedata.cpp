@@ -91,6 +91,7 @@ RangeData::RangeData(QObject* parent)
     m_autoReplayTimer.setSingleShot(true);
     connect(&m_autoReplayTimer, &QTimer::timeout, this, &RangeData::_onAutoReplayTimeout);
     connect(&m_secondsTimer, &QTimer::timeout, this, &RangeData::_onSecondsTimeout);
+    connect(&m_sessionLoadTimer, &QTimer::timeout, this, &RangeData::_sessionLoadStep);
     if (app) {
         connect(app, &AppData::limitAimingTraceDisplayChanged, this, &RangeData::_copyLimitInterval);
         connect(
@@ -133,6 +134,12 @@ RangeData::~RangeData()
 {
     // A window closed or the program quitting (the ranges go before the store) must not take a
     // shot fired since the last write with it.
+    m_sessionLoadTimer.stop();
+    if (Session* loading = m_loadingSession.data()) {
+        Storage* storage = rangeservices::storage();
+        if (storage && !storage->jobInProgress())
+            storage->sessionFetchAbandon(loading);
+    }
     _releaseSession(m_session.data());
     if (Session* session = m_session.data()) {
         if (session->summaryShotCount() == 0) {
@@ -186,6 +193,7 @@ void RangeData::set_mode(int mode)
 {
     if (mode == m_mode || !isMember<Mode>(mode))
         return;
+    _stopSessionLoad();
     const Mode previous = Mode(m_mode);
     m_mode = mode;
     emit modeJustChanged(Mode(m_mode), previous);
@@ -206,6 +214,7 @@ void RangeData::set_catalogStep(int step)
 {
     if (step == m_catalogStep || !isMember<CatalogStep>(step))
         return;
+    _stopSessionLoad();
     const CatalogStep previous = CatalogStep(m_catalogStep);
     m_catalogStep = step;
     emit catalogStepJustChanged(CatalogStep(m_catalogStep), previous);
@@ -386,6 +395,9 @@ void RangeData::catalogSessionsDestroyed()
 
 void RangeData::set_catalogSelectedSession(Session* session)
 {
+    // Another session chosen in the list: the one being opened is no longer wanted.
+    if (m_loadingSession && session != m_loadingSession.data())
+        _stopSessionLoad();
     kq::assignObject(this, m_catalogSelectedSession, session, &RangeData::catalogSelectedSessionPreChanged,
         &RangeData::catalogSelectedSessionChanged, &RangeData::catalogSelectedSessionDestroyed);
 }

@@ -81,6 +81,9 @@ class RangeData : public RangeBase {
     Q_PROPERTY(bool catalogDeleteEnabled READ catalogDeleteEnabled NOTIFY catalogDeleteEnabledChanged)
     Q_PROPERTY(bool _storingSelectedTargetParameters READ _storingSelectedTargetParameters NOTIFY
             _storingSelectedTargetParametersChanged)
+    // A stored session being loaded in steps before it is shown, and how far the load is (0 to 1).
+    Q_PROPERTY(bool sessionLoading READ sessionLoading NOTIFY sessionLoadingChanged)
+    Q_PROPERTY(double sessionLoadProgress READ sessionLoadProgress NOTIFY sessionLoadProgressChanged)
 
 public:
     enum Mode : int { UndefinedMode = 0, PracticeMode = 1, CatalogMode = 2 };
@@ -138,6 +141,8 @@ public:
     bool nextSessionAvailable() const { return m_nextSessionAvailable; }
     bool catalogExportEnabled() const { return m_catalogExportEnabled; }
     bool catalogDeleteEnabled() const { return m_catalogDeleteEnabled; }
+    bool sessionLoading() const { return m_sessionLoading; }
+    double sessionLoadProgress() const { return m_sessionLoadProgress; }
     bool _storingSelectedTargetParameters() const { return m_storingSelectedTargetParameters; }
 
     // Maps mode and practice step to the hardware session's state.
@@ -221,6 +226,8 @@ signals:
     void catalogExportEnabledChanged(bool catalogExportEnabled);
     void catalogDeleteEnabledChanged(bool catalogDeleteEnabled);
     void _storingSelectedTargetParametersChanged(bool _storingSelectedTargetParameters);
+    void sessionLoadingChanged(bool sessionLoading);
+    void sessionLoadProgressChanged(double sessionLoadProgress);
 
 public slots:
     void set_mode(int mode);
@@ -359,8 +366,16 @@ private:
     void _updateLive(Session* session, bool live);
     // The window lets go of the session it showed or recorded into, replaced or dropped.
     void _releaseSession(Session* session);
-    // Makes a stored session the window's session, loading it first when needed.
-    void _openSession(Session* session);
+    // Makes a stored session the window's session (showing the session view first when asked),
+    // loading it first when needed: a long one in steps between which the window draws, after which
+    // it is shown.
+    void _openSession(Session* session, bool showView = false);
+    void _showOpenedSession(Session* session, bool showView);
+    void _sessionLoadStep();
+    // Ends a load in steps before it is done; the part loaded is let go.
+    void _stopSessionLoad();
+    void _updateSessionLoadProgress(double progress);
+    void _updateSessionLoading(bool loading);
     void _updateSessionNeighbours(Session* session);
 
     // The chart builders with what they read of the application: the span before the shot, the
@@ -416,4 +431,9 @@ private:
     bool m_storingSelectedTargetParameters = false;
     QTimer m_autoReplayTimer;
     QTimer m_secondsTimer;
+    QPointer<Session> m_loadingSession;
+    bool m_sessionLoading = false;
+    bool m_loadingShowsView = false;
+    double m_sessionLoadProgress = 0;
+    QTimer m_sessionLoadTimer;
 };

@@ -38,8 +38,7 @@ void RangeData::gotoSessionViewStep()
     Session* session = m_catalogSelectedSession.data();
     if (m_mode != CatalogMode || m_catalogStep == SessionViewStep || !holdsShots(session))
         return;
-    set_catalogStep(SessionViewStep);
-    _openSession(session);
+    _openSession(session, true);
 }
 
 void RangeData::gotoSession(Session* session)
@@ -64,29 +63,6 @@ void RangeData::gotoNextSession()
         return;
     if (Session* session = neighbourWithShots(m_catalogSessions.data(), m_catalogSelectedSession.data(), 1))
         _openSession(session);
-}
-
-void RangeData::_openSession(Session* session)
-{
-    QPointer<Session> opened(session);
-    set_catalogSelectedSession(session);
-    Storage* storage = rangeservices::storage();
-    Session* current = m_session.data();
-    if (storage && current && current != session && current->summaryShotCount() == 0
-        && (!current->shots() || current->shots()->isEmpty()))
-        storage->sessions()->remove(current);
-    if (!opened)
-        return;
-    if (storage && opened->requiresFetchMore())
-        storage->sessionFetchMore(opened.data());
-    set_session(opened.data());
-    if (m_hardware)
-        m_hardware->set_session(nullptr);
-    if (!opened)
-        return;
-    QQmlObjectListModel<Shot>* shots = opened->shots();
-    set_selectedShot(shots && !shots->isEmpty() ? shots->first() : nullptr);
-    _updateSessionNeighbours(opened.data());
 }
 
 void RangeData::_updateSessionNeighbours(Session* session)

@@ -383,6 +383,8 @@ void Session::update_requiresFetchMore(bool requires)
             m_stat->reset();
     }
     emit requiresFetchMoreChanged(m_requiresFetchMore);
+    if (!requires)
+        _updateShotsSummary();
 }
 
 void Session::update_isEmpty(bool empty)
@@ -815,7 +817,9 @@ quint16 Session::findPulseByTimer(qint64 timer)
 
 void Session::_updateShotsSummary()
 {
-    if (!m_targetDescriptor || !m_shots || m_shots->isEmpty())
+    // While loading, the catalogue goes on showing the stored summary instead of a count and a
+    // square that grow with every shot read; they are taken once the session is whole.
+    if (m_requiresFetchMore || !m_targetDescriptor || !m_shots || m_shots->isEmpty())
         return;
     update_summaryShotCount(m_shots->count());
     const int rows = m_shots->count();

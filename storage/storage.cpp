@@ -120,7 +120,7 @@ void Storage::_closeConnection()
     _finishRepacks();
     // A query still alive when the connection is removed from the registry would keep it in use.
     m_statements.clear();
-    m_pieceFetch = PieceFetch();
+    m_pieceFetches.clear();
     const QString name = m_connectionName;
     m_connectionName.clear();
     {

@@ -128,6 +128,9 @@ public:
     // call loads whole traces until it has read sampleBudget samples; done once the session is
     // whole. After a failure the session is partly loaded, and a later load starts it over.
     bool sessionFetchPiece(Session* session, int sampleBudget, bool& done);
+    // Gives up a load in pieces before it is done: the traces read so far go, unsaved (they are the
+    // stored ones, and a write would store the part as the whole), and the session is as listed.
+    void sessionFetchAbandon(Session* session);
 
     bool writeShooter(Shooter* shooter);
     bool writeSession(Session* session) override;
@@ -421,13 +424,15 @@ private:
     bool _exportFailed();
     // Leaves the session under way as the export found it (a failure, a cancel).
     void _exportAbandon();
-    // A load in pieces under way: its session, its traces' row ids and the next one to read.
+    // A load in pieces under way: its session, its traces' row ids and the next one to read. One
+    // per session: a window opening one session and a job copying another each go on from where
+    // they were, and two callers loading the same session share its load.
     struct PieceFetch {
         QPointer<Session> session;
         QVector<qint64> traceIds;
         int next = -1; // -1: not begun
     };
-    PieceFetch m_pieceFetch;
+    QHash<const Session*, PieceFetch> m_pieceFetches;
 
     enum class RowDeletion { Deleted, NotFound, Failed };
     RowDeletion _deleteSessionRows(const QString& uuid);

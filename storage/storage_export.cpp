@@ -240,9 +240,7 @@ void Storage::_exportAbandon()
         // Cut short while loading, the session holds part of its traces and still counts as not
         // loaded: they go without a save, which would write the part as the whole.
         if (session->requiresFetchMore()) {
-            session->_cleanup();
-            if (m_pieceFetch.session == session)
-                m_pieceFetch = PieceFetch();
+            sessionFetchAbandon(session);
         } else {
             session->unload();
         }

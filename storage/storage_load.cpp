@@ -319,8 +319,7 @@ bool Storage::sessionFetchMore(Session* session)
     if (!session->requiresFetchMore())
         return true;
     // A whole load replaces whatever a load in pieces of the same session had read.
-    if (m_pieceFetch.session == session)
-        m_pieceFetch = PieceFetch();
+    m_pieceFetches.remove(session);
     QSqlDatabase db = database();
     return _fetchSessionRows(db, *session);
 }
@@ -476,20 +475,34 @@ bool Storage::sessionFetchPiece(Session* session, int sampleBudget, bool& done)
     if (!session)
         return false;
     if (!session->requiresFetchMore()) {
+        m_pieceFetches.remove(session);
         done = true;
         return true;
     }
+    // Loads whose session has gone are dropped, so that a new session at the same address never
+    // inherits one.
+    for (auto it = m_pieceFetches.begin(); it != m_pieceFetches.end();)
+        it = it.value().session ? std::next(it) : m_pieceFetches.erase(it);
+    // Worked on outside the table: what the load sets off may begin or end another one meanwhile.
+    PieceFetch fetch = m_pieceFetches.take(session);
     QSqlDatabase db = database();
-    if (m_pieceFetch.session != session || m_pieceFetch.next < 0) {
-        m_pieceFetch.session = session;
-        m_pieceFetch.next = 0;
-        if (!_fetchBegin(db, *session, m_pieceFetch.traceIds)) {
-            m_pieceFetch = PieceFetch();
+    if (fetch.session != session || fetch.next < 0) {
+        fetch.session = session;
+        fetch.next = 0;
+        if (!_fetchBegin(db, *session, fetch.traceIds))
             return false;
-        }
     }
-    const bool ok = _fetchTraces(db, *session, m_pieceFetch.traceIds, m_pieceFetch.next, sampleBudget, done);
-    if (!ok || done)
-        m_pieceFetch = PieceFetch();
+    const bool ok = _fetchTraces(db, *session, fetch.traceIds, fetch.next, sampleBudget, done);
+    if (ok && !done)
+        m_pieceFetches.insert(session, fetch);
     return ok;
+}
+
+void Storage::sessionFetchAbandon(Session* session)
+{
+    if (!session)
+        return;
+    m_pieceFetches.remove(session);
+    if (session->requiresFetchMore())
+        session->_cleanup();
 }

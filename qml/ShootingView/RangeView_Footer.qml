@@ -20,6 +20,15 @@ Item {
         font: app.style.font
     }
 
+    // A long stored session being opened: it is shown once loaded.
+    ProgressBar {
+        objectName: "sessionLoadProgress"
+        visible: !!root.range && root.range.sessionLoading
+        value: root.range ? root.range.sessionLoadProgress : 0
+        width: parent.width
+        y: -height
+    }
+
     RowLayout {
         id: layout
         width: parent.width

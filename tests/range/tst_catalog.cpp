@@ -43,6 +43,29 @@ private:
         return storage()->writeSession(session) ? session : nullptr;
     }
 
+    // A written and unloaded session of `traces` traces of 5,000 samples, one shot each: too long
+    // to load at once when opened.
+    Session* storedLong(const QString& shooter, int traces, qint64 timer)
+    {
+        auto* session = new Session(storage(), nullptr);
+        storage()->sessions()->append(session);
+        session->update_sampleRate(100);
+        session->set_shooter(storage()->getShooter(shooter, true));
+        session->set_targetDescriptor(m_env.target(kAirPistol));
+        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+        session->set_distance(RealValue(10, RealValue::METERS));
+        for (int k = 0; k < traces; ++k) {
+            Trace* trace = session->appendSegment(timer + k * 60000);
+            for (int i = 0; i < 5000; ++i)
+                trace->appendSample(-1, Trace::Sample(float(i % 40) * 0.5f, float(k), 0.0f));
+            trace->appendShot(ushort(k / 10), 4990, false, std::numeric_limits<double>::quiet_NaN());
+            trace->update_readOnly(true);
+        }
+        if (!storage()->writeSession(session) || !storage()->unloadSession(session))
+            return nullptr;
+        return session;
+    }
+
     int events(EventLogItem::EventLevel level) const
     {
         int n = 0;
@@ -467,6 +490,141 @@ private slots:
 
     // While a storage job runs, export and deletion are refused with a warning that says why;
     // nothing else starts and nothing is lost.
+    // A long session loads in steps between which the window draws; the list goes on showing the
+    // stored count meanwhile, and the session is shown once whole. In the session view, paging to a
+    // long session keeps the current one shown until the next is loaded.
+    void longSessionOpensInSteps()
+    {
+        Session* first = storedLong(QStringLiteral("Ann"), 30, 1700000000000);
+        Session* second = storedLong(QStringLiteral("Ann"), 30, 1700100000000);
+        QVERIFY(first && second);
+        auto r = catalogueRange();
+        QCOMPARE(r->catalogSelectedSession(), first);
+        Session* practice = r->session();
+        QSignalSpy counts(first, &Session::summaryShotCountChanged);
+        QSignalSpy progress(r.get(), &RangeData::sessionLoadProgressChanged);
+
+        r->gotoSessionViewStep();
+        QVERIFY(r->sessionLoading());
+        QCOMPARE(r->catalogStep(), RangeData::SelectSessionStep);
+        QCOMPARE(r->session(), practice);
+        QVERIFY(first->requiresFetchMore());
+        QTRY_VERIFY_WITH_TIMEOUT(!r->sessionLoading(), 20000);
+        QCOMPARE(r->catalogStep(), RangeData::SessionViewStep);
+        QCOMPARE(r->session(), first);
+        QVERIFY(!first->requiresFetchMore());
+        QCOMPARE(first->segments()->count(), 30);
+        QCOMPARE(first->shots()->count(), 30);
+        QCOMPARE(first->summaryShotCount(), 30);
+        QCOMPARE(counts.count(), 0);
+        QCOMPARE(r->selectedShot(), first->shots()->first());
+        double last = 0;
+        for (const QList<QVariant>& change : qAsConst(progress)) {
+            const double value = change.at(0).toDouble();
+            QVERIFY(value == 0 || (value >= last && value <= 1));
+            last = value;
+        }
+        QCOMPARE(r->sessionLoadProgress(), 0.0);
+
+        r->gotoNextSession();
+        QVERIFY(r->sessionLoading());
+        QCOMPARE(r->session(), first);
+        QCOMPARE(r->catalogSelectedSession(), first);
+        QTRY_VERIFY_WITH_TIMEOUT(!r->sessionLoading(), 20000);
+        QCOMPARE(r->session(), second);
+        QCOMPARE(r->catalogSelectedSession(), second);
+        QCOMPARE(second->shots()->count(), 30);
+    }
+
+    // Leaving the list, choosing another session or going back from the session view while a long
+    // session loads gives the load up: nothing is shown, the part read is let go, and opening it
+    // again loads it whole.
+    void longSessionLoadGivenUp_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("home") << QStringLiteral("home");
+        QTest::newRow("another session chosen") << QStringLiteral("choose");
+        QTest::newRow("back from the session view") << QStringLiteral("back");
+    }
+    void longSessionLoadGivenUp()
+    {
+        QFETCH(QString, action);
+        Session* shortOne = stored(QStringLiteral("Ann"), 2, 1699000000000);
+        Session* longOne = storedLong(QStringLiteral("Ann"), 30, 1700000000000);
+        QVERIFY(shortOne && longOne);
+        QVERIFY(storage()->unloadSession(shortOne));
+        auto r = catalogueRange();
+        QCOMPARE(r->catalogSelectedSession(), shortOne);
+        if (action == QLatin1String("back")) {
+            r->gotoSessionViewStep();
+            QCOMPARE(r->session(), shortOne);
+            r->gotoNextSession();
+        } else {
+            r->set_catalogSelectedSession(longOne);
+            r->gotoSessionViewStep();
+        }
+        QVERIFY(r->sessionLoading());
+        QTRY_VERIFY(longOne->segments()->count() > 0);
+        QVERIFY(longOne->requiresFetchMore());
+        QSignalSpy loading(r.get(), &RangeData::sessionLoadingChanged);
+
+        if (action == QLatin1String("home"))
+            r->gotoHome();
+        else if (action == QLatin1String("choose"))
+            r->set_catalogSelectedSession(shortOne);
+        else
+            r->gotoSelectSessionStep();
+        QVERIFY(!r->sessionLoading());
+        QCOMPARE(loading.count(), 1);
+        QCOMPARE(r->sessionLoadProgress(), 0.0);
+        QVERIFY(longOne->requiresFetchMore());
+        QCOMPARE(longOne->segments()->count(), 0);
+        QCOMPARE(longOne->summaryShotCount(), 30);
+        QTest::qWait(50);
+        QVERIFY(r->session() != longOne);
+        QCOMPARE(longOne->segments()->count(), 0);
+
+        if (r->mode() != RangeData::CatalogMode)
+            r->gotoCatalogMode();
+        r->gotoSelectSessionStep();
+        r->set_catalogSelectedSession(longOne);
+        r->gotoSessionViewStep();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->sessionLoading(), 20000);
+        QCOMPARE(r->session(), longOne);
+        QCOMPARE(longOne->segments()->count(), 30);
+        QCOMPARE(longOne->shots()->count(), 30);
+    }
+
+    // Two windows opening the same long session share its load, and a job that copies it meanwhile
+    // has the windows wait: each shows it whole in the end.
+    void longSessionSharedLoad()
+    {
+        Session* longOne = storedLong(QStringLiteral("Ann"), 30, 1700000000000);
+        QVERIFY(longOne);
+        auto left = catalogueRange();
+        auto right = catalogueRange();
+        left->gotoSessionViewStep();
+        QTRY_VERIFY(longOne->segments()->count() > 0);
+        longOne->set_checked(true);
+        storage()->_updateCounts();
+        const QString file = m_env.dir->filePath(QStringLiteral("long.kavri-quorix"));
+        left->exportSessions(QUrl::fromLocalFile(file));
+        QVERIFY(storage()->jobInProgress());
+        right->gotoSessionViewStep();
+        QVERIFY(left->sessionLoading() && right->sessionLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!storage()->jobInProgress(), 20000);
+        QVERIFY(QFile::exists(file));
+        QTRY_VERIFY_WITH_TIMEOUT(!left->sessionLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!right->sessionLoading(), 20000);
+        for (RangeData* range : { left.get(), right.get() }) {
+            QCOMPARE(range->session(), longOne);
+            QCOMPARE(range->catalogStep(), RangeData::SessionViewStep);
+        }
+        QVERIFY(!longOne->requiresFetchMore());
+        QCOMPARE(longOne->segments()->count(), 30);
+        QCOMPARE(longOne->shots()->count(), 30);
+    }
+
     void refusedWhileAJobRuns()
     {
         Session* session = stored(QStringLiteral("Ann"), 1, 1700000000000);

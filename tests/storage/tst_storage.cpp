@@ -410,6 +410,59 @@ private slots:
         QCOMPARE(partly->segments()->count(), 5);
     }
 
+    // Two loads in pieces at once (a window opening one session while a job copies another) each go
+    // on from where they were; a load given up lets go of its traces and starts over when asked again.
+    void loadsInPiecesSideBySide()
+    {
+        REQUIRE_SQLITE3();
+        const QString file = newFile();
+        auto writer = open(file);
+        QVERIFY(writer);
+        Shooter* anna = writer->addShooter(QStringLiteral("Anna"));
+        Session* writtenA = build(*writer, anna, Shape { 5, 50, 2, true });
+        QVERIFY(writer->writeSession(writtenA));
+        Session* writtenB = build(*writer, anna, Shape { 4, 60, 1, false });
+        QVERIFY(writer->writeSession(writtenB));
+
+        auto reader = open(file);
+        QVERIFY(reader);
+        QCOMPARE(reader->sessions()->count(), 2);
+        Session* a = reader->sessions()->at(0);
+        Session* b = reader->sessions()->at(1);
+        bool doneA = false;
+        bool doneB = false;
+        for (int calls = 0; (!doneA || !doneB) && calls < 20; ++calls) {
+            if (!doneA)
+                QVERIFY(reader->sessionFetchPiece(a, 1, doneA));
+            if (!doneB)
+                QVERIFY(reader->sessionFetchPiece(b, 1, doneB));
+        }
+        QVERIFY(doneA && doneB);
+        compareLoaded(a, writtenA);
+        compareLoaded(b, writtenB);
+
+        auto again = open(file);
+        QVERIFY(again);
+        Session* partly = again->sessions()->at(0);
+        const int listedShots = partly->summaryShotCount();
+        bool done = false;
+        QVERIFY(again->sessionFetchPiece(partly, 1, done));
+        QVERIFY(again->sessionFetchPiece(partly, 1, done));
+        QVERIFY(!done);
+        QCOMPARE(partly->segments()->count(), 2);
+        // The catalogue goes on showing what the row says while the session loads.
+        QCOMPARE(partly->summaryShotCount(), listedShots);
+        again->sessionFetchAbandon(partly);
+        QVERIFY(partly->requiresFetchMore());
+        QCOMPARE(partly->segments()->count(), 0);
+        QVERIFY(partly->shots()->isEmpty());
+        QCOMPARE(partly->summaryShotCount(), listedShots);
+        for (int calls = 0; !done && calls < 10; ++calls)
+            QVERIFY(again->sessionFetchPiece(partly, 1, done));
+        QVERIFY(done);
+        compareLoaded(partly, writtenA);
+    }
+
     // The sessions of windows that shot together are written in one go: each one's rows as its own
     // write would store them, a session that fails takes back only its rows, and a batch that
     // cannot commit leaves every session unsaved for a later write.

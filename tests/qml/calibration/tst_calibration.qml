@@ -57,6 +57,8 @@ KqTestCase {
             property var hardware: null
             property bool calibrationPreviewMode: false
             property bool calibrationReturnToShooting: false
+            property bool sessionLoading: false
+            property real sessionLoadProgress: 0
             property int cancelCalls: 0
             property int acceptCalls: 0
             function cancelCalibration() { ++cancelCalls }

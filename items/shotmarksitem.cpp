@@ -589,9 +589,17 @@ void ShotMarksItem::onDataChanged(const QModelIndex& topLeft, const QModelIndex&
 {
     const int last = std::min(bottomRight.row(), int(m_marks.size()) - 1);
     for (int row = std::max(0, topLeft.row()); row <= last; ++row) {
+        // A shot's other values (its score, its measures once its trace ends) leave its mark as it is.
+        const Mark mark = read(row);
+        const Mark& was = m_marks.at(row);
+        const bool samePlace = mark.breach.x() == was.breach.x() && mark.breach.y() == was.breach.y();
+        if (mark.index == was.index && mark.shown == was.shown && (samePlace || !mark.shown)) {
+            watchShotOf(row);
+            continue;
+        }
         repaintRow(row);
         leaveBase(row);
-        m_marks[row] = read(row);
+        m_marks[row] = mark;
         watchShotOf(row);
         enterBase(row);
         repaintRow(row);

@@ -214,6 +214,11 @@ private slots:
         hidden->update_visible(true);
         frame = nextFrame();
         QVERIFY(close(frame.pixelColor(pixelOf(QPointF(-10, 0)) + QPoint(-3, 0)), plain));
+        // a marker that moves takes its mark along
+        shown->update_breach(QPointF(10, 10));
+        frame = nextFrame();
+        QVERIFY(close(frame.pixelColor(pixelOf(QPointF(10, 0)) + QPoint(-3, 0)), fill));
+        QVERIFY(close(frame.pixelColor(pixelOf(QPointF(10, 10)) + QPoint(-3, 0)), plain));
         marks->set_shots(nullptr);
     }
 

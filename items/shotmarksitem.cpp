@@ -18,6 +18,9 @@ namespace {
 constexpr double LabelMargin = 0.125;
 // A number is not shrunk below this pixel size to fit its disc; it overflows a smaller disc.
 constexpr int SmallestLabelPixels = 12;
+// From this many rows on, the marks not chosen are kept in a base image of their own. Fewer marks
+// (a trace's, a series') are cheaper painted again than an image as large as the item is kept.
+constexpr int LayeredFrom = 33;
 
 } // namespace
 
@@ -77,8 +80,11 @@ void ShotMarksItem::set_selectedIndex(int index)
     // Only the marks of the two shots change; the others under them are repainted with them.
     for (int row = 0; row < m_marks.size(); ++row) {
         const int at = m_marks.at(row).index;
-        if (at >= 0 && (at == previous || at == index))
+        if (at >= 0 && (at == previous || at == index)) {
+            leaveBase(row);
+            enterBase(row);
             repaintRow(row);
+        }
     }
     emit selectedIndexChanged();
 }
@@ -306,6 +312,111 @@ void ShotMarksItem::paintMark(QPainter* painter, int row, double devicePixelRati
         QRectF(0, 0, pixels.width(), pixels.height()));
 }
 
+QRect ShotMarksItem::patch(int row) const
+{
+    return bounds(row).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+bool ShotMarksItem::layered() const
+{
+    return m_marks.size() >= LayeredFrom;
+}
+
+bool ShotMarksItem::inBaseWanted(int row) const
+{
+    return m_marks.at(row).shown && !selectedRow(row);
+}
+
+void ShotMarksItem::leaveBase(int row)
+{
+    Mark& mark = m_marks[row];
+    if (!mark.inBase)
+        return;
+    mark.inBase = false;
+    const QSizeF size = discSize();
+    if (m_baseValid && m_target && size.width() > 0 && size.height() > 0)
+        m_baseDirty += patch(row);
+    else
+        m_baseValid = false;
+}
+
+void ShotMarksItem::enterBase(int row)
+{
+    if (m_baseValid)
+        m_baseEntering.append(row);
+}
+
+void ShotMarksItem::forgetBase()
+{
+    m_baseValid = false;
+    m_baseDirty = QRegion();
+    m_baseEntering.clear();
+}
+
+void ShotMarksItem::syncBase(const QImage& device, const QTransform& transform, QPainter::RenderHints hints)
+{
+    const double devicePixelRatio = device.devicePixelRatio();
+    if (!m_baseValid || m_base.size() != device.size() || m_base.format() != device.format()
+        || m_base.devicePixelRatio() != devicePixelRatio || m_baseTransform != transform || m_baseHints != hints) {
+        // Painted as the item's own image is: the same size, mapping and hints, so that the base
+        // laid over it pixel for pixel is what painting the marks there would have given.
+        m_base = QImage(device.size(), device.format());
+        m_base.setDevicePixelRatio(devicePixelRatio);
+        m_base.fill(Qt::transparent);
+        m_baseTransform = transform;
+        m_baseHints = hints;
+        QPainter painter(&m_base);
+        painter.setRenderHints(hints);
+        painter.setTransform(transform);
+        m_baseTop = -1;
+        for (int row = 0; row < m_marks.size(); ++row) {
+            Mark& mark = m_marks[row];
+            mark.inBase = inBaseWanted(row);
+            if (mark.inBase) {
+                paintMark(&painter, row, devicePixelRatio);
+                m_baseTop = row;
+            }
+        }
+        m_baseDirty = QRegion();
+        m_baseEntering.clear();
+        m_baseValid = true;
+        return;
+    }
+    if (m_baseEntering.isEmpty() && m_baseDirty.isEmpty())
+        return;
+    QPainter painter(&m_base);
+    painter.setRenderHints(hints);
+    painter.setTransform(transform);
+    std::sort(m_baseEntering.begin(), m_baseEntering.end());
+    m_baseEntering.erase(std::unique(m_baseEntering.begin(), m_baseEntering.end()), m_baseEntering.end());
+    for (int row : qAsConst(m_baseEntering)) {
+        if (row >= m_marks.size() || m_marks.at(row).inBase || !inBaseWanted(row))
+            continue;
+        m_marks[row].inBase = true;
+        // Over every mark in the base and clear of what is painted anew: laid on the base as it is.
+        const QRect at = patch(row);
+        if (row > m_baseTop && !m_baseDirty.intersects(at))
+            paintMark(&painter, row, devicePixelRatio);
+        else
+            m_baseDirty += at;
+        m_baseTop = std::max(m_baseTop, row);
+    }
+    m_baseEntering.clear();
+    // The rest is painted from scratch where it changed, as the item's own image is: cleared, then
+    // every mark over it in order.
+    for (const QRect& area : qAsConst(m_baseDirty)) {
+        painter.setClipRect(area);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (int row = 0; row < m_marks.size(); ++row) {
+            if (m_marks.at(row).inBase && bounds(row).intersects(area))
+                paintMark(&painter, row, devicePixelRatio);
+        }
+    }
+    m_baseDirty = QRegion();
+}
+
 void ShotMarksItem::paint(QPainter* painter)
 {
     const QSizeF size = discSize();
@@ -313,6 +424,25 @@ void ShotMarksItem::paint(QPainter* painter)
         return;
     const QRectF clip = painter->hasClipping() ? painter->clipBoundingRect() : boundingRect();
     const double devicePixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPaintDevice* device = painter->device();
+    if (layered() && device && device->devType() == QInternal::Image) {
+        syncBase(*static_cast<const QImage*>(device), painter->worldTransform(), painter->renderHints());
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->drawImage(QPointF(0, 0), m_base);
+        painter->restore();
+        painter->save();
+        for (int row = 0; row < m_marks.size(); ++row) {
+            if (m_marks.at(row).shown && selectedRow(row) && bounds(row).intersects(clip))
+                paintMark(painter, row, devicePixelRatio);
+        }
+        painter->restore();
+        return;
+    }
+    // Painted directly: the base is let go, and made again whole if it is needed again.
+    forgetBase();
+    m_base = QImage();
     painter->save();
     QVector<int> chosen;
     for (int row = 0; row < m_marks.size(); ++row) {
@@ -364,11 +494,13 @@ void ShotMarksItem::repaintRow(int row)
 
 void ShotMarksItem::repaintAll()
 {
+    forgetBase();
     update();
 }
 
 void ShotMarksItem::forgetGeometry()
 {
+    forgetBase();
     m_fits.clear();
     m_discs[0] = QImage();
     m_discs[1] = QImage();
@@ -384,6 +516,7 @@ void ShotMarksItem::reload()
         m_marks[row] = read(row);
         watchShotOf(row);
     }
+    forgetBase();
     update();
     if (rows != before)
         emit countChanged();
@@ -424,6 +557,7 @@ void ShotMarksItem::onRowsInserted(const QModelIndex& parent, int first, int las
     for (int row = first; row <= last; ++row) {
         m_marks.append(read(row));
         watchShotOf(row);
+        enterBase(row);
         repaintRow(row);
     }
     emit countChanged();
@@ -433,8 +567,10 @@ void ShotMarksItem::onRowsAboutToBeRemoved(const QModelIndex& parent, int first,
 {
     if (parent.isValid())
         return;
-    for (int row = first; row <= last && row < m_marks.size(); ++row)
+    for (int row = first; row <= last && row < m_marks.size(); ++row) {
+        leaveBase(row);
         repaintRow(row);
+    }
 }
 
 void ShotMarksItem::onRowsRemoved(const QModelIndex& parent, int first, int last)
@@ -453,9 +589,19 @@ void ShotMarksItem::onDataChanged(const QModelIndex& topLeft, const QModelIndex&
 {
     const int last = std::min(bottomRight.row(), int(m_marks.size()) - 1);
     for (int row = std::max(0, topLeft.row()); row <= last; ++row) {
+        // A shot's other values (its score, its measures once its trace ends) leave its mark as it is.
+        const Mark mark = read(row);
+        const Mark& was = m_marks.at(row);
+        const bool samePlace = mark.breach.x() == was.breach.x() && mark.breach.y() == was.breach.y();
+        if (mark.index == was.index && mark.shown == was.shown && (samePlace || !mark.shown)) {
+            watchShotOf(row);
+            continue;
+        }
         repaintRow(row);
-        m_marks[row] = read(row);
+        leaveBase(row);
+        m_marks[row] = mark;
         watchShotOf(row);
+        enterBase(row);
         repaintRow(row);
     }
 }

@@ -8,9 +8,12 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
+#include <QRegion>
+#include <QTransform>
 #include <QVariantMap>
 #include <QVector>
 
@@ -24,6 +27,13 @@ class Shot;
 // One item per shot made every marker a binding tree of its own, re-evaluated on every change of
 // the choice or the mapping; here the marks are cached as plain numbers and painted into one image,
 // repainted only where a row came, went or changed and in full only when the mapping changes.
+//
+// A long list keeps its marks that are not chosen in an image of their own (the base), and the item's
+// image is that base with the chosen mark laid over it. In a dense group every new shot's patch lies
+// over many older marks; a patch repainted from scratch would paint them all again, so that a shot
+// would cost more the longer the session. A mark that comes after every mark already in the base is
+// painted over it as it stands, and the chosen mark is never in it: a shot that is added and chosen,
+// the one chosen before going back into the base, costs two marks however many lie under them.
 class ShotMarksItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(TargetItem* target READ target WRITE set_target NOTIFY targetChanged)
@@ -105,6 +115,7 @@ private:
         QPointF breach;
         int index = -1; // in the session; -1 without a shot
         bool shown = false;
+        bool inBase = false; // counted in the base (its pixels may still be pending)
     };
     // The label's font fitted to the disc, per count of characters (the digits share one advance
     // in the fonts used, and a fit is looked for once per length, not once per mark).
@@ -126,6 +137,13 @@ private:
     bool selectedRow(int row) const;
     void paintMark(QPainter* painter, int row, double devicePixelRatio);
     const QImage& disc(bool selected, double devicePixelRatio);
+    QRect patch(int row) const;
+    bool layered() const;
+    bool inBaseWanted(int row) const;
+    void leaveBase(int row);
+    void enterBase(int row);
+    void forgetBase();
+    void syncBase(const QImage& device, const QTransform& transform, QPainter::RenderHints hints);
 
     void setColor(QColor& member, const QColor& color);
     void repaintRow(int row);
@@ -159,4 +177,16 @@ private:
     mutable QHash<int, Fit> m_fits;
     QImage m_discs[2];
     QImage m_scratch;
+
+    // The base: the shown marks not chosen, in their rows' order, in the item's image space.
+    QImage m_base;
+    bool m_baseValid = false;
+    QTransform m_baseTransform;
+    QPainter::RenderHints m_baseHints;
+    // Where the base is to be painted anew from the rows it holds (item pixels).
+    QRegion m_baseDirty;
+    // Rows that may enter the base at the next paint.
+    QVector<int> m_baseEntering;
+    // No row above this one is in the base: a row past it is painted over the base as it stands.
+    int m_baseTop = -1;
 };

@@ -192,23 +192,46 @@ void TraceSelection::selectionDestroyed()
     emit selectionChanged(nullptr);
 }
 
-void TraceSelection::_disconnectSelection(QObject* old)
+void TraceSelection::_disconnectSelection(QObject*)
 {
-    Trace* trace = qobject_cast<Trace*>(old);
-    if (!trace) {
-        if (Shot* shot = qobject_cast<Shot*>(old))
-            trace = shot->trace();
-    }
-    if (!trace)
+    // By the connections themselves: a session holds connections of each of its shots, and taking
+    // this object's out of them by sender and receiver would walk them all at every new shot.
+    for (const QMetaObject::Connection& connection : qAsConst(m_selectionConnections))
+        disconnect(connection);
+    m_selectionConnections.clear();
+    m_connectedTrace = nullptr;
+    m_connectedSession = nullptr;
+    m_connectedDescriptor = nullptr;
+    m_connectedShots = nullptr;
+}
+
+void TraceSelection::_connectSelection(Trace* trace)
+{
+    // Once per trace and what it belongs to; a unique connection would look through every
+    // connection of the session's signals, one of each shot among them.
+    Session* session = trace->session();
+    TargetDescriptor* descriptor = session ? session->targetDescriptor() : nullptr;
+    if (m_connectedTrace.data() == trace && m_connectedSession.data() == session
+        && m_connectedDescriptor.data() == descriptor && m_connectedShots.data() == trace->shots())
         return;
-    if (Session* session = trace->session()) {
-        if (TargetDescriptor* descriptor = session->targetDescriptor())
-            disconnect(descriptor, nullptr, this, nullptr);
-        disconnect(session, nullptr, this, nullptr);
+    _disconnectSelection(nullptr);
+    m_connectedTrace = trace;
+    m_connectedSession = session;
+    m_connectedDescriptor = descriptor;
+    m_connectedShots = trace->shots();
+    if (descriptor)
+        m_selectionConnections << connect(descriptor, &TargetDescriptor::defaultTraceThicknessChanged, this,
+            &TraceSelection::updateSelectionLater);
+    if (session) {
+        m_selectionConnections << connect(
+            session, &Session::resampleRateChanged, this, &TraceSelection::updateSelectionLater);
+        m_selectionConnections << connect(
+            session, &Session::controlInterval1SecChanged, this, &TraceSelection::updateSelectionLater);
     }
+    m_selectionConnections << connect(trace, &Trace::samplesChanged, this, &TraceSelection::updateSelectionLater);
     if (trace->shots())
-        disconnect(trace->shots(), nullptr, this, nullptr);
-    disconnect(trace, nullptr, this, nullptr);
+        m_selectionConnections << connect(
+            trace->shots(), &QQmlObjectListModelBase::countChanged, this, &TraceSelection::updateSelectionLater);
 }
 
 void TraceSelection::set_showTrace(bool showTrace)
@@ -361,19 +384,7 @@ void TraceSelection::updateSelection()
     else
         clear();
 
-    if (session) {
-        if (TargetDescriptor* descriptor = session->targetDescriptor())
-            connect(descriptor, &TargetDescriptor::defaultTraceThicknessChanged, this,
-                &TraceSelection::updateSelectionLater, Qt::UniqueConnection);
-        connect(
-            session, &Session::resampleRateChanged, this, &TraceSelection::updateSelectionLater, Qt::UniqueConnection);
-        connect(session, &Session::controlInterval1SecChanged, this, &TraceSelection::updateSelectionLater,
-            Qt::UniqueConnection);
-    }
-    connect(trace, &Trace::samplesChanged, this, &TraceSelection::updateSelectionLater, Qt::UniqueConnection);
-    if (trace->shots())
-        connect(trace->shots(), &QQmlObjectListModelBase::countChanged, this, &TraceSelection::updateSelectionLater,
-            Qt::UniqueConnection);
+    _connectSelection(trace);
 
     // Positions and durations are sample counts over the rate: without a rate (a trace without a
     // session) the selection stays empty as after clear().

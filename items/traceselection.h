@@ -268,6 +268,7 @@ private:
     // The trace and shot that the selection shows; both null when it shows nothing.
     void _resolve(Trace*& trace, Shot*& shot) const;
     void _disconnectSelection(QObject* old);
+    void _connectSelection(Trace* trace);
     // Stops a running replay, as every rebuild of the selection does.
     void _endReplay();
     void _markStatStale();
@@ -313,6 +314,12 @@ private:
     // The trace whose items the lists hold; a deferred rebuild of the same trace updates them in
     // place instead of recreating every item (and every delegate of the view).
     QPointer<Trace> m_builtTrace;
+    // What the selected trace is watched through, and the objects those connections were made to.
+    QVector<QMetaObject::Connection> m_selectionConnections;
+    QPointer<QObject> m_connectedTrace;
+    QPointer<QObject> m_connectedSession;
+    QPointer<QObject> m_connectedDescriptor;
+    QPointer<QObject> m_connectedShots;
 
     bool m_statStale = true;
     bool m_stat2Stale = true;

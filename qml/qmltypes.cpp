@@ -19,6 +19,7 @@
 #include "items/targetbackgrounditem.h"
 #include "items/targetitem.h"
 #include "items/targetprintout.h"
+#include "items/timelinebarsitem.h"
 #include "items/traceitem.h"
 #include "items/traceselection.h"
 #include "models/qmlobjectlistmodel.h"
@@ -129,6 +130,7 @@ void registerQmlTypes()
 
     // Items the screens draw with that are no part of the module above, whose list stays as it is.
     qmlRegisterType<ShotMarksItem>(ItemsUri, 1, 0, "ShotMarks");
+    qmlRegisterType<TimelineBarsItem>(ItemsUri, 1, 0, "TimelineBars");
 }
 
 void installRangeFactory()

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import Kavri 1.0
+import Kavri.Items 1.0
 
 // The session's shots on a time axis from the first trace's entry (or start) to the end of the last
 // finished trace: one bar per shot, coloured by whether it scored 10 or more, and a disc over the
@@ -51,53 +52,22 @@ Rectangle {
     // The bars as they are drawn, in the shots' order (a later one over an earlier one): where
     // each lies, its size and colour, and whether it lands on the strip at all.
     function shotBars() {
-        var list = []
-        var shots = session ? session.shots : null
-        if (!shots)
-            return list
-        var barWidth = app.style.lineWidth
-        var barHeight = height - 2
-        for (var i = 0; i < shots.count; ++i) {
-            var shot = shots.get(i)
-            var shown = onStrip(shot.timer)
-            list.push({ visible: shown, x: shown ? pos(shot.timer) - barWidth * 0.5 : 0,
-                        y: (height - barHeight) * 0.5, width: barWidth, height: barHeight,
-                        color: shot.result >= 10 ? "lightcoral" : "skyblue" })
-        }
-        return list
+        return bars.bars()
     }
 
-    onWidthChanged: bars.requestPaint()
-    onHeightChanged: bars.requestPaint()
-    onOffsetChanged: bars.requestPaint()
-    onDurationChanged: bars.requestPaint()
-    onSessionChanged: bars.requestPaint()
-
     // Drawn rather than made of an item per shot: a long session holds thousands of shots, and
-    // items for them all would cost the opening of the session and its memory.
-    Canvas {
+    // items for them all would cost the opening of the session and its memory. The bars keep the
+    // shots' times: a new shot draws its own bar, not all of them again.
+    TimelineBars {
         id: bars
         objectName: "shotBars"
         anchors.fill: parent
-
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            var list = root.shotBars()
-            for (var i = 0; i < list.length; ++i) {
-                var bar = list[i]
-                if (!bar.visible)
-                    continue
-                ctx.fillStyle = bar.color
-                ctx.fillRect(bar.x, bar.y, bar.width, bar.height)
-            }
-        }
-
-        Connections {
-            target: root.session ? root.session.shots : null
-            function onCountChanged() { bars.requestPaint() }
-            function onDataChanged() { bars.requestPaint() }
-        }
+        shots: root.session ? root.session.shots : null
+        offset: root.offset
+        duration: root.duration
+        barWidth: app.style.lineWidth
+        highColor: "lightcoral"
+        lowColor: "skyblue"
     }
 
     Rectangle {

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The marks of a session's shots over a 300 x 200 viewport on an 80 mm face: 2.5 px per mm, the
@@ -108,6 +109,59 @@ private slots:
             QVERIFY(close(frame.pixelColor(pixelOf(QPointF(0, 0)) + QPoint(-3, 0)), chosen));
     }
 
+    // A long list keeps the marks not chosen in an image of their own. Shooting into a dense group,
+    // each new shot chosen as in a live session, costs the new mark and the one chosen before it,
+    // however many lie under them; and whatever was changed since, the picture is the one that
+    // painting every mark anew gives.
+    void denseGroupLooksAsPaintedAnew()
+    {
+        marks->set_markOpacity(0.8);
+        // within 2 mm of the centre: every 10 px disc lies over most of the others
+        auto at = [](int i) { return QPointF((i * 7 % 9 - 4) * 0.5, (i * 5 % 7 - 3) * 0.6); };
+        for (int i = 0; i < 39; ++i) {
+            shoot(at(i));
+            marks->set_selectedIndex(i);
+            if (i % 8 == 0)
+                QVERIFY(!nextFrame().isNull());
+        }
+        QVERIFY(!nextFrame().isNull());
+        // the list is long enough for the base from here on
+        int before = marks->paintedMarks();
+        shoot(at(39));
+        marks->set_selectedIndex(39);
+        QVERIFY(!nextFrame().isNull());
+        before = marks->paintedMarks();
+        shoot(at(40));
+        marks->set_selectedIndex(40);
+        QImage frame = nextFrame();
+        QCOMPARE(marks->paintedMarks() - before, 2);
+
+        auto paintedAnew = [&] {
+            marks->set_numbered(false);
+            nextFrame();
+            marks->set_numbered(true);
+            return nextFrame();
+        };
+        QCOMPARE(frame, paintedAnew());
+
+        const std::function<void()> changes[] = {
+            [&] { marks->set_selectedIndex(7); },
+            [&] { marks->set_selectedIndex(-1); },
+            [&] {
+                shoot(at(41));
+                shoot(at(42));
+                marks->set_selectedIndex(41);
+            },
+            [&] { session->shots()->remove(session->shots()->at(42)); },
+        };
+        for (const auto& change : changes) {
+            change();
+            frame = nextFrame();
+            QVERIFY(!frame.isNull());
+            QCOMPARE(frame, paintedAnew());
+        }
+    }
+
     // Where two marks overlap the chosen one lies on top, whatever its row; without a choice the
     // later row does.
     void chosenMarkOnTop_data()
@@ -160,6 +214,11 @@ private slots:
         hidden->update_visible(true);
         frame = nextFrame();
         QVERIFY(close(frame.pixelColor(pixelOf(QPointF(-10, 0)) + QPoint(-3, 0)), plain));
+        // a marker that moves takes its mark along
+        shown->update_breach(QPointF(10, 10));
+        frame = nextFrame();
+        QVERIFY(close(frame.pixelColor(pixelOf(QPointF(10, 0)) + QPoint(-3, 0)), fill));
+        QVERIFY(close(frame.pixelColor(pixelOf(QPointF(10, 10)) + QPoint(-3, 0)), plain));
         marks->set_shots(nullptr);
     }
 

@@ -60,6 +60,32 @@ KqTestCase {
         }
     }
 
+    // How the strip was drawn before its bars had an item of their own: a canvas filling each bar
+    // of the list in its colour.
+    Component {
+        id: canvasComponent
+        Rectangle {
+            property var list: []
+            width: 400
+            color: "white"
+            border.color: "lightgrey"
+            Canvas {
+                anchors.fill: parent
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    for (var i = 0; i < parent.list.length; ++i) {
+                        var bar = parent.list[i]
+                        if (!bar.visible)
+                            continue
+                        ctx.fillStyle = bar.color
+                        ctx.fillRect(bar.x, bar.y, bar.width, bar.height)
+                    }
+                }
+            }
+        }
+    }
+
     function makeRange(traces, shots) {
         var range = createTemporaryObject(rangeComponent, testCase)
         var list = []
@@ -161,6 +187,42 @@ KqTestCase {
         waitForRendering(timeline)
         tryVerify(function() { return Qt.colorEqual(grabImage(timeline).pixel(200, 10), data.color) })
         verify(Qt.colorEqual(grabImage(timeline).pixel(100, 10), "white"))
+    }
+
+    // The bars look as the canvas drew them, pixel for pixel: edges smoothed at the same fractional
+    // places, a later bar over an earlier one; and so do bars added one by one to a drawn strip.
+    function test_drawnAsCanvas() {
+        var shots = []
+        for (var i = 0; i < 30; ++i)
+            shots.push({ timer: 120 + i * 31.7 + (i % 3 === 0 ? 3.3 : 0), result: i % 4 === 0 ? 9.4 : 10.2 })
+        shots.push({ timer: 50, result: 10 })
+        var range = makeRange([{ timerStart: 100, timerEnter: 100, timerEnd: 1400 }], shots)
+        var timeline = createTimeline(range)
+        timeline.height = 12
+        var reference = createTemporaryObject(canvasComponent, testCase, { y: 40, height: 12 })
+
+        function compareWithCanvas() {
+            reference.list = bars(timeline)
+            reference.children[0].requestPaint()
+            waitForRendering(reference)
+            waitForRendering(timeline)
+            tryVerify(function() { return Qt.colorEqual(grabImage(reference).pixel(200, 6),
+                                                         grabImage(timeline).pixel(200, 6)) })
+            var drawn = grabImage(timeline)
+            var canvas = grabImage(reference)
+            for (var x = 0; x < timeline.width; ++x) {
+                for (var y = 0; y < timeline.height; ++y) {
+                    if (!Qt.colorEqual(drawn.pixel(x, y), canvas.pixel(x, y)))
+                        fail("pixel " + x + "," + y + ": " + drawn.pixel(x, y) + " drawn, " + canvas.pixel(x, y)
+                             + " on the canvas")
+                }
+            }
+        }
+
+        compareWithCanvas()
+        range.session.shots.append({ timer: 700.4, result: 10.5 })
+        range.session.shots.append({ timer: 702.9, result: 8 })
+        compareWithCanvas()
     }
 
     function test_sizes_data() {

@@ -1,8 +1,8 @@
 #include "fakeusbbackend.h"
 
+#include "devices/streamclock.h"
 #include "devices/usbdevice.h"
 
-#include <QDateTime>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -519,11 +519,14 @@ private slots:
 
         QVERIFY(pollingDevice(product));
         Collector collector(device.get());
-        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        // Received data is stamped on the steady clock, which may read a millisecond apart from the
+        // wall clock.
+        const kq::StreamClock& clock = kq::StreamClock::system();
+        const qint64 before = clock.steadyMs();
         for (const ByteVector& r : reads)
             QVERIFY(bus->completeRead(UsbStatus::Ok, r));
         QTRY_COMPARE(collector.blocks, blocks);
-        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        const qint64 after = clock.steadyMs();
         for (qlonglong t : collector.times)
             QVERIFY(t >= before && t <= after);
         // Every read, empty ones included, goes back into flight.

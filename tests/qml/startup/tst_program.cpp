@@ -28,6 +28,12 @@ private:
         const QString& runtime = QStringLiteral("run"), const QString& config = QStringLiteral("config")) const;
     int windowsShown() const;
     bool windowShown() const { return windowsShown() > 0; }
+    // Whether the window came up within the start time. The server's list is read once a try: read
+    // again after a try that found it, a list taken while a window is being mapped could miss it.
+    bool waitForWindow() const
+    {
+        return QTest::qWaitFor([this] { return windowShown(); }, StartMs);
+    }
     // Starts the first program and waits until it has created its database and shows its window.
     void startFirst(const QString& database);
 
@@ -68,10 +74,16 @@ QProcessEnvironment TestProgram::environment(const QString& runtime, const QStri
 // The main windows as the X server lists them, by their title.
 int TestProgram::windowsShown() const
 {
+    // Other tests' windows come and go on the same display: a window destroyed while xwininfo walks
+    // the tree ends it with an X error and a partial list, which is read again.
     QProcess tree;
-    tree.start(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
-    if (!tree.waitForFinished(5000))
-        return 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tree.start(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") });
+        if (!tree.waitForFinished(5000))
+            return 0;
+        if (tree.exitStatus() == QProcess::NormalExit && tree.exitCode() == 0)
+            break;
+    }
     int shown = 0;
     for (const QByteArray& line : tree.readAllStandardOutput().split('\n')) {
         if (line.contains("\"KAVRI Quorix\": (\"kavri-quorix\"") && !line.contains(" 1x1+"))
@@ -87,7 +99,7 @@ void TestProgram::startFirst(const QString& database)
     m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
     QVERIFY(m_first.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(database).isFile(), StartMs);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
+    QVERIFY(waitForWindow());
 }
 
 void TestProgram::startsOnceAndCreatesTheDatabase()
@@ -125,7 +137,7 @@ void TestProgram::quietWithoutSoundServer()
     m_first.setProcessChannelMode(QProcess::SeparateChannels);
     m_first.start(QStringLiteral(KQ_PROGRAM), QStringList());
     QVERIFY(m_first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(), StartMs);
+    QVERIFY(waitForWindow());
     QTest::qWait(35000);
     QCOMPARE(m_first.state(), QProcess::Running);
     const QByteArray written = m_first.readAllStandardError();

@@ -135,11 +135,7 @@ RangeData::~RangeData()
     // A window closed or the program quitting (the ranges go before the store) must not take a
     // shot fired since the last write with it.
     m_sessionLoadTimer.stop();
-    if (Session* loading = m_loadingSession.data()) {
-        Storage* storage = rangeservices::storage();
-        if (storage && !storage->jobInProgress())
-            storage->sessionFetchAbandon(loading);
-    }
+    _letGoOfLoadingSession();
     _releaseSession(m_session.data());
     if (Session* session = m_session.data()) {
         if (session->summaryShotCount() == 0) {

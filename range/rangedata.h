@@ -374,6 +374,8 @@ private:
     void _sessionLoadStep();
     // Ends a load in steps before it is done; the part loaded is let go.
     void _stopSessionLoad();
+    // Drops the session being loaded, and the part of it read so far unless a job may share it.
+    void _letGoOfLoadingSession();
     void _updateSessionLoadProgress(double progress);
     void _updateSessionLoading(bool loading);
     void _updateSessionNeighbours(Session* session);

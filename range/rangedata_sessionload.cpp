@@ -110,14 +110,19 @@ void RangeData::_sessionLoadStep()
 void RangeData::_stopSessionLoad()
 {
     m_sessionLoadTimer.stop();
+    _letGoOfLoadingSession();
+    _updateSessionLoadProgress(0);
+    _updateSessionLoading(false);
+}
+
+void RangeData::_letGoOfLoadingSession()
+{
     Session* session = m_loadingSession.data();
     m_loadingSession.clear();
     Storage* storage = rangeservices::storage();
     // A job may be loading the same session: it lets go of what it loaded itself.
     if (session && storage && !storage->jobInProgress())
         storage->sessionFetchAbandon(session);
-    _updateSessionLoadProgress(0);
-    _updateSessionLoading(false);
 }
 
 void RangeData::_updateSessionLoadProgress(double progress)

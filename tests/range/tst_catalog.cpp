@@ -23,9 +23,8 @@ private:
     rangetest::AppEnv m_env;
     Storage* storage() const { return m_env.storage(); }
 
-    // A written session of the shooter with one trace at `timer` holding `shots` shots; none makes
-    // a session that the catalogue does not list.
-    Session* stored(const QString& shooter, int shots, qint64 timer)
+    // A new session of the shooter in the store's list, on the air pistol target at 10 m, 4.5 mm.
+    Session* listedSession(const QString& shooter)
     {
         auto* session = new Session(storage(), nullptr);
         storage()->sessions()->append(session);
@@ -34,6 +33,14 @@ private:
         session->set_targetDescriptor(m_env.target(kAirPistol));
         session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
         session->set_distance(RealValue(10, RealValue::METERS));
+        return session;
+    }
+
+    // A written session of the shooter with one trace at `timer` holding `shots` shots; none makes
+    // a session that the catalogue does not list.
+    Session* stored(const QString& shooter, int shots, qint64 timer)
+    {
+        Session* session = listedSession(shooter);
         Trace* trace = session->appendSegment(timer);
         for (int i = 0; i < 40; ++i)
             trace->appendSample(-1, Trace::Sample(float(i) * 0.5f, 1.0f, 0.0f));
@@ -47,13 +54,7 @@ private:
     // to load at once when opened.
     Session* storedLong(const QString& shooter, int traces, qint64 timer)
     {
-        auto* session = new Session(storage(), nullptr);
-        storage()->sessions()->append(session);
-        session->update_sampleRate(100);
-        session->set_shooter(storage()->getShooter(shooter, true));
-        session->set_targetDescriptor(m_env.target(kAirPistol));
-        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
-        session->set_distance(RealValue(10, RealValue::METERS));
+        Session* session = listedSession(shooter);
         for (int k = 0; k < traces; ++k) {
             Trace* trace = session->appendSegment(timer + k * 60000);
             for (int i = 0; i < 5000; ++i)

@@ -7,6 +7,7 @@
 #include "app/appresources.h"
 #include "app/appstyle.h"
 #include "app/apptranslations.h"
+#include "app/datafiles.h"
 #include "app/eventlog.h"
 #include "app/powermanager.h"
 #include "app/settings.h"
@@ -353,8 +354,8 @@ void AppData::startData()
     if (!m_targetManager || !m_targetManager->initialized() || m_dataFolderRefused)
         return;
     if (m_storage) {
-        const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation))
-                                 .filePath(QStringLiteral("storage.dat"));
+        const QString path
+            = QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation)).filePath(kq::datafiles::database());
         m_storage->createConnection(path, QStringLiteral("kavri"));
         switch (m_storage->state()) {
         case Storage::opened:

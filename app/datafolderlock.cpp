@@ -1,4 +1,5 @@
 #include "app/datafolderlock.h"
+#include "app/datafiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,16 @@ bool isForeign(const QString& path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// Whether SQLite must not open what stands at path by that name: anything isForeign() refuses, and an
+// ordinary file with another name besides (a hard link). SQLite would write the database or a log into
+// a file of the user's, remove a journal's name while the file lives on under its other one, and,
+// keeping its locks and journal per name, let the database be reached through two names unguarded.
+bool isUnsafeForSqlite(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_nlink != 1);
 }
 
 } // namespace
@@ -127,8 +138,11 @@ QString DataFolderLock::contact() const
 
 QStringList DataFolderLock::fixedNames()
 {
-    return { QStringLiteral("storage.dat"), QStringLiteral("storage.dat-journal"), QStringLiteral("storage.dat-wal"),
-        QStringLiteral("storage.dat-shm") };
+    const QString database = kq::datafiles::database();
+    QStringList names { database };
+    for (const QString& suffix : kq::datafiles::sqliteSuffixes())
+        names << database + suffix;
+    return names;
 }
 
 QString DataFolderLock::unsafeEntry() const
@@ -136,7 +150,7 @@ QString DataFolderLock::unsafeEntry() const
     const QDir folder(m_folder);
     for (const QString& name : fixedNames()) {
         const QString path = folder.absoluteFilePath(name);
-        if (isForeign(path))
+        if (isUnsafeForSqlite(path))
             return path;
     }
     return QString();

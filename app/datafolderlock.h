@@ -42,9 +42,11 @@ public:
     // The entries of the folder that a program holding it opens by a fixed name, apart from the lock
     // file: the database and the files SQLite keeps beside it.
     static QStringList fixedNames();
-    // The first of those that is a symbolic link or anything but an ordinary file, as a full path;
-    // empty when each is an ordinary file or absent. SQLite follows a link in the database's place
-    // (creating its target when it is dangling) and blocks for good on a FIFO in the journal's place.
+    // The first of those that is a symbolic link, anything but an ordinary file, or an ordinary file
+    // with more than one name (a hard link), as a full path; empty when each is an ordinary file of one
+    // name or absent. SQLite follows a link in the database's place (creating its target when it is
+    // dangling), blocks for good on a FIFO in the journal's place, and writes through a hard link into
+    // the file under its other name. A lock file with other names is only locked, never read or written.
     QString unsafeEntry() const;
 
 private:

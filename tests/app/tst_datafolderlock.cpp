@@ -166,7 +166,8 @@ private slots:
     }
 
     // The database and SQLite's files beside it are opened by SQLite, which follows a link there
-    // (creating a dangling link's target) and waits for good on a FIFO in the journal's place.
+    // (creating a dangling link's target), waits for good on a FIFO in the journal's place, and writes
+    // through a second name of a file into the user's file under its first.
     void entriesOpenedByFixedName_data()
     {
         QTest::addColumn<QString>("name");
@@ -189,6 +190,14 @@ private slots:
                                                 << "link to a user file" << true;
         QTest::newRow("shared memory index a fifo") << "storage.dat-shm"
                                                     << "fifo" << true;
+        QTest::newRow("database a hard link to a user file") << "storage.dat"
+                                                             << "hard link to a user file" << true;
+        QTest::newRow("journal a hard link") << "storage.dat-journal"
+                                             << "hard link to a user file" << true;
+        QTest::newRow("write-ahead log a hard link") << "storage.dat-wal"
+                                                     << "hard link to a user file" << true;
+        QTest::newRow("shared memory index a hard link") << "storage.dat-shm"
+                                                         << "hard link to a user file" << true;
     }
 
     void entriesOpenedByFixedName()
@@ -201,8 +210,11 @@ private slots:
         if (name != QLatin1String("storage.dat"))
             QVERIFY(plant(QDir(folder()).absoluteFilePath(QStringLiteral("storage.dat")), QStringLiteral("file")));
         QVERIFY(plant(path, kind));
+        const QStringList entries = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         const DataFolderLock lock(folder());
         QCOMPARE(lock.unsafeEntry(), unsafe ? path : QString());
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+        QCOMPARE(contents(userFile()), kUserText);
         QCOMPARE(kindAt(missingTarget()), QStringLiteral("absent"));
     }
 };

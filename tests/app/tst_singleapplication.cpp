@@ -275,11 +275,11 @@ private slots:
         stop(*next);
     }
 
-    // A link or a special file where the program opens one of its files by name: a start neither
-    // follows, reads, writes nor removes it, and says which entry is in the way; it does not use the
-    // folder either (a killed run's job file stays). A later start from another session neither
-    // blocks on it nor runs on the folder: it wakes the first where the folder is held, and
-    // otherwise says the same.
+    // A link or a special file where the program opens one of its files by name, or a second name of
+    // a user's file where SQLite would open one: a start neither follows, reads, writes nor removes it,
+    // and says which entry is in the way; it does not use the folder either (a killed run's job file
+    // stays). A later start from another session neither blocks on it nor runs on the folder: it
+    // wakes the first where the folder is held, and otherwise says the same.
     void entryInTheWay_data()
     {
         QTest::addColumn<QString>("name");
@@ -298,6 +298,8 @@ private slots:
                                                   << "dangling" << true;
         QTest::newRow("journal a fifo") << "storage.dat-journal"
                                         << "fifo" << true;
+        QTest::newRow("database a hard link to a user file") << "storage.dat"
+                                                             << "hard link" << true;
     }
 
     void entryInTheWay()
@@ -322,6 +324,8 @@ private slots:
             QVERIFY(::symlink(QFile::encodeName(userFile).constData(), native.constData()) == 0);
         else if (kind == QLatin1String("dangling"))
             QVERIFY(::symlink(QFile::encodeName(missing).constData(), native.constData()) == 0);
+        else if (kind == QLatin1String("hard link"))
+            QVERIFY(::link(QFile::encodeName(userFile).constData(), native.constData()) == 0);
         else if (kind == QLatin1String("fifo"))
             QVERIFY(::mkfifo(native.constData(), 0600) == 0);
         else

@@ -375,7 +375,6 @@ private:
         qint64 rowId = 0; // its session row, 0 when none
         QString standIn;
         int nextTrace = 0;
-        QVector<qint64> traceIds; // the trace rows that committed steps wrote
     };
     enum class CopyStep { More, Done, Failed, Lost };
     // Inserts the stand-in session row of a copy of session.
@@ -384,7 +383,8 @@ private:
     // Lost: the stand-in row is gone (another program opened the file and took it for a killed
     // copy's), and nothing was written.
     CopyStep _copyStep(SteppedCopy& copy, int workBudget);
-    // Removes what the copy's committed steps wrote; true when nothing is left.
+    // Removes what the copy's committed steps wrote, only while its stand-in row is there; true when
+    // nothing is left.
     bool _copyDrop(SteppedCopy& copy);
 
     struct ImportCopy {

@@ -369,7 +369,7 @@ private:
 
     // A session copied into this storage over several steps (an import into the main storage, an
     // export into the export file). Until the last step its session row carries a stand-in uuid;
-    // the last step gives it the session's own uuid and its shooter.
+    // the last step gives it the session's own uuid, its shooter and its counts.
     struct SteppedCopy {
         QPointer<Session> source;
         qint64 rowId = 0; // its session row, 0 when none

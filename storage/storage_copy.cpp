@@ -2,6 +2,7 @@
 
 #include "records/session.h"
 #include "records/shooter.h"
+#include "records/statshots.h"
 #include "records/trace.h"
 #include "storage/copywork.h"
 #include "storage/schema.h"
@@ -12,8 +13,10 @@
 // A long session is copied into a storage over several job steps, each in a transaction of its
 // own, so that the window and the shooting windows' writes go on between them. Its session row
 // carries a stand-in uuid, one that no session has (it begins with copywork::kStandInMark), until
-// the last step writes the shooter, when it is new, and gives the row the session's own uuid. A
-// program killed on the way leaves only rows under the stand-in, which the next open removes.
+// the last step writes the shooter, when it is new, and gives the row the session's own uuid and
+// its counts. A session still being shot in a window grows between the steps; the counts taken with
+// its last traces are those of the traces the copy holds. A program killed on the way leaves only
+// rows under the stand-in, which the next open removes.
 //
 // Two programs on one file (the data folder's lock is not taken everywhere) cannot tell a running
 // copy from a killed one: an open by the second removes the first one's stand-in. Every step
@@ -25,7 +28,8 @@
 namespace {
 
 const char* const kStandInExists = "SELECT 1 FROM sessions WHERE session_id=? AND uuid=?;";
-const char* const kFinishCopy = "UPDATE sessions SET uuid=?, person_id=? WHERE session_id=? AND uuid=?;";
+const char* const kFinishCopy
+    = "UPDATE sessions SET uuid=?, person_id=?, shot_count=?, result=? WHERE session_id=? AND uuid=?;";
 // Each binds the copy's row id and its stand-in; without the stand-in row they match nothing.
 const char* const kDropCopyShots = "DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
                                    "session_id=(SELECT session_id FROM sessions WHERE session_id=? AND uuid=?));";
@@ -115,8 +119,10 @@ Storage::CopyStep Storage::_copyStep(SteppedCopy& copy, int workBudget)
             return fail(CopyStep::Failed);
         finish->bindValue(0, session->uuid());
         finish->bindValue(1, qint64(shooter->storageId()));
-        finish->bindValue(2, copy.rowId);
-        finish->bindValue(3, copy.standIn);
+        finish->bindValue(2, session->shots()->count());
+        finish->bindValue(3, session->stat() ? session->stat()->resultInt() : 0);
+        finish->bindValue(4, copy.rowId);
+        finish->bindValue(5, copy.standIn);
         if (!finish->exec())
             return fail(CopyStep::Failed);
         // No row changed is no session: the stand-in went away after all.

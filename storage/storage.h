@@ -369,13 +369,12 @@ private:
 
     // A session copied into this storage over several steps (an import into the main storage, an
     // export into the export file). Until the last step its session row carries a stand-in uuid;
-    // the last step gives it the session's own uuid and its shooter.
+    // the last step gives it the session's own uuid, its shooter and its counts.
     struct SteppedCopy {
         QPointer<Session> source;
         qint64 rowId = 0; // its session row, 0 when none
         QString standIn;
         int nextTrace = 0;
-        QVector<qint64> traceIds; // the trace rows that committed steps wrote
     };
     enum class CopyStep { More, Done, Failed, Lost };
     // Inserts the stand-in session row of a copy of session.
@@ -384,7 +383,8 @@ private:
     // Lost: the stand-in row is gone (another program opened the file and took it for a killed
     // copy's), and nothing was written.
     CopyStep _copyStep(SteppedCopy& copy, int workBudget);
-    // Removes what the copy's committed steps wrote; true when nothing is left.
+    // Removes what the copy's committed steps wrote, only while its stand-in row is there; true when
+    // nothing is left.
     bool _copyDrop(SteppedCopy& copy);
 
     struct ImportCopy {

@@ -2,6 +2,7 @@
 
 #include "records/session.h"
 #include "records/shooter.h"
+#include "records/statshots.h"
 #include "records/trace.h"
 #include "storage/copywork.h"
 #include "storage/schema.h"
@@ -12,19 +13,28 @@
 // A long session is copied into a storage over several job steps, each in a transaction of its
 // own, so that the window and the shooting windows' writes go on between them. Its session row
 // carries a stand-in uuid, one that no session has (it begins with copywork::kStandInMark), until
-// the last step writes the shooter, when it is new, and gives the row the session's own uuid. A
-// program killed on the way leaves only rows under the stand-in, which the next open removes.
+// the last step writes the shooter, when it is new, and gives the row the session's own uuid and
+// its counts. A session still being shot in a window grows between the steps; the counts taken with
+// its last traces are those of the traces the copy holds. A program killed on the way leaves only
+// rows under the stand-in, which the next open removes.
 //
 // Two programs on one file (the data folder's lock is not taken everywhere) cannot tell a running
 // copy from a killed one: an open by the second removes the first one's stand-in. Every step
 // therefore looks for its stand-in first, in its own transaction, and writes nothing once it is gone.
+// A copy cut short removes only rows under its stand-in: once that is gone, the other program has
+// removed the copy's rows with it, and their ids may be a new session's by now (no table counts
+// its ids up).
 
 namespace {
 
 const char* const kStandInExists = "SELECT 1 FROM sessions WHERE session_id=? AND uuid=?;";
-const char* const kFinishCopy = "UPDATE sessions SET uuid=?, person_id=? WHERE session_id=? AND uuid=?;";
-const char* const kDropCopyShots = "DELETE FROM shots WHERE trace_id=?;";
-const char* const kDropCopyTrace = "DELETE FROM traces WHERE trace_id=? AND session_id=?;";
+const char* const kFinishCopy
+    = "UPDATE sessions SET uuid=?, person_id=?, shot_count=?, result=? WHERE session_id=? AND uuid=?;";
+// Each binds the copy's row id and its stand-in; without the stand-in row they match nothing.
+const char* const kDropCopyShots = "DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                                   "session_id=(SELECT session_id FROM sessions WHERE session_id=? AND uuid=?));";
+const char* const kDropCopyTraces
+    = "DELETE FROM traces WHERE session_id=(SELECT session_id FROM sessions WHERE session_id=? AND uuid=?);";
 const char* const kDropCopySession = "DELETE FROM sessions WHERE session_id=? AND uuid=?;";
 
 // What copies cut short left: the stand-in session rows, and traces whose session row is gone
@@ -109,8 +119,10 @@ Storage::CopyStep Storage::_copyStep(SteppedCopy& copy, int workBudget)
             return fail(CopyStep::Failed);
         finish->bindValue(0, session->uuid());
         finish->bindValue(1, qint64(shooter->storageId()));
-        finish->bindValue(2, copy.rowId);
-        finish->bindValue(3, copy.standIn);
+        finish->bindValue(2, session->shots()->count());
+        finish->bindValue(3, session->stat() ? session->stat()->resultInt() : 0);
+        finish->bindValue(4, copy.rowId);
+        finish->bindValue(5, copy.standIn);
         if (!finish->exec())
             return fail(CopyStep::Failed);
         // No row changed is no session: the stand-in went away after all.
@@ -120,10 +132,6 @@ Storage::CopyStep Storage::_copyStep(SteppedCopy& copy, int workBudget)
     if (!db.commit())
         return fail(CopyStep::Failed);
 
-    for (int i = copy.nextTrace; i < next; ++i) {
-        if (const Trace* trace = segments->at(i))
-            copy.traceIds.append(trace->pendingStorageId());
-    }
     copy.nextTrace = next;
     if (!last)
         return CopyStep::More;
@@ -139,23 +147,20 @@ bool Storage::_copyDrop(SteppedCopy& copy)
         return true;
     const SteppedCopy dropped = copy;
     copy = SteppedCopy();
-    // By the rows' own ids: when another program removed the stand-in, its row id may be a new
-    // session's by now, and the traces under it that session's.
     QSqlDatabase db = database();
-    QSqlQuery* shots = _preparedStatement(kDropCopyShots);
-    QSqlQuery* trace = _preparedStatement(kDropCopyTrace);
-    QSqlQuery* session = _preparedStatement(kDropCopySession);
-    if (shots && trace && session && db.transaction()) {
+    if (db.transaction()) {
         bool ok = true;
-        for (int i = 0; ok && i < dropped.traceIds.size(); ++i) {
-            shots->bindValue(0, dropped.traceIds.at(i));
-            trace->bindValue(0, dropped.traceIds.at(i));
-            trace->bindValue(1, dropped.rowId);
-            ok = shots->exec() && trace->exec();
+        for (const char* statement : { kDropCopyShots, kDropCopyTraces, kDropCopySession }) {
+            QSqlQuery* q = _preparedStatement(statement);
+            if (!q)
+                ok = false;
+            if (!ok)
+                break;
+            q->bindValue(0, dropped.rowId);
+            q->bindValue(1, dropped.standIn);
+            ok = q->exec();
         }
-        session->bindValue(0, dropped.rowId);
-        session->bindValue(1, dropped.standIn);
-        if (ok && session->exec() && db.commit())
+        if (ok && db.commit())
             return true;
         db.rollback();
     }

@@ -1,6 +1,7 @@
 #include "jobfixture.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTest>
@@ -413,6 +414,64 @@ private slots:
         }
         QCOMPARE(session->requiresFetchMore(), !loaded);
         QCOMPARE(bytes(file), mainBefore);
+        QVERIFY(temp.leftovers().isEmpty());
+    }
+
+    // A session still being shot in a window gains traces and shots between the steps of its export,
+    // and is saved after each shot. The exported row's counts (shots, result) are those of the
+    // traces and shots in the file, as writing the session at once then would have them.
+    void growingSessionInSteps()
+    {
+        REQUIRE_SQLITE3();
+        TempDirectory temp(tempFolder());
+        // scored shots, for a result that grows with them
+        TargetDescriptor* face = TargetManager::instance()->findByUuid(kTargetUuid);
+        QVERIFY(face && !face->scoreCalculator());
+        const QRectF world = face->world();
+        auto* calculator = new SimpleScoreCalculator(face);
+        // every shot of the traces below in its ten ring
+        calculator->set_center(QPointF(35, 0));
+        face->set_world(QRectF(-200, -200, 400, 400));
+        face->set_scoreCalculator(calculator);
+        const auto unscored = qScopeGuard([face, calculator, world] {
+            face->set_scoreCalculator(nullptr);
+            delete calculator;
+            face->set_world(world);
+        });
+        auto storage = open(newFile());
+        QVERIFY(storage);
+        const Shape shape { 60, 2000, 1, true };
+        Session* session = stored(*storage, QStringLiteral("Anna Berg"), shape);
+        QVERIFY(session);
+        const QString target = m_dir.filePath(QStringLiteral("growing") + kExtension);
+        QVERIFY(storage->exportSessions({ session }, QUrl::fromLocalFile(target)));
+        int traces = shape.traces;
+        while (storage->jobInProgress()) {
+            tick(*storage);
+            // while the session is being copied
+            if (storage->jobStage() == Storage::JobExportCopySession) {
+                appendTrace(session, traces++, Shape { 1, 50, 3, true });
+                QVERIFY(storage->writeSession(session));
+            }
+        }
+        QVERIFY(traces > shape.traces + 1);
+        const QString reference = m_dir.filePath(QStringLiteral("growing-reference") + kExtension);
+        {
+            auto writer = open(reference);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(session));
+        }
+
+        // the session as a whole went into the file, the counts with it
+        const QString counts = QStringLiteral("SELECT count(*), (SELECT count(*) FROM shots), (SELECT shot_count FROM "
+                                              "sessions), (SELECT result FROM sessions) FROM traces;");
+        const QString written = sqlitecli::value(target, counts);
+        QCOMPARE(written, sqlitecli::value(reference, counts));
+        const QStringList fields = written.split(QLatin1Char('|'));
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields.at(0).toInt(), traces);
+        QCOMPARE(fields.at(2), fields.at(1));
+        QVERIFY(fields.at(3).toInt() > 0);
         QVERIFY(temp.leftovers().isEmpty());
     }
 

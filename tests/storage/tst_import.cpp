@@ -529,17 +529,23 @@ private slots:
     // takes the first one's copy under way for a killed one's and removes it. The import then
     // fails and says why, instead of ending without its session, and leaves no rows of it, nor a
     // shooter; the file opens with what it had. afterSteps: the copy steps done before that open.
+    // storedMeanwhile: the second program then stores a session, which takes the row ids the
+    // copy's rows had (no table counts its ids up); it keeps every trace and shot.
     void secondOpenDuringCopy_data()
     {
         QTest::addColumn<int>("afterSteps");
-        QTest::newRow("after the first step") << 1;
-        QTest::newRow("before the last step") << -1;
+        QTest::addColumn<bool>("storedMeanwhile");
+        QTest::newRow("after the first step") << 1 << false;
+        QTest::newRow("before the last step") << -1 << false;
+        QTest::newRow("after the first step, a session stored meanwhile") << 1 << true;
+        QTest::newRow("before the last step, a session stored meanwhile") << -1 << true;
     }
 
     void secondOpenDuringCopy()
     {
         REQUIRE_SQLITE3();
         QFETCH(int, afterSteps);
+        QFETCH(bool, storedMeanwhile);
         TempDirectory temp(tempFolder());
         QStringList uuids;
         const QString source = largeExportFile(QStringLiteral("Anna Berg"), 60, &uuids);
@@ -564,25 +570,55 @@ private slots:
         for (int i = 1; i < steps; ++i)
             tick(*storage);
         QCOMPARE(rows(file, QStringLiteral("sessions")), 2);
+        const QString copyRows = sqlitecli::value(file,
+            QStringLiteral("SELECT max(session_id), (SELECT min(trace_id) FROM traces WHERE session_id=2), (SELECT "
+                           "min(shot_id) FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                           "session_id=2)) FROM sessions;"));
+        QString meanwhile;
         {
             auto second = open(file);
             QVERIFY(second);
             QCOMPARE(second->sessions()->count(), 1);
             QCOMPARE(second->shooters()->count(), 1);
+            if (storedMeanwhile) {
+                // Written as a window writes, without an event loop that would run the import meanwhile.
+                Session* session
+                    = build(*second, second->getShooter(QStringLiteral("Dan"), true), Shape { 3, 30, 2, true });
+                QVERIFY(second->writeSession(session));
+                meanwhile = session->uuid();
+            }
+        }
+        const QString census1 = census(file);
+        if (storedMeanwhile) {
+            // Dan's session stands where the copy's rows stood.
+            QCOMPARE(census1, QStringLiteral("2|2|5|10"));
+            QCOMPARE(sqlitecli::value(file,
+                         QStringLiteral("SELECT session_id, min(trace_id), (SELECT min(shot_id) FROM shots WHERE "
+                                        "trace_id IN (SELECT trace_id FROM traces WHERE session_id=2)) FROM traces "
+                                        "WHERE session_id=2;")),
+                copyRows);
+        } else {
+            QCOMPARE(census1, census0);
         }
         runJob(*storage);
 
         QCOMPARE(errors.count(), 1);
         QVERIFY2(errors.at(0).at(0).toString().contains(QStringLiteral("another program")),
             qPrintable(errors.at(0).at(0).toString()));
-        QCOMPARE(census(file), census0);
+        QCOMPARE(census(file), census1);
         QVERIFY(!byUuid(*storage, uuids.at(0)));
         QCOMPARE(storage->shooters()->count(), 1);
         storage.reset();
         auto reopened = open(file);
         QVERIFY(reopened);
-        QCOMPARE(reopened->sessions()->count(), 1);
-        QCOMPARE(census(file), census0);
+        QCOMPARE(reopened->sessions()->count(), storedMeanwhile ? 2 : 1);
+        QCOMPARE(census(file), census1);
+        if (storedMeanwhile) {
+            Session* session = byUuid(*reopened, meanwhile);
+            QVERIFY(session && reopened->sessionFetchMore(session));
+            QCOMPARE(session->segments()->count(), 3);
+            QCOMPARE(session->shots()->count(), 6);
+        }
         QVERIFY(temp.leftovers().isEmpty());
     }
 

@@ -72,30 +72,14 @@ qint64 SampleClock::time(quint32 counter, qint64 receiveTime)
     return floorDiv(m_ticks + m_delayTicks, TicksPerMs);
 }
 
-qint64 SampleClock::offsetAt(qint64 time) const
-{
-    const qint64 elapsed = std::max<qint64>(0, time - m_slewStart);
-    if (m_offsetTarget >= m_slewFrom) {
-        if (elapsed >= ForwardSlewMs)
-            return m_offsetTarget;
-        return m_slewFrom + (m_offsetTarget - m_slewFrom) * elapsed / ForwardSlewMs;
-    }
-    return std::max(m_offsetTarget, m_slewFrom - elapsed / BackSlewPart);
-}
-
 qint64 SampleClock::emitted(qint64 time)
 {
-    const qint64 offset = m_clock->wallMs() - m_clock->steadyMs();
-    if (qAbs(offset - m_offsetTarget) > OffsetToleranceMs) {
-        // Before the first record there is nothing to stay after: the new offset holds at once.
-        m_slewFrom = m_timed ? offsetAt(time) : offset;
-        m_slewStart = time;
-        m_offsetTarget = offset;
+    if (!m_timed) {
+        const qint64 offset = m_clock->wallMs() - m_clock->steadyMs();
+        m_offset = qAbs(offset) > OffsetToleranceMs ? offset : 0;
+        m_timed = true;
+        m_lastTime = time + m_offset;
     }
-    const qint64 wall = time + offsetAt(time);
-    if (m_timed && wall < m_lastTime)
-        return m_lastTime;
-    m_timed = true;
-    m_lastTime = wall;
-    return wall;
+    m_lastTime = std::max(m_lastTime, time + m_offset);
+    return m_lastTime;
 }

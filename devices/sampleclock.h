@@ -16,13 +16,13 @@
 //
 // Receive times and time() are on the steady clock (StreamClock), so that setting the system's clock
 // neither freezes the samples nor opens a gap between them. emitted() names a time on the wall clock
-// by the difference of the two clocks, read anew for every record. Where that difference changes
-// (the system's clock was set), the emitted times move over to the new one without ever going
-// backwards: towards a later wall clock they run faster and meet it ForwardSlewMs of samples later;
-// towards an earlier one they run slower by one part in BackSlewPart until they meet it (a clock set
-// back 2 s is met 20 s later; one set back an hour stays ahead for the rest of a long connection
-// rather than freeze the samples). Differences within OffsetToleranceMs are the grain of the clocks
-// and move nothing.
+// by the difference of the two clocks as it stood at the stream's first record (none within
+// OffsetToleranceMs, the grain of two clocks read to the millisecond) and keeps it for the whole
+// stream: the times keep the sensor's pace whatever is done to the system's clock meanwhile, and the
+// next stream (after reset()) takes the clock as it then reads. Moved within a stream towards a clock
+// set forward, the times would open gaps that the aiming processing fills with copies of the last
+// sample (or, past a second, ends the trace at); towards one set back, they would go backwards or
+// fall behind the trace's own slots.
 //
 // A counter that went back by more than RestartBackTicks, or stood still or went back a little for
 // longer than RestartStillMs of receive time, is a sensor that restarted: the clock starts over from
@@ -38,8 +38,6 @@ public:
     // Longer than a held-back block of the network link.
     static constexpr qint64 RestartStillMs = 500;
     static constexpr qint64 OffsetToleranceMs = 20;
-    static constexpr qint64 ForwardSlewMs = 1000;
-    static constexpr qint64 BackSlewPart = 10;
 
     // clock: the clocks to read (the system's when null); not owned, outlives the SampleClock.
     explicit SampleClock(const kq::StreamClock* clock = nullptr);
@@ -57,7 +55,6 @@ public:
 
 private:
     bool restarted(qint32 step, qint64 receiveTime) const;
-    qint64 offsetAt(qint64 time) const;
 
     const kq::StreamClock* m_clock;
 
@@ -69,12 +66,7 @@ private:
     qint64 m_windowStart = 0; // receive time that opened the current delay window
     qint64 m_windowDelayTicks = 0; // the smallest delay within that window
 
-    // Wall minus steady: the offset read last (the one to move to) and the move towards it, which
-    // starts at steady time m_slewStart from m_slewFrom.
-    qint64 m_offsetTarget = 0;
-    qint64 m_slewFrom = 0;
-    qint64 m_slewStart = 0;
-
+    qint64 m_offset = 0; // wall minus steady, read at the stream's first record
     bool m_timed = false;
     qint64 m_lastTime = 0;
 };

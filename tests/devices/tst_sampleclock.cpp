@@ -9,12 +9,14 @@
 namespace {
 
 // One sample as the transport hands it over: the sensor's counter, when the sensor took it and
-// when it was read (steady clock), and how far the wall clock stood from the steady clock then.
+// when it was read (steady clock), how far the wall clock stood from the steady clock then, and
+// whether the sensor connected again just before (the driver forgot the stream).
 struct Delivery {
     quint32 counter = 0;
     qint64 taken = 0;
     qint64 received = 0;
     qint64 wallOffset = 0;
+    bool reconnected = false;
 };
 using Deliveries = QVector<Delivery>;
 
@@ -28,6 +30,7 @@ struct Stream {
     quint32 counter = 500000;
     qint64 taken = Start;
     qint64 wallOffset = 0;
+    bool reconnecting = false;
     Deliveries d;
 
     void onTime(int n)
@@ -45,13 +48,14 @@ struct Stream {
         for (int k = 0; k < n; ++k)
             take(read);
     }
+    void reconnect() { reconnecting = true; }
     void take(qint64 received)
     {
-        d << Delivery { counter, taken, received, wallOffset };
+        d << Delivery { counter, taken, received, wallOffset, reconnecting };
+        reconnecting = false;
         counter += SpacingTicks;
         taken += SpacingMs;
     }
-    int size() const { return d.size(); }
 };
 
 } // namespace
@@ -66,72 +70,53 @@ private slots:
     void stream();
 };
 
-// settledFrom: the first delivery from which every time is exactly when the sensor took the sample
-// on the wall clock of its delivery (the first fast read's delay included), or the time before it
-// when that is later; -1 when none is.
-// Throughout, the times never go backwards, and a sample taken later gets a later time, at least as
-// much later as the slowest catching up with a wall clock set back allows.
+// Every time is when the sensor took the sample (the first fast read's delay included), named on
+// the wall clock as it stood at the stream's first delivery, or the time before it when that is
+// later: within a stream the times keep the sensor's pace whatever the wall clock does, and a
+// stream after the sensor connected again takes the wall clock as it then stands.
 void TestSampleClock::stream_data()
 {
     QTest::addColumn<Deliveries>("deliveries");
-    QTest::addColumn<int>("settledFrom");
 
     {
         Stream s;
         s.onTime(300);
-        QTest::newRow("steady stream") << s.d << 0;
+        QTest::newRow("steady stream") << s.d;
     }
     {
         Stream s;
         s.wallOffset = -5000;
         s.onTime(300);
-        QTest::newRow("wall clock set back before the stream") << s.d << 0;
+        QTest::newRow("wall clock set back before the stream") << s.d;
     }
-    {
+    const struct {
+        const char* name;
+        qint64 step;
+    } steps[]
+        = { { "back 2 s", -2000 }, { "back 1 h", -3600000 }, { "forward 2 s", 2000 }, { "forward 1 h", 3600000 } };
+    for (const auto& step : steps) {
         Stream s;
         s.onTime(100);
-        const int step = s.size();
-        s.wallOffset = -2000;
-        s.onTime(2500);
-        // Slower by a tenth: 2 s are made up in 20 s of samples.
-        QTest::newRow("wall clock steps back 2 s") << s.d << step + int(2000 * 10 / SpacingMs);
-    }
-    {
-        Stream s;
-        s.onTime(100);
-        s.wallOffset = -3600000;
+        s.wallOffset = step.step;
         s.onTime(3000);
-        QTest::newRow("wall clock steps back 1 h") << s.d << -1;
-    }
-    {
-        Stream s;
+        QTest::addRow("wall clock steps %s", step.name) << s.d;
+        s.reconnect();
         s.onTime(100);
-        const int step = s.size();
-        s.wallOffset = 2000;
-        s.onTime(300);
-        QTest::newRow("wall clock steps forward 2 s") << s.d << step + int(1000 / SpacingMs);
-    }
-    {
-        Stream s;
-        s.onTime(100);
-        const int step = s.size();
-        s.wallOffset = 3600000;
-        s.onTime(300);
-        QTest::newRow("wall clock steps forward 1 h") << s.d << step + int(1000 / SpacingMs);
+        QTest::addRow("wall clock steps %s, sensor connects again", step.name) << s.d;
     }
     {
         Stream s;
         s.onTime(20);
         s.heldBlock(25, true); // 250 ms held back
         s.onTime(50);
-        QTest::newRow("repeated counter at the head of a held-back block") << s.d << 0;
+        QTest::newRow("repeated counter at the head of a held-back block") << s.d;
     }
     {
         Stream s;
         s.onTime(20);
         s.heldBlock(25, false);
         s.onTime(50);
-        QTest::newRow("held-back block") << s.d << 0;
+        QTest::newRow("held-back block") << s.d;
     }
     {
         Stream s;
@@ -139,14 +124,14 @@ void TestSampleClock::stream_data()
         // An older sample read again.
         s.d << Delivery { s.counter - 2 * SpacingTicks, s.taken - 2 * SpacingMs, s.taken, 0 };
         s.onTime(20);
-        QTest::newRow("counter back by a sample") << s.d << 0;
+        QTest::newRow("counter back by a sample") << s.d;
     }
     {
         Stream s;
         s.onTime(20);
         s.counter = 0; // the sensor restarted
         s.onTime(20);
-        QTest::newRow("sensor restarts its counter") << s.d << 0;
+        QTest::newRow("sensor restarts its counter") << s.d;
     }
     {
         Stream s;
@@ -156,7 +141,7 @@ void TestSampleClock::stream_data()
         s.counter -= SpacingTicks;
         s.taken += 600;
         s.onTime(20);
-        QTest::newRow("counter stands still past a held block") << s.d << 0;
+        QTest::newRow("counter stands still past a held block") << s.d;
     }
     {
         Stream s;
@@ -164,49 +149,33 @@ void TestSampleClock::stream_data()
         s.onTime(5);
         s.heldBlock(25, true);
         s.onTime(20);
-        QTest::newRow("counter wraps") << s.d << 0;
+        QTest::newRow("counter wraps") << s.d;
     }
 }
 
 void TestSampleClock::stream()
 {
     QFETCH(Deliveries, deliveries);
-    QFETCH(int, settledFrom);
 
     FakeStreamClock clock;
     SampleClock sc(&clock);
-    QVector<qint64> times;
-    for (const Delivery& d : deliveries) {
+    qint64 streamOffset = 0;
+    qint64 last = 0;
+    for (int i = 0; i < deliveries.size(); ++i) {
+        const Delivery& d = deliveries[i];
+        const bool first = i == 0 || d.reconnected;
+        if (d.reconnected)
+            sc.reset();
+        if (first)
+            streamOffset = d.wallOffset;
         clock.steady = d.received;
         clock.wallOffset = d.wallOffset;
-        times << sc.emitted(sc.time(d.counter, d.received));
-    }
-
-    // A sample taken later gets a later time: slower than the sensor's clock by at most one part in
-    // BackSlewPart, and by a millisecond of rounding.
-    const qint64 leastStep = SpacingMs - SpacingMs / SampleClock::BackSlewPart - 1;
-    int newest = 0;
-    for (int i = 1; i < deliveries.size(); ++i) {
-        const qint64 step = times[i] - times[i - 1];
-        QVERIFY2(step >= 0, qPrintable(QStringLiteral("delivery %1 goes back by %2 ms").arg(i).arg(-step)));
-        const qint64 later = deliveries[i].taken - deliveries[newest].taken;
-        if (later <= 0)
-            continue;
-        const qint64 advance = times[i] - times[newest];
-        QVERIFY2(advance >= leastStep * later / SpacingMs,
-            qPrintable(
-                QStringLiteral("delivery %1: %2 ms after one taken %3 ms before").arg(i).arg(advance).arg(later)));
-        newest = i;
-    }
-    if (settledFrom < 0)
-        return;
-    QVERIFY(settledFrom < deliveries.size());
-    for (int i = settledFrom; i < deliveries.size(); ++i) {
-        const Delivery& d = deliveries[i];
+        const qint64 time = sc.emitted(sc.time(d.counter, d.received));
         // A sample read again late cannot take its own time where a later one went out already.
-        const qint64 expected = std::max(d.taken + ReadDelayMs + d.wallOffset, i > 0 ? times[i - 1] : 0);
-        QVERIFY2(
-            times[i] == expected, qPrintable(QStringLiteral("delivery %1: %2 ms off").arg(i).arg(times[i] - expected)));
+        const qint64 taken = d.taken + ReadDelayMs + streamOffset;
+        const qint64 expected = first ? taken : std::max(taken, last);
+        QVERIFY2(time == expected, qPrintable(QStringLiteral("delivery %1: %2 ms off").arg(i).arg(time - expected)));
+        last = time;
     }
 }
 

@@ -61,6 +61,15 @@ public:
     }
     ~WirelessDouble() override { _storeDevice(nullptr); }
 
+    // The road of a decoded sample: timed by the driver's own sample clock, as if the data carrying
+    // it were read at received on the steady clock, and handed out under the driver's rules.
+    bool receive(Sample s, qint64 received)
+    {
+        s.time = m_sampleClock.time(s.counter, received);
+        return _emitSample(s);
+    }
+    void useClock(const kq::StreamClock* clock) { m_sampleClock.setClock(clock); }
+
 private:
     std::unique_ptr<QObject> m_transport;
 };

@@ -1,5 +1,7 @@
 #include "hardwarefixture.h"
 
+#include "devices/fakestreamclock.h"
+
 using namespace hw;
 
 namespace {
@@ -75,6 +77,8 @@ private slots:
     void flowResetKeepsTracesAndCounters();
     void streamGapsKeepTraceTimes_data();
     void streamGapsKeepTraceTimes();
+    void wallClockStepKeepsTheTrace_data();
+    void wallClockStepKeepsTheTrace();
     void newTraceNeverStartsBeforeTheLastOne();
     void correctionTakesEffectOnTheFirstVisibleSample();
     void previewShot_data();
@@ -721,6 +725,52 @@ void TestShooting::streamGapsKeepTraceTimes()
     QCOMPARE(trace->timerEnd(), r.stream.time);
     QCOMPARE(trace->timerStart(), events.size() == 3 ? start : resumed);
     QCOMPARE(r.traceCount(), events.count("aimingStarted"));
+}
+
+void TestShooting::wallClockStepKeepsTheTrace_data()
+{
+    QTest::addColumn<qint64>("wallStep");
+    QTest::newRow("set back 2 s") << qint64(-2000);
+    QTest::newRow("set forward 2 s") << qint64(2000);
+    QTest::newRow("set forward 5 s") << qint64(5000);
+    QTest::newRow("set forward 60 s") << qint64(60000);
+    QTest::newRow("set forward 200 s") << qint64(200000);
+}
+
+// The system's clock set while the shooter aims (by a time server, by hand, a virtual machine
+// resumed): the aiming goes on as one trace of just the samples the sensor took, timed onwards.
+void TestShooting::wallClockStepKeepsTheTrace()
+{
+    QFETCH(qint64, wallStep);
+    Rig r;
+    FakeStreamClock clock;
+    r.dev.useClock(&clock);
+    QVector<qint64> times;
+    QObject::connect(&r.dev, &KavriQZBase::sample, &r.owner, [&](const KavriQZBase::Sample& s) { times << s.time; });
+    // 3 s of aiming before the step and 10 s after it, each sample read 2 ms after the sensor took it:
+    // short of the 15 s a trace keeps before its shot.
+    const int before = 300;
+    const int total = 1300;
+    for (int i = 0; i < total; ++i) {
+        if (i == before)
+            clock.wallOffset += wallStep;
+        clock.steady = r.stream.time + 2;
+        KavriQZBase::Sample s = Stream::sampleAt(376, 240);
+        s.counter = r.stream.counter;
+        QVERIFY(r.dev.receive(s, clock.steady));
+        r.stream.time += r.stream.stepMs;
+        r.stream.counter += r.stream.stepCounts;
+    }
+
+    QCOMPARE(r.log.take(), QStringList { "aimingStarted" });
+    QCOMPARE(r.traceCount(), 1);
+    const Trace* trace = r.trace();
+    QVERIFY(!trace->readOnly());
+    QVERIFY2(qAbs(trace->count() - total) <= 1, qPrintable(QString::number(trace->count())));
+    QCOMPARE(times.size(), total);
+    for (int i = 1; i < total; ++i)
+        QVERIFY2(times[i] > times[i - 1],
+            qPrintable(QStringLiteral("sample %1 is %2 ms after the one before").arg(i).arg(times[i] - times[i - 1])));
 }
 
 void TestShooting::newTraceNeverStartsBeforeTheLastOne()

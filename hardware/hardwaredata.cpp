@@ -508,6 +508,7 @@ void HardwareData::_onDeviceChanged(KavriQZBase* device)
         _update_calibrationPreviewShotHit(false);
         onFlowReset();
     } else {
+        m_streamTime = 0;
         update_devicePowerOffTimerSec(-1);
         update_calibrationSensitiveDiameterInPixels(0);
         _update_targetVisible(false);

@@ -125,6 +125,10 @@ public:
     bool testDeviceMode() const { return m_testDeviceMode; }
     double minSecondsBetweenShots() const { return m_minSecondsBetweenShots; }
     Trace* currentTrace() const { return m_currentTrace.data(); }
+    // When the latest sample or no-aiming record of the attached sensor was taken, on the clock its
+    // shots are timed on (which keeps a stream's pace when the system's clock is set); 0 before the
+    // first record of the sensor's current stream.
+    qint64 streamTime() const { return m_streamTime; }
     int maxShotsPerAiming() const { return m_maxShotsPerAiming; }
     bool waitingForTargetExit() const { return m_waitingForTargetExit; }
     bool correctionAllowed() const { return m_correctionAllowed; }
@@ -393,6 +397,7 @@ private:
     bool m_testDeviceMode = false;
     double m_minSecondsBetweenShots = 0.25;
     QPointer<Trace> m_currentTrace;
+    qint64 m_streamTime = 0;
     int m_maxShotsPerAiming = 1;
     bool m_waitingForTargetExit = false;
     bool m_correctionAllowed = false;

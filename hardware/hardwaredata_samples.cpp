@@ -90,6 +90,7 @@ void HardwareData::onSample(const KavriQZBase::Sample& sample)
     const bool scaled = positiveFinite(m_pixelsPerMm);
     d.visible = sample.targetVisible && (scaled || m_state != Shooting);
     _update_targetVisible(d.visible);
+    m_streamTime = sample.time;
     _pushMicrophone(sample.time, sample.microphone);
     d.spaced = _shotSpaced(sample.counter);
     d.hit = sample.microphone >= m_microphoneThreshold;
@@ -423,6 +424,7 @@ void HardwareData::onNoAiming(const KavriQZBase::NoAiming& record)
     if (!_processing())
         return;
     _update_targetVisible(false);
+    m_streamTime = record.time;
     _pushMicrophone(record.time, record.microphone);
 
     if (m_state == Calibration) {
@@ -440,6 +442,7 @@ void HardwareData::onNoAiming(const KavriQZBase::NoAiming& record)
 
 void HardwareData::onFlowReset()
 {
+    m_streamTime = 0;
     _microphoneHistory.clear();
     _microphonePeaks.clear();
     _microphoneSerial = 0;

@@ -324,8 +324,11 @@ void RangeData::_onSecondsTimeout()
     const Shot* first = session->shots()->first();
     if (!first)
         return;
-    // From the wall clock on every tick, so that late ticks do not add up to a drift.
-    const qint64 elapsed = std::max<qint64>(0, QDateTime::currentMSecsSinceEpoch() - first->timer());
+    // Anew on every tick, so that late ticks do not add up to a drift. While the sensor streams, from
+    // its latest record: the shots are timed on the stream's clock, which keeps its pace when the
+    // system's clock is set; a session's first shot is then not seconds or hours away from now.
+    const qint64 now = m_hardware->streamTime() > 0 ? m_hardware->streamTime() : QDateTime::currentMSecsSinceEpoch();
+    const qint64 elapsed = std::max<qint64>(0, now - first->timer());
     update_secondsSinceFirstShot(int(elapsed / 1000));
 }
 

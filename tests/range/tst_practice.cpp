@@ -523,6 +523,22 @@ private slots:
         QCOMPARE(r->secondsSinceFirstShot(), 0);
     }
 
+    // While the sensor streams the elapsed time is read on the clock its shots are timed on: the
+    // stream here runs years behind the system's clock, as one does for a while after that clock was
+    // set forward, and the display still counts from the shot.
+    void secondsSinceFirstShotOnTheStreamClock()
+    {
+        auto r = namedRange();
+        rangetest::Shooting s;
+        s.start(r.get());
+        s.fireShot();
+        QCOMPARE(r->session()->shots()->count(), 1);
+        QVERIFY(r->session()->shots()->first()->timer() < QDateTime::currentMSecsSinceEpoch() - 86400000);
+        s.endAiming();
+        s.stream.visibleRun(150);
+        QTRY_COMPARE(r->secondsSinceFirstShot(), 2);
+    }
+
     // In practice a new mains frequency sends the window home with a session at the new rate.
     // Elsewhere the window's own session follows the sensor while it holds no trace; one that
     // does, and a stored session on view, keep their rate, and practice starts on a new session.

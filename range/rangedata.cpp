@@ -91,6 +91,7 @@ RangeData::RangeData(QObject* parent)
     m_autoReplayTimer.setSingleShot(true);
     connect(&m_autoReplayTimer, &QTimer::timeout, this, &RangeData::_onAutoReplayTimeout);
     connect(&m_secondsTimer, &QTimer::timeout, this, &RangeData::_onSecondsTimeout);
+    m_sessionLoadTimer.setObjectName(QStringLiteral("sessionLoadTimer"));
     connect(&m_sessionLoadTimer, &QTimer::timeout, this, &RangeData::_sessionLoadStep);
     if (app) {
         connect(app, &AppData::limitAimingTraceDisplayChanged, this, &RangeData::_copyLimitInterval);
@@ -117,6 +118,7 @@ RangeData::RangeData(QObject* parent)
         connect(storage, &Storage::jobInProgressChanged, this, [this](bool inProgress) {
             if (inProgress)
                 return;
+            _resumeSessionLoad();
             QTimer::singleShot(0, this, [this] {
                 _updateSelection();
                 _selectFirstShooterWhenNone();

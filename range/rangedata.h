@@ -372,6 +372,8 @@ private:
     void _openSession(Session* session, bool showView = false);
     void _showOpenedSession(Session* session, bool showView);
     void _sessionLoadStep();
+    // Goes on with a load in steps that waited for a storage job.
+    void _resumeSessionLoad();
     // Ends a load in steps before it is done; the part loaded is let go.
     void _stopSessionLoad();
     // Drops the session being loaded, and the part of it read so far unless a job may share it.
@@ -437,5 +439,6 @@ private:
     bool m_sessionLoading = false;
     bool m_loadingShowsView = false;
     double m_sessionLoadProgress = 0;
-    QTimer m_sessionLoadTimer;
+    // A child of the range named "sessionLoadTimer", where the tests count its ticks.
+    QTimer m_sessionLoadTimer { this };
 };

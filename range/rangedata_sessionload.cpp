@@ -31,15 +31,18 @@ void RangeData::_openSession(Session* session, bool showView)
     if (!session)
         return;
     if (storage && session->requiresFetchMore()) {
-        // While a job runs it may be loading the same session: the steps wait for it to end.
+        // While a job runs it may be loading the same session: the steps wait for it to end, and
+        // begin when the storage reports it ended.
         bool done = false;
-        const bool ok = storage->jobInProgress() || storage->sessionFetchPiece(session, kLoadAtOnceSamples, done);
+        const bool waits = storage->jobInProgress();
+        const bool ok = waits || storage->sessionFetchPiece(session, kLoadAtOnceSamples, done);
         if (ok && !done) {
             m_loadingSession = session;
             m_loadingShowsView = showView;
             _updateSessionLoadProgress(0);
             _updateSessionLoading(true);
-            m_sessionLoadTimer.start(0);
+            if (!waits)
+                m_sessionLoadTimer.start(0);
             return;
         }
         // A load that failed shows what it read, as a session whose last traces could not be read.
@@ -80,8 +83,11 @@ void RangeData::_sessionLoadStep()
         _stopSessionLoad();
         return;
     }
-    if (storage->jobInProgress())
+    if (storage->jobInProgress()) {
+        // Polled, the wait would keep the window's thread busy for the whole job.
+        m_sessionLoadTimer.stop();
         return;
+    }
     QElapsedTimer clock;
     clock.start();
     bool done = false;
@@ -105,6 +111,12 @@ void RangeData::_sessionLoadStep()
     _updateSessionLoadProgress(0);
     _updateSessionLoading(false);
     _showOpenedSession(session.data(), showView);
+}
+
+void RangeData::_resumeSessionLoad()
+{
+    if (m_loadingSession && !m_sessionLoadTimer.isActive())
+        m_sessionLoadTimer.start(0);
 }
 
 void RangeData::_stopSessionLoad()

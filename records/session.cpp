@@ -383,8 +383,10 @@ void Session::update_requiresFetchMore(bool requires)
             m_stat->reset();
     }
     emit requiresFetchMoreChanged(m_requiresFetchMore);
-    if (!requires)
+    if (!requires) {
+        m_releasing = false;
         _updateShotsSummary();
+    }
 }
 
 void Session::update_isEmpty(bool empty)
@@ -510,6 +512,7 @@ bool Session::releaseLastTraces(int budget, int shotWeight)
 {
     if (!m_listsMade || m_segments->isEmpty())
         return true;
+    m_releasing = true;
     QSet<const Trace*> traces;
     QHash<Serie*, int> series; // the shots each serie loses
     int shotCount = 0;
@@ -603,6 +606,7 @@ void Session::_cleanup(bool deleteNow)
         }
         m_segments->clear();
     }
+    m_releasing = false;
 }
 
 Trace* Session::_findSegment(qint64 timer) const
@@ -818,8 +822,9 @@ quint16 Session::findPulseByTimer(qint64 timer)
 void Session::_updateShotsSummary()
 {
     // While loading, the catalogue goes on showing the stored summary instead of a count and a
-    // square that grow with every shot read; they are taken once the session is whole.
-    if (m_requiresFetchMore || !m_targetDescriptor || !m_shots || m_shots->isEmpty())
+    // square that grow with every shot read; they are taken once the session is whole. Let go in
+    // steps, the session keeps them as they were, as it does when unloaded at once.
+    if (m_requiresFetchMore || m_releasing || !m_targetDescriptor || !m_shots || m_shots->isEmpty())
         return;
     update_summaryShotCount(m_shots->count());
     const int rows = m_shots->count();

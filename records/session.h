@@ -157,7 +157,8 @@ public:
     // Lets the last traces go, with their shots and the series they leave empty, until their
     // samples and shots reach `budget` (a shot counts as shotWeight samples); true once no trace is
     // left. For a session being let go in pieces, as dropping thousands of shots at once would
-    // hold the window: what it held unsaved is not kept, and unload() follows.
+    // hold the window: what it held unsaved is not kept, and unload() follows. The summary (shot
+    // count and square) stays that of the whole session meanwhile.
     bool releaseLastTraces(int budget, int shotWeight);
     // The session, a trace or a shot holds something its stored rows do not.
     bool hasUnsavedData() const;
@@ -299,6 +300,8 @@ private:
     // its row on.
     QVector<double> m_summaryReach;
     int m_summaryRows = 0;
+    // Traces are being let go (releaseLastTraces) until the lists are emptied or whole again.
+    bool m_releasing = false;
     qint64 m_storageId = 0;
     qint64 m_pendingStorageId = 0;
     bool m_uuidReplaceable = true;

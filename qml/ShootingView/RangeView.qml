@@ -90,7 +90,27 @@ Pane {
         }
     }
 
+    // A change of the catalogue's step that comes while the screen awaits the answer to a question
+    // of its own (a long session opened in steps finishes loading under the deletion's confirmation)
+    // waits for the answer: replacing the screen would take the question with it.
+    property bool reloadDeferred: false
+
+    function awaitsAnswer() {
+        return !!loader.item && !!loader.item.awaitsAnswer
+    }
+    function reloadUnlessAwaited() {
+        if (awaitsAnswer())
+            reloadDeferred = true
+        else
+            reload()
+    }
+    function reloadDeferredScreen() {
+        if (reloadDeferred && !awaitsAnswer())
+            reload()
+    }
+
     function reload() {
+        reloadDeferred = false
         if (!range) {
             loader.source = ""
             return
@@ -110,6 +130,12 @@ Pane {
         ignoreUnknownSignals: true
         function onModeChanged() { root.reload() }
         function onPracticeStepChanged() { root.reload() }
-        function onCatalogStepChanged() { root.reload() }
+        function onCatalogStepChanged() { root.reloadUnlessAwaited() }
+    }
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        // once the answer's own handlers have run
+        function onAwaitsAnswerChanged() { Qt.callLater(root.reloadDeferredScreen) }
     }
 }

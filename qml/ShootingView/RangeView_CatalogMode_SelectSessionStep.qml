@@ -11,6 +11,11 @@ Pane {
     id: root
 
     property var range
+    // A question of this screen waits for its answer (the deletion's confirmation, a file dialog):
+    // the window keeps the screen until it is answered, also when a session opened in steps
+    // finishes loading meanwhile.
+    readonly property bool awaitsAnswer: (!!deleteButton.popup && deleteButton.popup.visible) || importDialog.visible
+                                         || exportDialog.visible
 
     // A shooter's counts are recounted by the storage when first read after a change, and the recount
     // notifies them again: read inside a binding that depends on them, that is a binding loop. So the
@@ -312,6 +317,7 @@ Pane {
                     onClicked: root.range.gotoHome()
                 }
                 ButtonWithConfirmPopup {
+                    id: deleteButton
                     objectName: "deleteButton"
                     text: qsTr("Delete")
                     message: qsTr("Are you sure you want to permanently delete selected item(s)?")

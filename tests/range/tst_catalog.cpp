@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -597,13 +599,22 @@ private slots:
     }
 
     // Two windows opening the same long session share its load, and a job that copies it meanwhile
-    // has the windows wait: each shows it whole in the end.
+    // has the windows wait, without a step while it runs (the load that had begun takes at most the
+    // one that finds the job): each shows it whole in the end. The job lets its copy of the session
+    // go in steps; the list and the loads' progress go on counting the stored shots.
     void longSessionSharedLoad()
     {
         Session* longOne = storedLong(QStringLiteral("Ann"), 30, 1700000000000);
         QVERIFY(longOne);
+        QSignalSpy counts(longOne, &Session::summaryShotCountChanged);
         auto left = catalogueRange();
         auto right = catalogueRange();
+        std::vector<std::unique_ptr<QSignalSpy>> steps;
+        for (RangeData* range : { left.get(), right.get() }) {
+            auto* timer = range->findChild<QTimer*>(QStringLiteral("sessionLoadTimer"), Qt::FindDirectChildrenOnly);
+            QVERIFY(timer);
+            steps.push_back(std::make_unique<QSignalSpy>(timer, &QTimer::timeout));
+        }
         left->gotoSessionViewStep();
         QTRY_VERIFY(longOne->segments()->count() > 0);
         longOne->set_checked(true);
@@ -613,8 +624,26 @@ private slots:
         QVERIFY(storage()->jobInProgress());
         right->gotoSessionViewStep();
         QVERIFY(left->sessionLoading() && right->sessionLoading());
+        for (const auto& spy : steps)
+            spy->clear();
+        // At the job's end: each window's steps while it ran, and the count the loads take as total.
+        QVector<int> atTheEnd;
+        QVector<QPair<double, int>> shown;
+        QObject watching; // goes before what its connections fill
+        connect(storage(), &Storage::jobInProgressChanged, &watching, [&](bool running) {
+            if (!running && atTheEnd.isEmpty())
+                atTheEnd = { steps.at(0)->count(), steps.at(1)->count(), longOne->summaryShotCount() };
+        });
+        // The share of the shots loaded, as the progress shows it after the job.
+        connect(left.get(), &RangeData::sessionLoadProgressChanged, &watching, [&](double progress) {
+            shown.append({ progress, longOne->shots() ? longOne->shots()->count() : 0 });
+        });
         QTRY_VERIFY_WITH_TIMEOUT(!storage()->jobInProgress(), 20000);
         QVERIFY(QFile::exists(file));
+        QCOMPARE(atTheEnd.size(), 3);
+        QVERIFY2(atTheEnd.at(0) <= 1, qPrintable(QString::number(atTheEnd.at(0))));
+        QCOMPARE(atTheEnd.at(1), 0);
+        QCOMPARE(atTheEnd.at(2), 30);
         QTRY_VERIFY_WITH_TIMEOUT(!left->sessionLoading(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!right->sessionLoading(), 20000);
         for (RangeData* range : { left.get(), right.get() }) {
@@ -624,6 +653,11 @@ private slots:
         QVERIFY(!longOne->requiresFetchMore());
         QCOMPARE(longOne->segments()->count(), 30);
         QCOMPARE(longOne->shots()->count(), 30);
+        QCOMPARE(counts.count(), 0);
+        for (const QPair<double, int>& p : qAsConst(shown)) {
+            if (p.first > 0)
+                QCOMPARE(p.first, p.second / 30.0);
+        }
     }
 
     void refusedWhileAJobRuns()

@@ -297,7 +297,8 @@ private slots:
 
     // A long session is exported over many steps, the progress moving at each one and never back,
     // and the file holds what writing the session into it at once holds: the same rows, samples
-    // and values. The catalogue's session is left loaded or not as it was, the main file unwritten.
+    // and values. The catalogue's session is left loaded or not as it was, its listed shot count
+    // and square unchanged, the main file unwritten.
     // A kill after any step leaves no target file or a whole one, and nothing beside it that the
     // next start would not find.
     void longSessionInSteps_data()
@@ -338,6 +339,17 @@ private slots:
                 QVERIFY(session->unload());
         }
         QCOMPARE(bytes(file), mainBefore);
+        // The catalogue's row: the stored count, and the square of the whole session, which a load
+        // has taken. Letting the session go in steps after its copy changes neither.
+        const int storedShots = sqlitecli::value(
+            file, QStringLiteral("SELECT shot_count FROM sessions WHERE session_id = %1;").arg(session->storageId()))
+                                    .toInt();
+        QCOMPARE(storedShots, 60);
+        QCOMPARE(session->summaryShotCount(), storedShots);
+        const QRectF square = session->summaryShotsRect();
+        QVERIFY(!square.isEmpty());
+        QSignalSpy counts(session, &Session::summaryShotCountChanged);
+        QSignalSpy squares(session, &Session::summaryShotsRectChanged);
 
         const QString folder = m_dir.filePath(QStringLiteral("out%1").arg(++m_files));
         QVERIFY(QDir().mkpath(folder));
@@ -413,6 +425,10 @@ private slots:
             }
         }
         QCOMPARE(session->requiresFetchMore(), !loaded);
+        QCOMPARE(session->summaryShotCount(), storedShots);
+        QCOMPARE(session->summaryShotsRect(), square);
+        QCOMPARE(counts.count(), 0);
+        QCOMPARE(squares.count(), 0);
         QCOMPARE(bytes(file), mainBefore);
         QVERIFY(temp.leftovers().isEmpty());
     }

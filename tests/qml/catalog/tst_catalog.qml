@@ -412,6 +412,68 @@ KqTestCase {
         compare(app.storage.checkableSessionCount, 7)
     }
 
+    // A long session opened in steps finishes loading while a question of the catalogue is open:
+    // the catalogue stays under it until it is answered, the answer acts, and then the session
+    // view shows. (The question is asked in the same turn as the open, so that the load cannot end
+    // before it. The file dialog is cancelled: the name it would return is the system's to give.)
+    function test_questionOutlastsAnOpenInSteps_data() {
+        return [
+            { tag: "deletion's confirmation accepted", question: "deleteButton" },
+            { tag: "export's file dialog cancelled", question: "exportDialog" }
+        ]
+    }
+
+    function test_questionOutlastsAnOpenInSteps(data) {
+        var alice = fixture.addShooter(app.storage, "Alice")
+        var longOne = fixture.addLongSession(app.storage, alice, 0, 30)
+        var other = fixture.addSession(app.storage, alice, 60, 2, "")
+        verify(longOne && other)
+        range.catalogSelectedShooter = null
+        range.catalogSelectedShooter = alice
+        var screen = openScreen()
+        range.catalogSelectedSession = longOne
+        other.checked = true
+        var deleteButton = part(screen, "deleteButton")
+        tryCompare(deleteButton, "enabled", true)
+        tryCompare(part(screen, "exportButton"), "enabled", true)
+
+        mouseClick(part(screen, "openButton"))
+        verify(range.sessionLoading)
+        compare(range.catalogStep, RangeData.SelectSessionStep)
+        var question
+        if (data.question === "deleteButton") {
+            deleteButton.clicked()
+            question = deleteButton.popup
+        } else {
+            question = part(screen, "exportDialog")
+            question.open()
+        }
+        verify(question.visible)
+        tryCompare(range, "sessionLoading", false, 20000)
+        compare(range.catalogStep, RangeData.SessionViewStep)
+        compare(range.session, longOne)
+        wait(50)
+        compare(findChild(view, "screenLoader").item, screen)
+        verify(question.visible)
+
+        if (data.question === "deleteButton") {
+            tryCompare(question, "opened", true)
+            mouseClick(findChild(question.contentItem, "acceptButton"))
+            tryCompare(app.storage, "jobInProgress", false, 10000)
+            tryCompare(app.storage, "checkableSessionCount", 1)
+        } else {
+            question.reject()
+            compare(app.storage.jobInProgress, false)
+        }
+        tryVerify(function() { return findChild(view, "screenLoader").item !== screen }, 5000)
+        currentScreen()
+        compare(String(findChild(view, "screenLoader").source),
+                "qrc:/qml/ShootingView/RangeView_CatalogMode_SessionViewStep.qml")
+        compare(range.catalogStep, RangeData.SessionViewStep)
+        compare(range.session, longOne)
+        Ranges.verifyNoOwnWarnings(testCase)
+    }
+
     function test_open() {
         var data = seed()
         var screen = openScreen()

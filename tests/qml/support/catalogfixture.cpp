@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <cmath>
+
 namespace {
 
 void registerFixture()
@@ -77,6 +79,28 @@ QObject* CatalogFixture::addSessionOn(
     Session* session = build(s, owner, descriptor, minutes, shots);
     session->set_comments(comments);
     if (!s->writeSession(session))
+        return nullptr;
+    return session;
+}
+
+QObject* CatalogFixture::addLongSession(QObject* storage, QObject* shooter, int minutes, int traces)
+{
+    auto* s = qobject_cast<Storage*>(storage);
+    auto* owner = qobject_cast<Shooter*>(shooter);
+    TargetManager* targets = TargetManager::instance();
+    if (!s || !owner || !targets)
+        return nullptr;
+    Session* session = build(s, owner, targets->findByUuid(seedsessions::kAirRifleUuid), minutes, 0);
+    const qint64 start = sessionbuilder::kStart + qint64(minutes) * 60000;
+    for (int k = 0; k < traces; ++k) {
+        // a minute apart, each as long as its 50 s of samples
+        Trace* trace = session->appendSegment(start + k * 60000);
+        for (int i = 0; i < 5000; ++i)
+            trace->appendSample(-1, Trace::Sample(float(i % 40) * 0.5f, float(k), 0.0f));
+        trace->appendShot(ushort(k / 10), 4990, false, std::nan(""));
+        trace->update_readOnly(true);
+    }
+    if (!session->targetDescriptor() || !s->writeSession(session) || !s->unloadSession(session))
         return nullptr;
     return session;
 }

@@ -33,6 +33,9 @@ public:
     // The same on another target of the registry.
     Q_INVOKABLE QObject* addSessionOn(QObject* storage, QObject* shooter, QObject* target, int minutes, int shots,
         const QString& comments = QString());
+    // A written and unloaded session of `traces` traces of 5,000 samples, one shot each: with 30
+    // or more too long to load at once when opened.
+    Q_INVOKABLE QObject* addLongSession(QObject* storage, QObject* shooter, int minutes, int traces);
     Q_INVOKABLE QObject* addUnknownTargetSession(QObject* storage, QObject* shooter, int minutes, int shots);
     // Marks a session as the current session of a window in practice, as that window does.
     Q_INVOKABLE void setLive(QObject* session, bool live);

@@ -36,6 +36,21 @@ constexpr quint32 kCountEscape = 0xFFFF;
 // zlib never expands better than about 1032:1, so a prefix beyond that is a forgery.
 constexpr quint64 kMaxInflateRatio = 1032;
 
+// The most samples a real trace can hold: the highest sample rate of any session this program
+// reads (256 a second, of the older sensors; today's sensors send twice the mains frequency, 100
+// or 120) through 24 hours of aiming without a break, where a real aiming lasts seconds to
+// minutes. A blob that declares more is damaged or forged: it is refused before it is inflated
+// and before room for its samples is made, so no blob makes a read take room for more.
+constexpr qint64 kMaxTraceSamples = qint64(256) * 24 * 3600;
+// A sample with every field: x, y, angle (floats) and trigger (int16).
+constexpr qint64 kMaxSampleSize = 4 + 4 + 4 + 2;
+// The largest body of either samples format: the version 2 header with its 32-bit count, or the
+// shorter version 1 header, and that many samples with every field.
+constexpr qint64 kMaxSamplesBody = kSamplesHeaderSize + 4 + kMaxTraceSamples * kMaxSampleSize;
+// A values blob holds a few named values and, for a session, its pulse beats, 13 bytes each in the
+// stream: 64 MiB holds a beat every quarter of a second for two weeks.
+constexpr qint64 kMaxValuesBody = qint64(64) << 20;
+
 void setupStream(QDataStream& s)
 {
     s.setVersion(QDataStream::Qt_5_9);
@@ -768,19 +783,19 @@ QByteArray _encKey()
     return key;
 }
 
-QByteArray safeUncompress(const QByteArray& compressed)
+QByteArray safeUncompress(const QByteArray& compressed, qint64 maxSize)
 {
-    return safeUncompress(compressed.constData(), compressed.size());
+    return safeUncompress(compressed.constData(), compressed.size(), maxSize);
 }
 
-QByteArray safeUncompress(const char* compressed, int size)
+QByteArray safeUncompress(const char* compressed, int size, qint64 maxSize)
 {
     if (size <= 4)
         return QByteArray();
     const auto* p = reinterpret_cast<const uchar*>(compressed);
     const quint32 expected = qFromBigEndian<quint32>(p);
     const quint64 input = quint64(size - 4);
-    if (expected == 0 || expected > input * kMaxInflateRatio + 1024
+    if (expected == 0 || expected > input * kMaxInflateRatio + 1024 || qint64(expected) > maxSize
         || expected > quint32(std::numeric_limits<int>::max()))
         return QByteArray();
     QByteArray out(int(expected), Qt::Uninitialized);
@@ -827,7 +842,7 @@ QByteArray serializeValues(const QHash<QString, QVariant>& values)
 QHash<QString, QVariant> deserializeValues(const QByteArray& blob, bool& ok)
 {
     ok = false;
-    const QByteArray body = safeUncompress(blob);
+    const QByteArray body = safeUncompress(blob, kMaxValuesBody);
     if (body.size() < 8)
         return {};
     ValuesScanner scanner(body.constData() + 8, body.size() - 8);
@@ -922,7 +937,7 @@ QVector<Trace::Sample> deserializeSamples2(const QByteArray& blob, bool& ok)
     const int compressedSize = payload.size() - 3;
     if (crc16(compressed, compressedSize) != crc)
         return {};
-    const QByteArray body = safeUncompress(compressed, compressedSize);
+    const QByteArray body = safeUncompress(compressed, compressedSize, kMaxSamplesBody);
     if (body.size() < kSamplesHeaderSize)
         return {};
 
@@ -952,7 +967,7 @@ QVector<Trace::Sample> deserializeSamples2(const QByteArray& blob, bool& ok)
             return {};
     }
     // The count must describe exactly the bytes that follow; checked before reserving room.
-    if (remaining != count * size)
+    if (count > kMaxTraceSamples || remaining != count * size)
         return {};
 
     auto getFloat = [&p] {
@@ -981,7 +996,7 @@ QVector<Trace::Sample> deserializeSamples2(const QByteArray& blob, bool& ok)
 QVector<Trace::Sample> deserializeSamples1(const QByteArray& blob, bool& ok)
 {
     ok = false;
-    const QByteArray body = safeUncompress(blob);
+    const QByteArray body = safeUncompress(blob, kMaxSamplesBody);
     if (body.isEmpty())
         return {};
     QDataStream s(body);
@@ -992,7 +1007,7 @@ QVector<Trace::Sample> deserializeSamples1(const QByteArray& blob, bool& ok)
     if (s.status() != QDataStream::Ok || magic != kMagic || version != kSamplesVersion1)
         return {};
     constexpr qint64 size = 4 + 4 + 4 + 2;
-    if (body.size() - 12 != qint64(count) * size)
+    if (qint64(count) > kMaxTraceSamples || body.size() - 12 != qint64(count) * size)
         return {};
 
     QVector<Trace::Sample> samples;

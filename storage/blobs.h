@@ -27,7 +27,8 @@ QVector<Trace::Sample> deserializeSamples1(const QByteArray& blob, bool& ok);
 // traces do not load.
 QByteArray _encKey();
 
-// qUncompress for untrusted input: refuses a length prefix that the compressed bytes could not
-// possibly expand to, so a forged prefix cannot make us allocate gigabytes.
-QByteArray safeUncompress(const QByteArray& compressed);
-QByteArray safeUncompress(const char* compressed, int size);
+// qUncompress for untrusted input: refuses a length prefix above maxSize (the largest body of its
+// kind that a real blob has) or one that the compressed bytes could not possibly expand to, before
+// anything is allocated, so a forged prefix cannot make us allocate gigabytes.
+QByteArray safeUncompress(const QByteArray& compressed, qint64 maxSize);
+QByteArray safeUncompress(const char* compressed, int size, qint64 maxSize);

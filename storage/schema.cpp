@@ -1,5 +1,7 @@
 #include "storage/schema.h"
 
+#include "storage/sqltransaction.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -177,7 +179,7 @@ Result init(QSqlDatabase db)
         return Result::TooNew;
 
     if (version >= 0 && version < kCurrentVersion) {
-        if (!intact(db) || (version > 0 && !shapeExpected(db, version)) || !db.transaction())
+        if (!intact(db) || (version > 0 && !shapeExpected(db, version)) || !sqltransaction::begin(db))
             return Result::Failed;
         // Every step up to the current version in one transaction: a failure anywhere leaves the
         // file at its stored version, byte for byte.
@@ -204,11 +206,13 @@ Result init(QSqlDatabase db)
                         kIndexSessionsTimer, kRestoreSessions3, kDropSessionsCopy });
             }
         }
-        // A failed commit is rolled back too, so that the connection can begin the next transaction.
-        if (!ok || !exec(db, setVersion(kCurrentVersion)) || !db.commit()) {
-            db.rollback();
+        qint64 upgraded = 0;
+        if (!ok || !exec(db, setVersion(kCurrentVersion)) || !readVersion(db, upgraded)
+            || upgraded != kCurrentVersion) {
+            sqltransaction::rollback(db);
             return Result::Failed;
         }
+        return Result::Upgraded;
     }
 
     // A negative version is never upgraded: it reaches this check and fails it.

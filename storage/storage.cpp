@@ -5,6 +5,7 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/schema.h"
+#include "storage/sqltransaction.h"
 
 #include <QMetaEnum>
 #include <QSqlQuery>
@@ -97,13 +98,32 @@ bool Storage::createConnection(const QString& fileName, const QString& connectio
         }
     }
 
-    if (initSchema() && initShooters() && initSessions()) {
-        // Only an open that succeeded writes: a failed one must leave the file as it was.
+    bool ok = initSchema() && initShooters() && initSessions();
+    // Only an open that succeeded writes: a failed one must leave the file as it was.
+    if (ok)
         _dropUnfinishedCopies();
+    if (_endUpgrade(ok)) {
         set_state(opened);
         return true;
     }
     _closeConnection();
+    return false;
+}
+
+// An older file is upgraded in a transaction that stays open while the open reads the file and
+// writes what it must (the placeholder shooters of missing persons, the removal of what copies cut
+// short left): a placeholder that cannot be written must not leave an upgraded file behind.
+bool Storage::_endUpgrade(bool opened)
+{
+    if (!m_upgradePending)
+        return opened;
+    m_upgradePending = false;
+    QSqlDatabase db = database();
+    if (opened && sqltransaction::commit(db))
+        return true;
+    sqltransaction::rollback(db);
+    if (opened)
+        set_state(errorDatabaseFailure);
     return false;
 }
 
@@ -123,6 +143,7 @@ void Storage::_closeConnection()
     m_pieceFetches.clear();
     const QString name = m_connectionName;
     m_connectionName.clear();
+    m_upgradePending = false;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())
@@ -135,6 +156,9 @@ bool Storage::initSchema()
 {
     switch (schema::init(database())) {
     case schema::Result::Current:
+        return true;
+    case schema::Result::Upgraded:
+        m_upgradePending = true;
         return true;
     case schema::Result::TooNew:
         set_state(errorUnsupportedFormatVersion);

@@ -313,6 +313,11 @@ private slots:
 
 private:
     void _closeConnection();
+    // Ends the transaction in which initSchema created or upgraded the file: committed when the
+    // open succeeded, else rolled back. False when the open failed or its commit did.
+    bool _endUpgrade(bool opened);
+    // initSchema left the file's upgrade uncommitted; what the open writes goes into it too.
+    bool m_upgradePending = false;
     bool _writeSessionOnce(Session* session);
     // Sets writeFailure from the error that the failed write left.
     void _writeEnded(bool written);

@@ -6,6 +6,7 @@
 #include "records/trace.h"
 #include "storage/copywork.h"
 #include "storage/schema.h"
+#include "storage/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QUuid>
@@ -53,13 +54,13 @@ const char* const kDropOrphanTraces = "DELETE FROM traces WHERE session_id NOT I
 bool Storage::_copyBegin(Session& session, SteppedCopy& copy)
 {
     QSqlDatabase db = database();
-    if (!db.transaction())
+    if (!sqltransaction::begin(db))
         return false;
     const QString standIn = QLatin1Char(copywork::kStandInMark) + QUuid::createUuid().toString(QUuid::WithoutBraces)
         + QLatin1Char(copywork::kStandInMark);
     qint64 rowId = 0;
-    if (!_insertSessionRow(session, standIn, 0, rowId) || !db.commit()) {
-        db.rollback();
+    if (!_insertSessionRow(session, standIn, 0, rowId) || !sqltransaction::commit(db)) {
+        sqltransaction::rollback(db);
         return false;
     }
     copy = SteppedCopy();
@@ -75,10 +76,10 @@ Storage::CopyStep Storage::_copyStep(SteppedCopy& copy, int workBudget)
     if (!session || copy.rowId == 0)
         return CopyStep::Failed;
     QSqlDatabase db = database();
-    if (!db.transaction())
+    if (!sqltransaction::begin(db))
         return CopyStep::Failed;
     auto fail = [&db](CopyStep result) {
-        db.rollback();
+        sqltransaction::rollback(db);
         return result;
     };
 
@@ -129,7 +130,7 @@ Storage::CopyStep Storage::_copyStep(SteppedCopy& copy, int workBudget)
         if (finish->numRowsAffected() != 1)
             return fail(CopyStep::Lost);
     }
-    if (!db.commit())
+    if (!sqltransaction::commit(db))
         return fail(CopyStep::Failed);
 
     copy.nextTrace = next;
@@ -148,7 +149,7 @@ bool Storage::_copyDrop(SteppedCopy& copy)
     const SteppedCopy dropped = copy;
     copy = SteppedCopy();
     QSqlDatabase db = database();
-    if (db.transaction()) {
+    if (sqltransaction::begin(db)) {
         bool ok = true;
         for (const char* statement : { kDropCopyShots, kDropCopyTraces, kDropCopySession }) {
             QSqlQuery* q = _preparedStatement(statement);
@@ -160,9 +161,9 @@ bool Storage::_copyDrop(SteppedCopy& copy)
             q->bindValue(1, dropped.standIn);
             ok = q->exec();
         }
-        if (ok && db.commit())
+        if (ok && sqltransaction::commit(db))
             return true;
-        db.rollback();
+        sqltransaction::rollback(db);
     }
     qCWarning(lcStorage) << "the rows of a copy cut short stay in the file until it is opened again";
     return false;
@@ -184,15 +185,20 @@ void Storage::_dropUnfinishedCopies()
         qCWarning(lcStorage) << "what an unfinished copy left stays in the file: the file is damaged";
         return;
     }
-    if (db.transaction()) {
+    // Within the transaction of an upgrade the removal is saved with the upgrade. There a
+    // statement that fails is not taken back with the others: each one leaves only rows that the
+    // next open still finds and removes, and taking back all would take back the upgrade.
+    const bool own = !m_upgradePending;
+    if (!own || sqltransaction::begin(db)) {
         bool ok = true;
         for (const char* statement : { kDropStandIns, kDropOrphanShots, kDropOrphanTraces }) {
             QSqlQuery q(db);
             ok = ok && q.exec(QString::fromLatin1(statement));
         }
-        if (ok && db.commit())
+        if (ok && (!own || sqltransaction::commit(db)))
             return;
-        db.rollback();
+        if (own)
+            sqltransaction::rollback(db);
     }
     qCWarning(lcStorage) << "what an unfinished copy left in the file stays until it is opened again";
 }

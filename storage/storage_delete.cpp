@@ -3,6 +3,7 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/rowid.h"
+#include "storage/sqltransaction.h"
 
 #include <QLocale>
 #include <QSet>
@@ -89,32 +90,32 @@ bool Storage::shooterInUse(const Shooter* shooter) const
 Storage::RowDeletion Storage::_deleteSessionRows(const QString& uuid)
 {
     QSqlDatabase db = database();
-    if (!db.isOpen() || !db.transaction())
+    if (!sqltransaction::begin(db))
         return RowDeletion::Failed;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!exec(q, kSelectSessionByUuid, uuid)) {
-        db.rollback();
+        sqltransaction::rollback(db);
         return RowDeletion::Failed;
     }
     qint64 sessionId = 0;
     while (q.next()) {
         if (!rowid::fromVariant(q.value(0), sessionId)) {
-            db.rollback();
+            sqltransaction::rollback(db);
             return RowDeletion::Failed;
         }
     }
     if (sessionId == 0) {
-        db.rollback();
+        sqltransaction::rollback(db);
         return RowDeletion::NotFound;
     }
     if (!deleteSessionRows(q, sessionId)) {
-        db.rollback();
+        sqltransaction::rollback(db);
         return RowDeletion::Failed;
     }
     // A failed commit leaves the transaction open; rolling it back lets the next one begin.
-    if (!db.commit()) {
-        db.rollback();
+    if (!sqltransaction::commit(db)) {
+        sqltransaction::rollback(db);
         return RowDeletion::Failed;
     }
     return RowDeletion::Deleted;
@@ -169,7 +170,7 @@ Storage::DeleteResult Storage::_deleteShooter(Shooter* shooter)
 
     QSqlDatabase db = database();
     const qint64 personId = shooter->storageId();
-    bool ok = db.isOpen() && db.transaction();
+    bool ok = sqltransaction::begin(db);
     if (ok) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -177,9 +178,9 @@ Storage::DeleteResult Storage::_deleteShooter(Shooter* shooter)
         ok = exec(q, kSelectSessionsByPerson, personId) && readIds(q, sessionIds);
         for (int i = 0; ok && i < sessionIds.size(); ++i)
             ok = deleteSessionRows(q, sessionIds.at(i));
-        ok = ok && exec(q, kDeletePerson, personId) && db.commit();
+        ok = ok && exec(q, kDeletePerson, personId) && sqltransaction::commit(db);
         if (!ok)
-            db.rollback();
+            sqltransaction::rollback(db);
     }
     if (!ok) {
         emit error(tr("Unable to delete shooter %1.").arg(name));
@@ -224,7 +225,7 @@ void Storage::deleteAll()
     }
 
     QSqlDatabase db = database();
-    bool ok = db.isOpen() && db.transaction();
+    bool ok = sqltransaction::begin(db);
     if (ok) {
         QSqlQuery q(db);
         for (const char* statement :
@@ -234,9 +235,9 @@ void Storage::deleteAll()
                 break;
             }
         }
-        ok = ok && db.commit();
+        ok = ok && sqltransaction::commit(db);
         if (!ok)
-            db.rollback();
+            sqltransaction::rollback(db);
     }
     if (!ok) {
         emit error(tr("Unable to empty the database."));

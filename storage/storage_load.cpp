@@ -6,6 +6,7 @@
 #include "records/trace.h"
 #include "storage/copywork.h"
 #include "storage/rowid.h"
+#include "storage/sqltransaction.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 #include "targets/util.h"
@@ -87,13 +88,13 @@ class ReadTransaction {
 public:
     explicit ReadTransaction(QSqlDatabase& db)
         : m_db(db)
-        , m_own(db.transaction())
+        , m_own(sqltransaction::begin(db))
     {
     }
     ~ReadTransaction()
     {
         if (m_own)
-            m_db.commit();
+            sqltransaction::commit(m_db);
     }
     ReadTransaction(const ReadTransaction&) = delete;
     ReadTransaction& operator=(const ReadTransaction&) = delete;
@@ -254,17 +255,20 @@ bool Storage::_placeholderShooters(const QList<qint64>& personIds, QHash<qint64,
     if (made.isEmpty())
         return true;
 
-    // All placeholders or none: a failed open must leave the file as it was.
+    // All placeholders or none: a failed open must leave the file as it was. Within the
+    // transaction of an upgrade they are saved with it, or taken back with it.
     QSqlDatabase db = database();
-    bool ok = db.transaction();
+    const bool own = !m_upgradePending;
+    bool ok = !own || sqltransaction::begin(db);
     for (int i = 0; ok && i < made.size(); ++i)
         ok = writeShooter(made.at(i));
-    if (ok && db.commit()) {
+    if (ok && (!own || sqltransaction::commit(db))) {
         m_shooters->append(made);
         return true;
     }
     qCWarning(lcStorage) << "the placeholder shooters of" << made.size() << "missing persons could not be written";
-    db.rollback();
+    if (own)
+        sqltransaction::rollback(db);
     qDeleteAll(made);
     return false;
 }

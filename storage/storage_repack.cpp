@@ -1,5 +1,7 @@
 #include "storage/storage.h"
 
+#include "storage/sqltransaction.h"
+
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSqlError>
@@ -101,8 +103,9 @@ void Storage::_applyFinishedRepacks()
         return;
     // The loose blobs stay when anything fails: they hold the same samples.
     QSqlQuery* q = _preparedStatement(kUpdateTraceData);
-    if (!q || !db.transaction()) {
-        qCWarning(lcStorage) << "packing the samples of" << current.size() << "traces failed:" << db.lastError().text();
+    QSqlError error;
+    if (!q || !sqltransaction::begin(db, &error)) {
+        qCWarning(lcStorage) << "packing the samples of" << current.size() << "traces failed:" << error.text();
         return;
     }
     for (const std::shared_ptr<Repack>& repack : current) {
@@ -111,14 +114,14 @@ void Storage::_applyFinishedRepacks()
         if (!q->exec()) {
             qCWarning(lcStorage) << "packing the samples of trace" << repack->rowId
                                  << "failed:" << q->lastError().text();
-            db.rollback();
+            sqltransaction::rollback(db);
             return;
         }
     }
     // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
-    if (!db.commit()) {
-        qCWarning(lcStorage) << "packing the samples of" << current.size() << "traces failed:" << db.lastError().text();
-        db.rollback();
+    if (!sqltransaction::commit(db, &error)) {
+        qCWarning(lcStorage) << "packing the samples of" << current.size() << "traces failed:" << error.text();
+        sqltransaction::rollback(db);
     }
 }
 

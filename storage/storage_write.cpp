@@ -6,6 +6,7 @@
 #include "records/statshots.h"
 #include "records/trace.h"
 #include "storage/rowid.h"
+#include "storage/sqltransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -140,10 +141,10 @@ writefailure::Cause Storage::probeWrite()
     if (!db.isOpen())
         return writefailure::Cause::Unknown;
     QSqlError error;
-    if (!exec(db, "BEGIN;", &error))
+    if (!sqltransaction::begin(db, &error))
         return writefailure::fromSqlError(error);
     const bool written = exec(db, "CREATE TABLE kq_write_probe (x);", &error);
-    exec(db, "ROLLBACK;");
+    sqltransaction::rollback(db);
     return written ? writefailure::Cause::None : writefailure::fromSqlError(error);
 }
 
@@ -244,9 +245,7 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
     const bool nested = m_writeBatchOpen;
     if (!db.isOpen())
         return false;
-    if (!(nested ? exec(db, "SAVEPOINT session_rows;", &m_writeError) : db.transaction())) {
-        if (!nested)
-            m_writeError = db.lastError();
+    if (!(nested ? exec(db, "SAVEPOINT session_rows;", &m_writeError) : sqltransaction::begin(db, &m_writeError))) {
         // Whether the batch's transaction is still there is unknown; it must not be built on.
         m_writeBatchEnded = nested;
         return false;
@@ -259,7 +258,7 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
 
     auto fail = [this, &db, nested] {
         if (!nested) {
-            db.rollback();
+            sqltransaction::rollback(db);
             return false;
         }
         // A statement failing on a full disk, an I/O error or out of memory may make SQLite roll
@@ -310,10 +309,8 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
     if (nested)
         return exec(db, "RELEASE session_rows;", &m_writeError) || fail();
     // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
-    if (!db.commit()) {
-        m_writeError = db.lastError();
+    if (!sqltransaction::commit(db, &m_writeError))
         return fail();
-    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "records/session.h"
 #include "records/shooter.h"
+#include "storage/sqltransaction.h"
 
 #include <QSqlError>
 
@@ -44,7 +45,7 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
     // gone without the batch. The objects take their row ids only once the batch is committed, so
     // that write starts from what is stored: the rows of the sessions already written in the batch
     // went with its transaction.
-    if (batch.size() > 1 && db.isOpen() && db.transaction()) {
+    if (batch.size() > 1 && sqltransaction::begin(db)) {
         QVector<int> written;
         writefailure::Cause batchFailure = writefailure::Cause::None;
         m_writeBatchOpen = true;
@@ -59,7 +60,7 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
                 break;
         }
         m_writeBatchOpen = false;
-        if (!m_writeBatchEnded && db.commit()) {
+        if (!m_writeBatchEnded && sqltransaction::commit(db)) {
             for (int i : qAsConst(written)) {
                 _sessionRowsStored(*sessions.at(i));
                 results[i] = true;
@@ -69,7 +70,7 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
                 failure = batchFailure;
         } else {
             // The sessions are written again one by one below; their own failures tell the cause.
-            db.rollback();
+            sqltransaction::rollback(db);
         }
         m_writeError = QSqlError();
     }

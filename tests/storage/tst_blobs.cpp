@@ -24,11 +24,11 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
-// The key and the chained XOR, written out again here so that the test does not trust the code
-// under test to undo its own scramble.
+// The chained XOR, written out again here so that the test does not trust the code under test to
+// undo its own scramble.
 QByteArray unscramble(const QByteArray& blob)
 {
-    const QByteArray key = hex("4B512D73616D706C65732D6B65793136");
+    const QByteArray key = blobstream::samplesKey();
     QByteArray plain;
     char prev = 0;
     for (int i = 1; i < blob.size(); ++i) {
@@ -193,6 +193,8 @@ private slots:
             1);
         QTest::newRow("hash of 4 billion pairs") << qCompress(
             streamed([](QDataStream& s) { s << qint32(0x0A0B0C0D) << qint32(15) << quint32(0xFFFFFFF0); }), 1);
+        // Sound, but larger than any values a session holds.
+        QTest::newRow("byte array of a gigabyte") << blobstream::oversizedValuesBlob();
     }
 
     void forgedSizesFail()
@@ -203,14 +205,28 @@ private slots:
         QVERIFY(!ok);
     }
 
-    void forgedSampleCountsFail()
+    // A count that the body does not hold, and counts that it holds but that no trace reaches (a
+    // few MB of compressed zeros inflate to a gigabyte): refused before the body is inflated and
+    // before room for the samples is made.
+    void forgedSampleCountsFail_data()
     {
-        bool ok = true;
-        const QByteArray v1 = qCompress(streamed([](QDataStream& s) {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::newRow("version 1, 2^31 - 1 samples in a body of one") << qCompress(streamed([](QDataStream& s) {
             s << qint32(0x0A0B0C0D) << qint32(15) << quint32(0x7FFFFFFF) << 1.0f << 2.0f << 0.0f << qint16(0);
         }),
             1);
-        QVERIFY(deserializeSamples(v1, ok).isEmpty());
+        QTest::newRow("version 2, 2^27 + 1 samples in a body of 1 GiB") << blobstream::oversizedSamplesBlob();
+        const quint32 count = 1u << 26;
+        QTest::newRow("version 1, 2^26 samples in a body of 0.9 GiB") << blobstream::compressedZeros(
+            streamed([&](QDataStream& s) { s << qint32(0x0A0B0C0D) << qint32(15) << count; }), qint64(count) * 14);
+    }
+
+    void forgedSampleCountsFail()
+    {
+        QFETCH(QByteArray, blob);
+        QVERIFY(blob.size() < 5 * 1024 * 1024);
+        bool ok = true;
+        QVERIFY(deserializeSamples(blob, ok).isEmpty());
         QVERIFY(!ok);
     }
 
@@ -355,7 +371,7 @@ private slots:
     // fresh processes of this test, each with threads started together.
     void keyMadeOnManyThreadsAtOnce()
     {
-        const QByteArray expectedKey = hex("4B512D73616D706C65732D6B65793136");
+        const QByteArray expectedKey = blobstream::samplesKey();
         if (qEnvironmentVariableIsSet(kFreshKeyProcess)) {
             const QVector<Trace::Sample> samples = ramp(200, true, true);
             constexpr int kThreads = 16;

@@ -252,6 +252,7 @@ private slots:
         QTest::newRow("no sessions") << "nosessions" << kNotValid << false;
         QTest::newRow("missing file") << "missing" << QStringLiteral("Error reading from %1.") << false;
         QTest::newRow("unreadable trace") << "damaged" << kNotValid << false;
+        QTest::newRow("trace of 2^27 + 1 samples") << "oversized" << kNotValid << false;
         QTest::newRow("serie index beyond the shots") << "serie" << kNotValid << false;
         QTest::newRow("missing legacy file") << "legacy" << QStringLiteral("Error reading from %1.") << false;
     }
@@ -276,6 +277,12 @@ private slots:
         } else if (kind == QLatin1String("damaged")) {
             source = exportFile({ QStringLiteral("Anna") });
             QVERIFY(sqlitecli::run(source, QStringLiteral("UPDATE traces SET data=X'01020304';")).isEmpty());
+        } else if (kind == QLatin1String("oversized")) {
+            source = exportFile({ QStringLiteral("Anna") });
+            const QString blob = newFile(QStringLiteral(".blob"));
+            QVERIFY(writeBytes(blob, blobstream::oversizedSamplesBlob()));
+            QVERIFY(
+                sqlitecli::run(source, QStringLiteral("UPDATE traces SET data=readfile('%1');").arg(blob)).isEmpty());
         } else if (kind == QLatin1String("serie")) {
             source = exportFile({ QStringLiteral("Anna") });
             QVERIFY(sqlitecli::run(source, QStringLiteral("UPDATE shots SET serie_index=65535;")).isEmpty());

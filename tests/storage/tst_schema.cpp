@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -270,6 +271,59 @@ private slots:
             sessionsTable);
         QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='traces';")),
             version == 1 ? kTraces1 : kTraces2);
+    }
+
+    // The session's person is missing, so the open writes a placeholder shooter after the upgrade.
+    // Where another person already holds the placeholder's upper-case name, that write fails and
+    // the open with it: the upgrade must not be saved either. Where it succeeds, the upgrade, the
+    // placeholder and the removal of what a copy cut short left are saved together.
+    void upgradeSavedOnlyWithOpen_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("collides");
+        for (int version : { 1, 2, 3 }) {
+            QTest::addRow("version %d, placeholder name taken", version) << version << true;
+            QTest::addRow("version %d, placeholder written", version) << version << false;
+        }
+    }
+
+    void upgradeSavedOnlyWithOpen()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(int, version);
+        QFETCH(bool, collides);
+        const QString file = newFile();
+        QVERIFY(sqlitecli::run(file, fixture(version, version == 3 ? kSessions3 : kSessions2)).isEmpty());
+        QVERIFY(sqlitecli::run(file,
+            QStringLiteral("INSERT INTO persons (person_id, name, name_uppercase) VALUES (2, 'Zed', '%1');"
+                           "UPDATE sessions SET person_id=7;"
+                           "INSERT INTO sessions (session_id, uuid, person_id, target_uuid, distance, caliber, timer, "
+                           "shot_count, sample_rate, position, comments, properties, result) VALUES (6, "
+                           "'*11111111-2222-3333-4444-666666666666*', 0, '{66666666-7777-8888-9999-AAAAAAAAAAAA}', "
+                           "10.0, 4.5, 1600000001000, 0, 100, 3, '', X'00', 0);"
+                           "INSERT INTO traces (trace_id, session_id, timer, data, properties) VALUES "
+                           "(30, 6, 1600000001100, X'01', X'02');")
+                .arg(collides ? QStringLiteral("UNKNOWN_SHOOTER_7") : QStringLiteral("ZED")))
+                    .isEmpty());
+        if (collides) {
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("placeholder shooters .* could not be written")));
+            refusedUntouched(file, version);
+            return;
+        }
+        {
+            Storage storage;
+            QVERIFY(storage.createConnection(file, connectionName()));
+            QCOMPARE(storage.sessions()->count(), 1);
+            QCOMPARE(storage.sessions()->at(0)->shooter()->name(), QStringLiteral("unknown_shooter_7"));
+        }
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("PRAGMA user_version;")), QStringLiteral("4"));
+        QCOMPARE(schemaOf(file), currentSchema());
+        QCOMPARE(sqlitecli::run(file, QStringLiteral("SELECT name FROM persons ORDER BY person_id;")),
+            QStringList({ "Anna", "Zed", "unknown_shooter_7" }));
+        QCOMPARE(sqlitecli::run(file, QStringLiteral("SELECT session_id FROM sessions;")), QStringList({ "5" }));
+        QCOMPARE(sqlitecli::value(file, QStringLiteral("SELECT group_concat(trace_id) FROM traces;")),
+            QStringLiteral("3,7,20"));
     }
 
     // An older file with a column renamed by one letter, in a table the upgrade does not rebuild,

@@ -1497,6 +1497,51 @@ private slots:
         QCOMPARE(sqlitecli::bytes(file), unchanged);
     }
 
+    // Blobs larger than any real one (a trace of 2^27 + 1 samples, values of a gigabyte; a few MB
+    // in the file) are damaged rows like any other: the session is refused, and the memory they
+    // declare is never taken.
+    void oversizedBlobsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("blob");
+        QTest::newRow("samples of a trace")
+            << "UPDATE traces SET data=readfile('%1') WHERE trace_id=2;" << blobstream::oversizedSamplesBlob();
+        QTest::newRow("values of a trace")
+            << "UPDATE traces SET properties=readfile('%1') WHERE trace_id=3;" << blobstream::oversizedValuesBlob();
+        QTest::newRow("values of a shot")
+            << "UPDATE shots SET properties=readfile('%1') WHERE shot_id=1;" << blobstream::oversizedValuesBlob();
+    }
+
+    void oversizedBlobsRefused()
+    {
+        REQUIRE_SQLITE3();
+        QFETCH(QString, change);
+        QFETCH(QByteArray, blob);
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(
+                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 2, true })));
+        }
+        const QString blobFile = newFile();
+        {
+            QFile f(blobFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(blob), qint64(blob.size()));
+        }
+        QVERIFY(sqlitecli::run(file, change.arg(blobFile)).isEmpty());
+        const QByteArray unchanged = sqlitecli::bytes(file);
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            Session* session = storage->sessions()->at(0);
+            QVERIFY(!storage->sessionFetchMore(session));
+            QVERIFY(session->requiresFetchMore());
+        }
+        QCOMPARE(sqlitecli::bytes(file), unchanged);
+    }
+
     void reloadMergesLists()
     {
         REQUIRE_SQLITE3();

@@ -4,11 +4,15 @@
 
 #include "sessionbuilder.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
 
@@ -49,6 +53,17 @@ Shape bigTrace()
     Shape shape;
     shape.samplesPerTrace = 4000;
     return shape;
+}
+
+// Set in the process that the test starts of itself on a small file system: its mount point.
+const char* const kSmallDisk = "KAVRI_TEST_SMALL_DISK";
+
+// The samples of the written traces are packed and written again a moment later; a write whose
+// rows are settled leaves the file as it stays.
+void settle(const Storage& storage)
+{
+    for (QDeadlineTimer deadline(10000); storage.samplesPacking() && !deadline.hasExpired();)
+        QTest::qWait(5);
 }
 
 } // namespace
@@ -158,6 +173,76 @@ private slots:
         QCOMPARE(storage->writeFailure(), writefailure::Cause::None);
         QCOMPARE(storage->unsavedShots(), QVariantList());
         QCOMPARE(count(*storage, "shots"), 12);
+    }
+
+    // A disk that fills up as the training goes on: each write's journal still fits, and the
+    // database file grows only at the COMMIT, which is where the write fails. That failure tells
+    // its cause as a statement's would. On a real small file system: a tmpfs of 1 MiB, mounted in
+    // a mount namespace of a process of this test (root can make one), so nothing else sees it.
+    void diskFullAtCommit()
+    {
+        const QString mounted = QFile::decodeName(qgetenv(kSmallDisk));
+        if (mounted.isEmpty()) {
+            if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty()
+                || QProcess::execute(QStringLiteral("unshare"), { QStringLiteral("--mount"), QStringLiteral("true") })
+                    != 0)
+                QSKIP("needs a mount namespace of its own (root with unshare) to mount a small tmpfs");
+            QTemporaryDir point;
+            QVERIFY(point.isValid());
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kSmallDisk), point.path());
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("unshare"),
+                { QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                    QStringLiteral("sh"), QStringLiteral("-c"),
+                    QStringLiteral("mount -t tmpfs -o size=1M tmpfs \"$1\" || exit 77; shift; exec \"$@\""),
+                    QStringLiteral("sh"), point.path(), QCoreApplication::applicationFilePath(),
+                    QStringLiteral("diskFullAtCommit") });
+            QVERIFY(child.waitForFinished(120000));
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 77)
+                QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here:\n") + output));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+            return;
+        }
+
+        // Room taken by another file, given back at the end.
+        const QString filler = mounted + QStringLiteral("/filler");
+        {
+            QFile f(filler);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(QByteArray(256 * 1024, 'x')), qint64(256 * 1024));
+        }
+        auto storage = open(mounted + QStringLiteral("/storage.dat"));
+        QCOMPARE(storage->state(), Storage::opened);
+        Session* first = build(*storage, storage->addShooter(QStringLiteral("Ann")), Shape { 1 });
+        Session* second = build(*storage, storage->addShooter(QStringLiteral("Bob")), Shape { 1 });
+        QVERIFY(storage->writeSession(first));
+        QVERIFY(storage->writeSession(second));
+        settle(*storage);
+
+        // A trace of a few pages at a time, until the disk is full.
+        int traces = 1;
+        bool written = true;
+        while (written && traces < 1000) {
+            appendTrace(first, traces++, bigTrace());
+            written = storage->writeSession(first);
+            settle(*storage);
+        }
+        QVERIFY(!written);
+        QCOMPARE(storage->writeFailure(), writefailure::Cause::DiskFull);
+        QCOMPARE(writefailure::text(storage->writeFailure()), QStringLiteral("the disk is full"));
+        appendTrace(second, 1, bigTrace());
+        QCOMPARE(storage->writeSessions({ first, second }), QVector<bool>({ false, false }));
+        QCOMPARE(storage->writeFailure(), writefailure::Cause::DiskFull);
+
+        // With room again, the next attempt stores what waited.
+        QVERIFY(QFile::remove(filler));
+        QVERIFY(storage->writeUnsavedSessions());
+        QCOMPARE(storage->writeFailure(), writefailure::Cause::None);
+        QCOMPARE(count(*storage, "traces"), traces + 2);
     }
 
     // A refusal that no statement gave (the database is closed) has no cause to tell.

@@ -40,6 +40,20 @@ ApplicationWindow {
                 }
                 return highest
             }
+            // As wide as the items of the row side by side, for the same reason: the row's own
+            // implicit width, read in the row's width binding, is worked out anew when an item shows
+            // or hides before the row was laid out (the attention mark at start) and arrives in the
+            // middle of that binding. The layout gives each item whole pixels.
+            readonly property real rowWidth: {
+                var sum = 0
+                for (var i = 0; i < headerRow.children.length; ++i) {
+                    var item = headerRow.children[i]
+                    if (item.visible)
+                        sum += Math.ceil(item.implicitWidth)
+                }
+                return sum
+            }
+
             contentWidth: headerRow.width + app.style.smallSpacing
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
@@ -66,7 +80,7 @@ ApplicationWindow {
                 id: headerRow
                 spacing: 0
                 x: app.style.smallSpacing
-                width: Math.max(headerView.width - app.style.smallSpacing, implicitWidth)
+                width: Math.max(headerView.width - app.style.smallSpacing, headerView.rowWidth)
                 height: headerView.height
 
                 Icon {
@@ -74,7 +88,7 @@ ApplicationWindow {
                 }
 
                 Item {
-                    width: app.style.smallSpacing
+                    implicitWidth: app.style.smallSpacing
                     height: 1
                 }
 

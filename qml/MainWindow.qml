@@ -190,15 +190,27 @@ ApplicationWindow {
     function checkUnsavedBeforeQuit() {
         if (!app.storage || app.storage.writeUnsavedSessions())
             return true
+        if (!unsavedQuitPopup)
+            unsavedQuitPopup = unsavedQuitPopupComponent.createObject(appWindow.contentItem)
+        showUnsavedShots()
+        unsavedQuitPopup.open()
+        return false
+    }
+
+    // The question names what quitting would drop as it stands: shots go on arriving, and failing to
+    // be stored, while it is open. Once all of them are stored after all, nothing is left to ask.
+    function showUnsavedShots() {
+        if (!unsavedQuitPopup || !app.storage)
+            return
         var unsaved = app.storage.unsavedShots()
+        if (unsaved.length === 0) {
+            unsavedQuitPopup.close()
+            return
+        }
         var lines = []
         for (var i = 0; i < unsaved.length; ++i)
             lines.push(qsTr("%1: %n shot(s)", "", unsaved[i].shots).arg(unsaved[i].shooter))
-        if (!unsavedQuitPopup)
-            unsavedQuitPopup = unsavedQuitPopupComponent.createObject(appWindow.contentItem)
         unsavedQuitPopup.message = qsTr("These shots could not be saved to the training files and are lost if the program quits now:") + "\n" + lines.join("\n")
-        unsavedQuitPopup.open()
-        return false
     }
 
     function quitUnlessUnsaved() {
@@ -246,6 +258,22 @@ ApplicationWindow {
         function onCurrentIndexChanged() {
             appWindow.locale = Qt.locale()
             appWindow.dropConfirmQuitPopup()
+        }
+    }
+
+    // Once per turn of the event loop: the windows that shot together write one after the other.
+    Connections {
+        target: app.storage
+        enabled: appWindow.unsavedQuitPopup ? appWindow.unsavedQuitPopup.visible : false
+        function onWriteEnded() {
+            Qt.callLater(appWindow.showUnsavedShots)
+        }
+    }
+    Connections {
+        target: app.storage ? app.storage.sessions : null
+        enabled: appWindow.unsavedQuitPopup ? appWindow.unsavedQuitPopup.visible : false
+        function onCountChanged() {
+            Qt.callLater(appWindow.showUnsavedShots)
         }
     }
 

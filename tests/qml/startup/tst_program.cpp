@@ -262,11 +262,15 @@ void TestProgram::unwritableTrainingFiles()
     QString program = QStringLiteral(KQ_PROGRAM);
     QStringList arguments;
     if (geteuid() == 0) {
-        if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
-            QSKIP("needs unshare to make the file read-only for root");
-        arguments = QStringList { "--mount", "sh", "-c",
-            "mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\" \"$0\" && exec \"$1\"", database, program };
-        program = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        const QString readOnly = QStringLiteral(
+            "mount --bind \"$0\" \"$0\" 2>/dev/null && mount -o remount,ro,bind \"$0\" \"$0\" 2>/dev/null");
+        // (access() refuses root a write on a read-only mount)
+        if (unshare.isEmpty()
+            || QProcess::execute(unshare, { "--mount", "sh", "-c", readOnly + " && test ! -w \"$0\"", database }) != 0)
+            QSKIP("a file cannot be made read-only for root here (needs unshare and mount namespaces)");
+        arguments = QStringList { "--mount", "sh", "-c", readOnly + " && exec \"$1\"", database, program };
+        program = unshare;
     } else {
         QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }
@@ -281,7 +285,6 @@ void TestProgram::unwritableTrainingFiles()
     cleanup();
     const QString written = QString::fromLocal8Bit(m_first.readAllStandardError());
     QVERIFY2(running, qPrintable(written));
-    QVERIFY2(!written.contains(QLatin1String("mount")), qPrintable(written));
     QStringList warnings;
     for (const QString& line : written.split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("qrc:/")) || line.contains(QLatin1String("QML")))

@@ -40,6 +40,20 @@ ApplicationWindow {
                 }
                 return highest
             }
+            // As wide as the items of the row side by side, for the same reason: the row's own
+            // implicit width, read in the row's width binding, is worked out anew when an item shows
+            // or hides before the row was laid out (the attention mark at start) and arrives in the
+            // middle of that binding. The layout gives each item whole pixels.
+            readonly property real rowWidth: {
+                var sum = 0
+                for (var i = 0; i < headerRow.children.length; ++i) {
+                    var item = headerRow.children[i]
+                    if (item.visible)
+                        sum += Math.ceil(item.implicitWidth)
+                }
+                return sum
+            }
+
             contentWidth: headerRow.width + app.style.smallSpacing
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
@@ -66,7 +80,7 @@ ApplicationWindow {
                 id: headerRow
                 spacing: 0
                 x: app.style.smallSpacing
-                width: Math.max(headerView.width - app.style.smallSpacing, implicitWidth)
+                width: Math.max(headerView.width - app.style.smallSpacing, headerView.rowWidth)
                 height: headerView.height
 
                 Icon {
@@ -74,7 +88,7 @@ ApplicationWindow {
                 }
 
                 Item {
-                    width: app.style.smallSpacing
+                    implicitWidth: app.style.smallSpacing
                     height: 1
                 }
 
@@ -176,15 +190,27 @@ ApplicationWindow {
     function checkUnsavedBeforeQuit() {
         if (!app.storage || app.storage.writeUnsavedSessions())
             return true
+        if (!unsavedQuitPopup)
+            unsavedQuitPopup = unsavedQuitPopupComponent.createObject(appWindow.contentItem)
+        showUnsavedShots()
+        unsavedQuitPopup.open()
+        return false
+    }
+
+    // The question names what quitting would drop as it stands: shots go on arriving, and failing to
+    // be stored, while it is open. Once all of them are stored after all, nothing is left to ask.
+    function showUnsavedShots() {
+        if (!unsavedQuitPopup || !app.storage)
+            return
         var unsaved = app.storage.unsavedShots()
+        if (unsaved.length === 0) {
+            unsavedQuitPopup.close()
+            return
+        }
         var lines = []
         for (var i = 0; i < unsaved.length; ++i)
             lines.push(qsTr("%1: %n shot(s)", "", unsaved[i].shots).arg(unsaved[i].shooter))
-        if (!unsavedQuitPopup)
-            unsavedQuitPopup = unsavedQuitPopupComponent.createObject(appWindow.contentItem)
         unsavedQuitPopup.message = qsTr("These shots could not be saved to the training files and are lost if the program quits now:") + "\n" + lines.join("\n")
-        unsavedQuitPopup.open()
-        return false
     }
 
     function quitUnlessUnsaved() {
@@ -232,6 +258,22 @@ ApplicationWindow {
         function onCurrentIndexChanged() {
             appWindow.locale = Qt.locale()
             appWindow.dropConfirmQuitPopup()
+        }
+    }
+
+    // Once per turn of the event loop: the windows that shot together write one after the other.
+    Connections {
+        target: app.storage
+        enabled: appWindow.unsavedQuitPopup ? appWindow.unsavedQuitPopup.visible : false
+        function onWriteEnded() {
+            Qt.callLater(appWindow.showUnsavedShots)
+        }
+    }
+    Connections {
+        target: app.storage ? app.storage.sessions : null
+        enabled: appWindow.unsavedQuitPopup ? appWindow.unsavedQuitPopup.visible : false
+        function onCountChanged() {
+            Qt.callLater(appWindow.showUnsavedShots)
         }
     }
 

@@ -8,32 +8,60 @@ Pane {
     id: root
     padding: app.style.largeSpacing
 
-    ColumnLayout {
+    // At a large font the message and "Quit" can be higher than the window: the page then scrolls.
+    // While they fit, they stand together in the middle of the page. (A column of plain items, not
+    // a layout: a layout of a wrapping text works its height out anew whenever it is resized, and the
+    // content's height, which follows that height, would resize it in the middle of its binding.)
+    ControlScrollView {
+        id: view
+        objectName: "messageView"
         anchors.fill: parent
-        spacing: app.style.spacing
+        // The page fills the window whatever its content: the content's height follows the view's,
+        // which would otherwise follow the content's again through the page's own size.
+        implicitWidth: 0
+        implicitHeight: 0
+        contentItem: content
 
-        Item {
-            Layout.fillHeight: true
-        }
+        Control {
+            id: content
+            // "Quit" may be wider than a narrow window at the largest font: the page then scrolls
+            // sideways too, while the message keeps to the window's width.
+            width: Math.max(view.availableContentWidth, Math.ceil(quitButton.implicitWidth))
+            height: Math.max(view.height, column.height)
+            padding: 0
 
-        LargeLabel {
-            objectName: "messageLabel"
-            text: app.message
-            color: app.style.colors.windowText
-            wrapMode: Text.WordWrap
-            Layout.maximumWidth: root.availableWidth
-            Layout.alignment: Qt.AlignHCenter
-        }
+            // The message without wrapping, as wide as its longest line: a text that wraps reports
+            // the width it was given.
+            LargeLabel {
+                id: naturalText
+                visible: false
+                text: app.message
+            }
 
-        Button {
-            objectName: "quitButton"
-            text: qsTr("Quit")
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: qApp.quit()
-        }
+            Column {
+                id: column
+                width: view.availableContentWidth
+                y: Math.max(0, Math.floor((content.height - height) / 2))
+                spacing: app.style.spacing
 
-        Item {
-            Layout.fillHeight: true
+                LargeLabel {
+                    objectName: "messageLabel"
+                    text: app.message
+                    color: app.style.colors.windowText
+                    // a path without spaces breaks where it must
+                    wrapMode: Text.Wrap
+                    width: Math.min(Math.ceil(naturalText.implicitWidth), column.width)
+                    x: Math.floor((column.width - width) / 2)
+                }
+
+                Button {
+                    id: quitButton
+                    objectName: "quitButton"
+                    text: qsTr("Quit")
+                    x: Math.max(0, Math.floor((column.width - width) / 2))
+                    onClicked: qApp.quit()
+                }
+            }
         }
     }
 }

@@ -262,6 +262,9 @@ signals:
     void error(QString message);
     void confirm(QString message);
     void countsChanged();
+    // After every write of sessions, stored or not: the shots that exist only in memory
+    // (unsavedShots) may be others now.
+    void writeEnded();
 
 protected:
     QSqlDatabase database() const;

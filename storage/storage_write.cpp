@@ -131,6 +131,7 @@ void Storage::_writeEnded(bool written)
     // leaves no error: its cause is unknown.
     m_writeFailure = written ? writefailure::Cause::None : writefailure::fromSqlError(m_writeError);
     m_writeError = QSqlError();
+    emit writeEnded();
 }
 
 // Nothing of the file changes: the table goes with the transaction. Creating it needs what every

@@ -79,5 +79,6 @@ QVector<bool> Storage::writeSessions(const QVector<Session*>& sessions)
     for (int i : qAsConst(repeats))
         results[i] = results.at(sessions.indexOf(sessions.at(i)));
     m_writeFailure = failure;
+    emit writeEnded();
     return results;
 }

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Tréninkové soubory nelze otevřít: %1 je odkaz nebo není běžný soubor. Přesuňte jej jinam a spusťte program znovu.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Do tréninkových souborů %1 nelze zapisovat. Výstřely nebudou uloženy.</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Die Trainingsdateien können nicht geöffnet werden: %1 ist eine Verknüpfung oder keine gewöhnliche Datei. Verschieben Sie sie an einen anderen Ort und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Die Trainingsdateien %1 können nicht geschrieben werden. Schüsse werden nicht gespeichert.</translation>
     </message>

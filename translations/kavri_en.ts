@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>The training files %1 cannot be written. Shots will not be saved.</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>No se pueden abrir los archivos de entrenamiento: %1 es un enlace o no es un archivo normal. Muévalo a otro lugar y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>No se puede escribir en los archivos de entrenamiento %1. Los disparos no se guardarán.</translation>
     </message>

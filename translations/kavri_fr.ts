@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Impossible d&apos;ouvrir les fichiers d&apos;entraînement : %1 est un lien ou n&apos;est pas un fichier ordinaire. Déplacez-le ailleurs, puis relancez le programme.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Impossible d&apos;écrire dans les fichiers d&apos;entraînement %1. Les coups ne seront pas sauvegardés.</translation>
     </message>

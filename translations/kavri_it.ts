@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Impossibile aprire i file di allenamento: %1 è un collegamento o non è un file normale. Spostarlo altrove e avviare di nuovo il programma.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Impossibile scrivere nei file di allenamento %1. I colpi non verranno salvati.</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>練習ファイルを開けません: %1 はリンクであるか、通常のファイルではありません。別の場所に移動してから、もう一度起動してください。</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>練習ファイル %1 に書き込めません。射撃は保存されません。</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Treningsfilene kan ikke åpnes: %1 er en lenke eller ikke en vanlig fil. Flytt den et annet sted og start programmet på nytt.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Treningsfilene %1 kan ikke skrives til. Skudd blir ikke lagret.</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Nie można otworzyć plików treningowych: %1 jest dowiązaniem lub nie jest zwykłym plikiem. Przenieś go w inne miejsce i uruchom program ponownie.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Nie można zapisywać w plikach treningowych %1. Strzały nie będą zapisywane.</translation>
     </message>

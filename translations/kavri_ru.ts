@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Не удаётся открыть файлы тренировок: %1 — ссылка или не обычный файл. Переместите его в другое место и запустите программу снова.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Запись в файлы тренировок %1 невозможна. Выстрелы не будут сохранены.</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>Träningsfilerna kan inte öppnas: %1 är en länk eller inte en vanlig fil. Flytta den någon annanstans och starta programmet igen.</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>Det går inte att skriva till träningsfilerna %1. Skott sparas inte.</translation>
     </message>

@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>无法打开训练文件：%1 是链接或不是普通文件。请将其移到别处后重新启动。</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>无法写入训练文件 %1。射击将不会被保存。</translation>
     </message>

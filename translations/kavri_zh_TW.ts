@@ -88,6 +88,8 @@
     <message>
         <source>The training files cannot be opened: %1 is a link or not an ordinary file. Move it away and start again.</source>
         <translation>無法開啟訓練檔案：%1 是連結或不是一般檔案。請將其移到別處後重新啟動。</translation>
+    </message>
+    <message>
         <source>The training files %1 cannot be written. Shots will not be saved.</source>
         <translation>無法寫入訓練檔案 %1。射擊將不會被儲存。</translation>
     </message>

@@ -4,6 +4,14 @@ import QtQuick.Layouts 1.3
 
 // A question with an accept and a reject button; every way of closing it other than the accept
 // button counts as a rejection, so each opening ends in exactly one signal.
+//
+// The question keeps inside its window at any font: a message higher than the window leaves it
+// scrolls above the buttons, the buttons stand under each other where side by side they would be
+// wider than the window, the padding gives way where the window is small, and where even that
+// does not do, the whole question scrolls. Every size
+// is worked out from those of the message and the buttons themselves, and the parts are placed
+// without layouts: a layout works its sizes out again when it is resized, and the text, which
+// wraps at the width it is given, would change the height being worked out in the middle of it.
 Popup {
     id: popup
 
@@ -17,14 +25,53 @@ Popup {
     // focused button answers with the reject button instead.
     property bool rejectFocused: false
 
+    readonly property real acceptWidth: Math.ceil(acceptButton.implicitWidth)
+    readonly property real rejectWidth: Math.ceil(rejectButton.implicitWidth)
+    readonly property bool buttonsSideBySide: !parent || acceptWidth + app.style.spacing + rejectWidth
+                                                         <= parent.width - 2 * app.style.largeSpacing
+    readonly property real buttonsWidth: buttonsSideBySide ? acceptWidth + app.style.spacing + rejectWidth
+                                                           : Math.max(acceptWidth, rejectWidth)
+    readonly property real buttonsHeight: buttonsSideBySide
+                                          ? Math.max(Math.ceil(acceptButton.implicitHeight),
+                                                     Math.ceil(rejectButton.implicitHeight))
+                                          : Math.ceil(acceptButton.implicitHeight) + app.style.spacing
+                                            + Math.ceil(rejectButton.implicitHeight)
+    // The padding at the sides gives way to the buttons where the window is narrower than they are
+    // with it.
+    readonly property real sidePadding: parent ? Math.max(0, Math.min(app.style.largeSpacing,
+                                                                      Math.floor((parent.width - buttonsWidth) / 2)))
+                                               : app.style.largeSpacing
+    // The message's width: as wide as its longest line up to the maximum, or as the buttons.
+    readonly property real textWidth: Math.max(Math.min(maximumTextWidth, Math.ceil(naturalText.implicitWidth)),
+                                               buttonsWidth)
+    // A few lines of the message at least: the padding above and below gives way to them where the
+    // window is low, and where even that leaves too little, the whole question scrolls.
+    readonly property real fewLines: Math.min(Math.ceil(messageText.implicitHeight), 3 * Math.ceil(lineMetrics.height))
+    readonly property real endPadding: parent ? Math.max(0, Math.min(app.style.largeSpacing,
+                                                                     Math.floor((parent.height - app.style.spacing
+                                                                                 - buttonsHeight - fewLines) / 2)))
+                                              : app.style.largeSpacing
+    // The height the window leaves the message beside the buttons: a longer message scrolls above
+    // them.
+    readonly property real roomForText: parent ? parent.height - topPadding - bottomPadding - app.style.spacing
+                                                 - buttonsHeight
+                                               : 0
+    readonly property real textHeight: Math.max(Math.min(maximumTextHeight, roomForText,
+                                                         Math.ceil(messageText.implicitHeight)),
+                                                fewLines)
+
     signal accepted()
     signal rejected()
 
     modal: true
     focus: true
     padding: app.style.largeSpacing
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
+    leftPadding: sidePadding
+    rightPadding: sidePadding
+    topPadding: endPadding
+    bottomPadding: endPadding
+    x: parent ? Math.max(0, (parent.width - width) / 2) : 0
+    y: parent ? Math.max(0, (parent.height - height) / 2) : 0
 
     onAboutToShow: buttonClicked = false
     // A popup reopened after a mouse answer finds no focus left in the window to inherit; the
@@ -36,36 +83,60 @@ Popup {
             rejected()
     }
 
-    ColumnLayout {
-        id: layout
-        spacing: app.style.spacing
+    FontMetrics {
+        id: lineMetrics
+        font: messageText.font
+    }
 
-        Item {
-            implicitWidth: Math.min(popup.maximumTextWidth, Math.ceil(naturalText.implicitWidth))
-            implicitHeight: Math.min(popup.maximumTextHeight, messageText.implicitHeight)
-            Layout.fillWidth: true
+    // The message as one block without wrapping, as wide as its longest line: a label that wraps
+    // reports the width it was given.
+    Label {
+        id: naturalText
+        visible: false
+        text: messageText.text
+        font: messageText.font
+    }
 
-            Label {
-                id: messageText
-                objectName: "messageText"
-                width: parent.width
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
+    contentItem: ControlScrollView {
+        id: questionView
+        objectName: "questionView"
+        implicitWidth: Math.min(content.implicitWidth,
+                                popup.parent ? popup.parent.width - popup.leftPadding - popup.rightPadding
+                                             : content.implicitWidth)
+        implicitHeight: Math.min(content.implicitHeight,
+                                 popup.parent ? popup.parent.height - popup.topPadding - popup.bottomPadding
+                                              : content.implicitHeight)
+
+        contentItem: Control {
+            id: content
+            // the text keeps to the window where only the buttons scroll sideways
+            width: Math.max(Math.min(popup.textWidth, questionView.availableContentWidth), popup.buttonsWidth)
+            height: implicitHeight
+            implicitWidth: popup.textWidth
+            implicitHeight: popup.textHeight + app.style.spacing + popup.buttonsHeight
+            padding: 0
+
+            // The message, which scrolls where it is long.
+            ControlScrollView {
+                id: messageView
+                objectName: "messageView"
+                width: Math.min(popup.textWidth, questionView.availableContentWidth)
+                height: popup.textHeight
+
+                contentItem: Control {
+                    width: messageView.availableContentWidth
+                    height: implicitHeight
+                    // as wide as it is given: its text wraps
+                    implicitWidth: 0
+                    padding: 0
+
+                    contentItem: Label {
+                        id: messageText
+                        objectName: "messageText"
+                        wrapMode: Text.Wrap
+                    }
+                }
             }
-
-            // The message as one block without wrapping, as wide as its longest line: a label that
-            // wraps and elides reports the summed width of its lines instead.
-            Label {
-                id: naturalText
-                visible: false
-                text: messageText.text
-                font: messageText.font
-            }
-        }
-
-        RowLayout {
-            spacing: app.style.spacing
-            Layout.alignment: Qt.AlignHCenter
 
             Button {
                 id: acceptButton
@@ -73,6 +144,9 @@ Popup {
                 text: qsTr("Ok")
                 focus: true
                 activeFocusOnTab: true
+                x: Math.max(0, Math.floor((content.width - popup.buttonsWidth) / 2))
+                y: popup.textHeight + app.style.spacing
+                width: popup.buttonsSideBySide ? popup.acceptWidth : popup.buttonsWidth
                 onClicked: {
                     popup.buttonClicked = true
                     popup.accepted()
@@ -85,6 +159,10 @@ Popup {
                 objectName: "rejectButton"
                 text: qsTr("Cancel")
                 activeFocusOnTab: true
+                x: popup.buttonsSideBySide ? acceptButton.x + popup.acceptWidth + app.style.spacing : acceptButton.x
+                y: popup.buttonsSideBySide ? acceptButton.y
+                                           : acceptButton.y + Math.ceil(acceptButton.implicitHeight) + app.style.spacing
+                width: popup.buttonsSideBySide ? popup.rejectWidth : popup.buttonsWidth
                 onClicked: {
                     popup.buttonClicked = true
                     popup.rejected()

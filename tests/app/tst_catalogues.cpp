@@ -1,14 +1,20 @@
+#include "app/appresources.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtTest>
 
 // Reads a translation catalogue (.ts) and lists what would show the user a wrong or untranslated
 // text: unfinished or empty messages, placeholders and rich-text tags that the translation lost,
-// changed or added, and counted messages whose plural forms do not fit the catalogue's language.
-// The catalogue is judged by content only, message by message.
+// changed or added, counted messages whose plural forms do not fit the catalogue's language, and
+// messages that hold the texts of several. The catalogue is judged by content, message by message,
+// and the compiled catalogue by whether it still translates every finished message.
 namespace {
 
 struct CatalogueReport {
@@ -55,11 +61,23 @@ QStringList tags(const QString& text)
 struct Message {
     QString context;
     QString source;
+    // Every source text the message holds: lrelease keeps only the last of several, and with it
+    // only the last translation.
+    QStringList sources;
+    QString comment;
     bool numerus = false;
     bool hasTranslation = false;
+    int translations = 0;
     QString type;
     QStringList forms;
 };
+
+// Whether lrelease puts the message's translation into the compiled catalogue.
+bool compiled(const Message& m)
+{
+    return m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete")
+        && m.type != QLatin1String("unfinished") && m.hasTranslation;
+}
 
 QStringList messageFaults(const Message& m, const QString& language)
 {
@@ -67,6 +85,10 @@ QStringList messageFaults(const Message& m, const QString& language)
     if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
         return {};
     QStringList faults;
+    if (m.sources.size() > 1)
+        faults << QStringLiteral("holds %1 source texts, of which lrelease keeps one").arg(m.sources.size());
+    if (m.translations > 1)
+        faults << QStringLiteral("holds %1 translations, of which lrelease keeps one").arg(m.translations);
     if (m.type == QLatin1String("unfinished"))
         faults << QStringLiteral("unfinished");
     if (!m.hasTranslation || m.forms.isEmpty())
@@ -97,9 +119,11 @@ QStringList messageFaults(const Message& m, const QString& language)
     return faults;
 }
 
-CatalogueReport checkCatalogue(const QString& catalogue, const QByteArray& content)
+// The messages of a catalogue in their order; sets language and, when the catalogue cannot be
+// read, error.
+QList<Message> readMessages(const QByteArray& content, QString* language, QString* error)
 {
-    CatalogueReport report;
+    QList<Message> messages;
     QXmlStreamReader xml(content);
     Message message;
     QString context;
@@ -109,7 +133,7 @@ CatalogueReport checkCatalogue(const QString& catalogue, const QByteArray& conte
         if (xml.isStartElement()) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("TS")) {
-                report.language = xml.attributes().value(QLatin1String("language")).toString();
+                *language = xml.attributes().value(QLatin1String("language")).toString();
             } else if (name == QLatin1String("name") && !inMessage) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
@@ -118,9 +142,14 @@ CatalogueReport checkCatalogue(const QString& catalogue, const QByteArray& conte
                 message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
                 inMessage = true;
             } else if (name == QLatin1String("source") && inMessage) {
-                message.source = xml.readElementText();
+                message.sources << xml.readElementText();
+                if (message.sources.size() == 1)
+                    message.source = message.sources.first();
+            } else if (name == QLatin1String("comment") && inMessage) {
+                message.comment = xml.readElementText();
             } else if (name == QLatin1String("translation") && inMessage) {
                 message.hasTranslation = true;
+                ++message.translations;
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
                 if (!message.numerus)
                     message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -129,22 +158,60 @@ CatalogueReport checkCatalogue(const QString& catalogue, const QByteArray& conte
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             inMessage = false;
-            for (const QString& fault : messageFaults(message, report.language)) {
-                report.faults << QStringLiteral("%1: context \"%2\", source \"%3\": %4")
-                                     .arg(catalogue, message.context, message.source, fault);
-            }
+            messages << message;
         }
     }
-    if (xml.hasError()) {
-        report.faults << QStringLiteral("%1: unreadable at line %2: %3")
-                             .arg(catalogue)
-                             .arg(xml.lineNumber())
-                             .arg(xml.errorString());
+    if (xml.hasError())
+        *error = QStringLiteral("unreadable at line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return messages;
+}
+
+QString describe(const QString& catalogue, const Message& m, const QString& source)
+{
+    return QStringLiteral("%1: context \"%2\", source \"%3\"").arg(catalogue, m.context, source);
+}
+
+CatalogueReport checkCatalogue(const QString& catalogue, const QByteArray& content)
+{
+    CatalogueReport report;
+    QString error;
+    const QList<Message> messages = readMessages(content, &report.language, &error);
+    for (const Message& message : messages) {
+        for (const QString& fault : messageFaults(message, report.language))
+            report.faults << QStringLiteral("%1: %2").arg(describe(catalogue, message, message.source), fault);
+    }
+    if (!error.isEmpty()) {
+        report.faults << QStringLiteral("%1: %2").arg(catalogue, error);
     } else if (report.language.isEmpty()) {
         // Without a language lrelease cannot tell which plural form belongs to which number.
         report.faults << QStringLiteral("%1: names no language").arg(catalogue);
     }
     return report;
+}
+
+// What the program would show untranslated although the catalogue source translates it: every
+// source text of a finished message must come out of the compiled catalogue as one of the
+// message's translations.
+QStringList compiledFaults(const QString& catalogue, const QByteArray& content, const QTranslator& qm)
+{
+    QString language, error;
+    QStringList faults;
+    for (const Message& m : readMessages(content, &language, &error)) {
+        if (!compiled(m))
+            continue;
+        for (const QString& source : m.sources) {
+            const QByteArray comment = m.comment.toUtf8();
+            const QString text = qm.translate(m.context.toUtf8().constData(), source.toUtf8().constData(),
+                m.comment.isEmpty() ? nullptr : comment.constData(), m.numerus ? 1 : -1);
+            if (text.isEmpty())
+                faults << QStringLiteral("%1: missing from the compiled catalogue").arg(describe(catalogue, m, source));
+            else if (!m.forms.contains(text))
+                faults << QStringLiteral("%1: compiled as \"%2\"").arg(describe(catalogue, m, source), text);
+        }
+    }
+    if (!error.isEmpty())
+        faults << QStringLiteral("%1: %2").arg(catalogue, error);
+    return faults;
 }
 
 // A catalogue of one message, written as lupdate and Qt Linguist write them.
@@ -177,17 +244,30 @@ QByteArray catalogueOf(
     return out;
 }
 
+// A German catalogue of the context MainWindow around the given <message> elements.
+QByteArray germanCatalogue(const QByteArray& messages)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+           "<context>\n    <name>MainWindow</name>\n"
+        + messages + "</context>\n</TS>\n";
+}
+
 } // namespace
 
 class TestCatalogues : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void message_data();
     void message();
     void faultsNameTheirMessage();
     void unreadableCatalogue_data();
     void unreadableCatalogue();
+    void messagesRunTogether_data();
+    void messagesRunTogether();
+    void compiledCatalogue_data();
+    void compiledCatalogue();
     void shippedCatalogue_data();
     void shippedCatalogue();
 };
@@ -359,6 +439,94 @@ void TestCatalogues::unreadableCatalogue()
     QVERIFY2(report.faults.first().startsWith(fault), qPrintable(report.faults.first()));
 }
 
+void TestCatalogues::initTestCase()
+{
+    kq::initAppResources();
+}
+
+void TestCatalogues::messagesRunTogether_data()
+{
+    QTest::addColumn<QByteArray>("messages");
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("two sources, two translations")
+        << QByteArray("<message><source>Open</source><translation>Öffnen</translation>"
+                      "<source>Close</source><translation>Schließen</translation></message>")
+        << QStringList { "holds 2 source texts", "holds 2 translations" };
+    QTest::newRow("two sources, one translation") << QByteArray(
+        "<message><source>Open</source><source>Close</source><translation>Schließen</translation>"
+        "</message>") << QStringList { "holds 2 source texts" };
+    QTest::newRow("one source, two translations")
+        << QByteArray("<message><source>Open</source><translation>Öffnen</translation>"
+                      "<translation>Aufmachen</translation></message>")
+        << QStringList { "holds 2 translations" };
+}
+
+// A message holding the texts of two: lrelease keeps only the last source and translation, so the
+// other text shows untranslated.
+void TestCatalogues::messagesRunTogether()
+{
+    QFETCH(QByteArray, messages);
+    QFETCH(QStringList, faults);
+    const CatalogueReport report = checkCatalogue(QStringLiteral("kavri_de.ts"), germanCatalogue(messages));
+    QVERIFY2(report.faults.size() == faults.size(), qPrintable(report.faults.join(QLatin1Char('\n'))));
+    for (int i = 0; i < faults.size(); ++i) {
+        QVERIFY2(
+            report.faults.at(i).startsWith(QStringLiteral("kavri_de.ts: context \"MainWindow\", source \"Open\": ")),
+            qPrintable(report.faults.at(i)));
+        QVERIFY2(report.faults.at(i).contains(faults.at(i)), qPrintable(report.faults.at(i)));
+    }
+}
+
+void TestCatalogues::compiledCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("messages");
+    // The source text whose translation the compiled catalogue lacks, empty when none.
+    QTest::addColumn<QString>("lost");
+    const QByteArray sound = "<message><source>Open %1</source><translation>%1 öffnen</translation></message>"
+                             "<message numerus=\"yes\"><source>%n shot(s)</source><translation>"
+                             "<numerusform>%n Schuss</numerusform><numerusform>%n Schüsse</numerusform>"
+                             "</translation></message>"
+                             "<message><source>Later</source><translation type=\"unfinished\"></translation>"
+                             "</message>";
+    QTest::newRow("sound") << sound << QString();
+    QTest::newRow("two messages in one") << QByteArray(sound
+        + "<message><source>Start</source><translation>Starten</translation>"
+          "<source>Stop</source><translation>Anhalten</translation></message>")
+                                         << "Start";
+}
+
+// The catalogue as the program reads it: lrelease compiles the source, and every finished message
+// of the source must be found in the result.
+void TestCatalogues::compiledCatalogue()
+{
+    QFETCH(QByteArray, messages);
+    QFETCH(QString, lost);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray content = germanCatalogue(messages);
+    QFile ts(dir.filePath(QStringLiteral("kavri_de.ts")));
+    QVERIFY(ts.open(QIODevice::WriteOnly) && ts.write(content) == content.size());
+    ts.close();
+    const QString qm = dir.filePath(QStringLiteral("kavri_de.qm"));
+    QProcess lrelease;
+    lrelease.start(
+        QStringLiteral(KQ_LRELEASE), { QStringLiteral("-silent"), ts.fileName(), QStringLiteral("-qm"), qm });
+    QVERIFY(lrelease.waitForFinished(30000));
+    QCOMPARE(lrelease.exitCode(), 0);
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+
+    const QStringList faults = compiledFaults(QStringLiteral("kavri_de.ts"), content, translator);
+    if (lost.isEmpty()) {
+        QCOMPARE(faults, QStringList());
+        return;
+    }
+    QCOMPARE(faults,
+        QStringList { QStringLiteral("kavri_de.ts: context \"MainWindow\", source \"%1\": missing from the compiled "
+                                     "catalogue")
+                          .arg(lost) });
+}
+
 void TestCatalogues::shippedCatalogue_data()
 {
     QTest::addColumn<QString>("path");
@@ -382,6 +550,38 @@ void TestCatalogues::shippedCatalogue()
     QVERIFY2(report.faults.isEmpty(), qPrintable(QStringLiteral("%1 has faults, listed above").arg(name)));
     // lrelease takes the plural rules from the language the catalogue names, not from its file name.
     QCOMPARE(report.language, name.mid(6).chopped(3));
+
+    // The catalogue built into the program.
+    QTranslator translator;
+    const QString qm = QStringLiteral(":/translations/%1.qm").arg(name.chopped(3));
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    file.seek(0);
+    const QStringList lost = compiledFaults(name, file.readAll(), translator);
+    for (const QString& fault : lost)
+        qWarning().noquote() << fault;
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 compiles with faults, listed above").arg(name)));
+
+    // The texts of the program: refreshed from the sources as the catalogues are, a copy gains no
+    // message (a text the catalogue lacks comes in unfinished).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(name);
+    QVERIFY(file.copy(copy));
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(KQ_SOURCE_DIR));
+    lupdate.start(QStringLiteral(KQ_LUPDATE),
+        QStringList { "-silent", "-no-obsolete", "-locations", "none", "-I", ".", "-target-language", report.language }
+            + QStringList { "app", "storage", "devices", "targets", "records", "hardware", "models", "range", "items",
+                "qml", "-ts", copy });
+    QVERIFY(lupdate.waitForFinished(60000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+    QFile refreshed(copy);
+    QVERIFY(refreshed.open(QIODevice::ReadOnly));
+    const QStringList missing = checkCatalogue(name, refreshed.readAll()).faults;
+    for (const QString& fault : missing)
+        qWarning().noquote() << fault;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 lacks texts of the program, listed above").arg(name)));
 }
 
 QTEST_MAIN(TestCatalogues)

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -167,9 +168,12 @@ private slots:
         QCOMPARE(storage->unsavedShots(), unsaved);
         QCOMPARE(count(*storage, "shots"), 6);
 
-        // Once the cause is gone, the next attempt stores every shot that waited.
+        // Once the cause is gone, the next attempt stores every shot that waited, and tells so
+        // (the sessions go in one transaction, none through a write of its own).
+        QSignalSpy ended(storage.get(), &Storage::writeEnded);
         QVERIFY(sql(*storage, lifted));
         QVERIFY(storage->writeUnsavedSessions());
+        QVERIFY(!ended.isEmpty());
         QCOMPARE(storage->writeFailure(), writefailure::Cause::None);
         QCOMPARE(storage->unsavedShots(), QVariantList());
         QCOMPARE(count(*storage, "shots"), 12);

@@ -49,6 +49,9 @@ KqTestCase {
             mainWindow.destroy()
             mainWindow = null
         }
+        // the unsaved shots of the quit question
+        verify(catalog.setReadOnly(app.storage, false))
+        verify(app.storage.writeUnsavedSessions())
         var range = app.ranges.get(0)
         if (range)
             fixture.abortCorrection(range)
@@ -330,5 +333,66 @@ KqTestCase {
         var root = mainWindow.contentItem.parent
         var faults = Reach.notWhole(panel, root, data.width, data.height)
         verify(faults.length === 0, faults.join("\n"))
+    }
+
+    function test_quitQuestion_data() {
+        var sizes = [
+            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080 },
+            { name: "largest", points: app.style.maximumFontSize, width: 1280, height: 800 },
+            { name: "24 pt", points: 24, width: 1280, height: 800 },
+            { name: "smallest", points: app.style.minimumFontSize, width: 1280, height: 800 }
+        ]
+        var rows = []
+        var languages = ["en", "ja", "ru", "es"]
+        for (var l = 0; l < languages.length; ++l) {
+            for (var s = 0; s < sizes.length; ++s) {
+                rows.push({ tag: sizes[s].name + " " + sizes[s].width + "x" + sizes[s].height + " " + languages[l],
+                            language: languages[l], points: sizes[s].points, width: sizes[s].width,
+                            height: sizes[s].height })
+            }
+        }
+        return rows
+    }
+
+    // The question at the close of the window while shots could not be stored: the whole text can
+    // be read (scrolling where it is long), no line of it lies under the buttons, and the question
+    // stays inside the window. (In Japanese at the largest font the shooters' lines were drawn
+    // behind the buttons and the question ran past the window's bottom edge.)
+    function test_quitQuestion(data) {
+        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
+        Ranges.setRangeCount(testCase, 1)
+        setPointSize(data.points)
+        var names = ["Alexandra Maximiliane Gutenberg-Hohenstein", "Ann", "Bartholomäus Zacharias Oberhuber"]
+        var shooters = []
+        for (var n = 0; n < names.length; ++n)
+            shooters.push(catalog.addShooter(app.storage, names[n]))
+        verify(catalog.setReadOnly(app.storage, true))
+        for (var i = 0; i < shooters.length; ++i)
+            compare(catalog.addSession(app.storage, shooters[i], i, 11 + i), null)
+        openMainWindow(data)
+        mainWindow.close()
+        var popup = mainWindow.unsavedQuitPopup
+        verify(popup)
+        tryCompare(popup, "opened", true)
+        wait(50)
+        waitForRendering(mainWindow.contentItem)
+
+        var faults = []
+        var root = mainWindow.contentItem.parent
+        var box = popup.contentItem.mapToItem(root, -popup.leftPadding, -popup.topPadding, popup.width, popup.height)
+        if (box.x < -0.5 || box.y < -0.5 || box.x + box.width > data.width + 0.5
+                || box.y + box.height > data.height + 0.5)
+            faults.push("the question lies at " + Math.round(box.x) + "," + Math.round(box.y) + " "
+                        + Math.round(box.width) + "x" + Math.round(box.height) + " in a window of " + data.width
+                        + "x" + data.height)
+        faults = faults.concat(Reach.notWhole(popup.contentItem, root, data.width, data.height))
+        // what of the text shows lies clear of the buttons
+        var frame = popup.contentItem.parent
+        faults = faults.concat(Fits.faults(frame, frame.width, frame.height))
+        var message = findChild(popup.contentItem, "messageText")
+        verify(message.text.indexOf(names[0]) >= 0, message.text)
+        verify(faults.length === 0, faults.join("\n"))
+        popup.close()
     }
 }

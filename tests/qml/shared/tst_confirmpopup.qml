@@ -136,16 +136,25 @@ KqTestCase {
         ]
     }
 
-    // A long message wraps at half the parent's width; a shorter one, of one or more lines, makes
-    // the popup as wide as its longest line (or its buttons).
+    // A long message wraps at half the parent's width, and where it is higher than half the
+    // parent it scrolls, whole, above the buttons; a shorter one, of one or more lines, makes the
+    // popup as wide as its longest line (or its buttons).
     function test_longMessageWraps(data) {
         var p = createTemporaryObject(popupComponent, host, { message: data.message })
         p.open()
         tryCompare(p, "opened", true)
         var label = findChild(p.contentItem, "messageText")
+        var view = findChild(p.contentItem, "messageView")
         if (data.lines.length === 0) {
-            compare(label.width, 400)
+            compare(view.width, 400)
+            compare(view.height, 300)
+            // the scroll bar keeps clear of the ends of the lines
+            verify(label.width <= 400 - view.verticalScrollBar.width, label.width)
             verify(label.lineCount > 1)
+            verify(label.height > view.height)
+            verify(!label.truncated)
+            var button = findChild(p.contentItem, "acceptButton")
+            verify(button.mapToItem(view, 0, 0).y >= view.height)
         } else {
             metrics.font = label.font
             var longest = 0

@@ -76,6 +76,7 @@ KqTestCase {
         compare(fixture.addSession(app.storage, ann, 0, 3), null)
         compare(fixture.addSession(app.storage, bob, 1, 1), null)
         compare(fixture.addSession(app.storage, ann, 2, 2), null)
+        return { ann: ann, bob: bob }
     }
 
     function test_unsavedShotsAsk_data() {
@@ -131,6 +132,31 @@ KqTestCase {
         compare(w.visible, true)
         tryCompare(w.confirmQuitPopup, "opened", true)
         w.confirmQuitPopup.close()
+    }
+
+    // The question names what quitting would drop at each moment: shots that fail to be stored
+    // while it is open, of a shooter named or of another, are counted in at once; once all of them
+    // are stored after all, the question goes. (It kept the count of its opening.)
+    function test_countFollowsFailures() {
+        var cid = fixture.addShooter(app.storage, "Cid")
+        var shooters = unsavedSessions()
+        var w = openWindow()
+        w.close()
+        var p = w.unsavedQuitPopup
+        tryCompare(p, "opened", true)
+        var question = "These shots could not be saved to the training files and are lost if the program quits now:\n"
+        compare(p.message, question + "Ann: 5 shots\nBob: 1 shot")
+
+        compare(fixture.addSession(app.storage, shooters.ann, 3, 4), null)
+        tryCompare(p, "message", question + "Ann: 9 shots\nBob: 1 shot")
+        compare(fixture.addSession(app.storage, cid, 4, 1), null)
+        tryCompare(p, "message", question + "Ann: 9 shots\nBob: 1 shot\nCid: 1 shot")
+        compare(p.opened, true)
+
+        verify(fixture.setReadOnly(app.storage, false))
+        verify(app.storage.writeUnsavedSessions())
+        tryCompare(p, "visible", false)
+        compare(w.visible, true)
     }
 
     // Shots that fail to be stored while the quit question is open are asked about when the user

@@ -1,6 +1,8 @@
 #include "qmlapplication.h"
 
 #include "app/appdata.h"
+#include "app/appstyle.h"
+#include "app/apptranslations.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/storage.h"
@@ -13,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlError>
 #include <QQuickItem>
@@ -102,6 +106,40 @@ protected:
         return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
     }
 
+    // What the QML tests' reach check (largefont/reach.js) finds cut or out of reach under item in
+    // this window at its size.
+    QStringList notWhole(QQuickItem* item)
+    {
+        QQmlComponent probe(m_engine.get());
+        probe.setData("import QtQuick 2.9\nimport \"reach.js\" as Reach\n"
+                      "QtObject { function notWhole(item, root, width, height) {"
+                      " return Reach.notWhole(item, root, width, height) } }",
+            QUrl::fromLocalFile(QStringLiteral(KQ_QML_TESTS_DIR "/largefont/probe.qml")));
+        std::unique_ptr<QObject> check(probe.create());
+        if (!check)
+            return { probe.errorString() };
+        QVariant found;
+        QMetaObject::invokeMethod(check.get(), "notWhole", Q_RETURN_ARG(QVariant, found),
+            Q_ARG(QVariant, QVariant::fromValue(item)), Q_ARG(QVariant, QVariant::fromValue(m_window->contentItem())),
+            Q_ARG(QVariant, m_window->width()), Q_ARG(QVariant, m_window->height()));
+        return found.value<QJSValue>().toVariant().toStringList();
+    }
+
+    void setPointSize(int points)
+    {
+        QFont font = app()->style()->font();
+        font.setPointSize(points);
+        app()->style()->set_font(font);
+    }
+
+    bool setLanguage(const QString& locale)
+    {
+        AppTranslations* translations = app()->translations();
+        const int index = translations->locales().indexOf(locale);
+        translations->set_currentIndex(index);
+        return index >= 0;
+    }
+
     std::unique_ptr<QObject> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
@@ -171,19 +209,65 @@ private slots:
     {
         const QString before = app()->message();
         app()->set_message(QStringLiteral("A message too long for one line of the page. ").repeated(20));
-        QCoreApplication::processEvents();
         auto* label = qobject_cast<QQuickItem*>(named(page(), QStringLiteral("messageLabel")));
         auto* quit = qobject_cast<QQuickItem*>(named(page(), QStringLiteral("quitButton")));
         QVERIFY(label && quit);
+        // the column places them with the next frame
+        QTRY_VERIFY(
+            quit->mapToItem(page(), QPointF(0, 0)).y() >= label->mapToItem(page(), QPointF(0, label->height())).y());
         const qreal inner = page()->property("availableWidth").toReal();
         QVERIFY(label->property("lineCount").toInt() > 1);
         QVERIFY(label->width() <= inner);
         const QPointF labelCentre = label->mapToItem(page(), QPointF(label->width() / 2, 0));
         const QPointF quitCentre = quit->mapToItem(page(), QPointF(quit->width() / 2, 0));
         QVERIFY(qAbs(labelCentre.x() - quitCentre.x()) <= 1);
-        QVERIFY(
-            quit->mapToItem(page(), QPointF(0, 0)).y() >= label->mapToItem(page(), QPointF(0, label->height())).y());
         app()->set_message(before);
+    }
+
+    void everyPartReachable_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        const int largest = AppStyle::maximumFontSize();
+        const int smallest = AppStyle::minimumFontSize();
+        QTest::newRow("largest 1920x1080 en") << largest << QSize(1920, 1080) << "en";
+        QTest::newRow("largest 1920x1080 ja") << largest << QSize(1920, 1080) << "ja";
+        QTest::newRow("largest 640x480 ru") << largest << QSize(640, 480) << "ru";
+        QTest::newRow("24 pt 1280x800 es") << 24 << QSize(1280, 800) << "es";
+        QTest::newRow("smallest 640x480 ja") << smallest << QSize(640, 480) << "ja";
+    }
+
+    // The message of a data folder entry in the way, in the page's language, and "Quit": at every
+    // font and window size the whole text can be read and the button reached, scrolling where they
+    // do not fit. (At the largest font the message ran off the window and took "Quit" with it.)
+    void everyPartReachable()
+    {
+        QFETCH(int, points);
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const QString before = app()->message();
+        const QFont font = app()->style()->font();
+        const int index = app()->translations()->currentIndex();
+        QVERIFY(setLanguage(language));
+        const char* source = "The training files cannot be opened: %1 is a link or not an ordinary file. Move it "
+                             "away and start again.";
+        const QString path = QDir::toNativeSeparators(dataFile());
+        const QString message = QCoreApplication::translate("AppData", source).arg(path);
+        if (language != QLatin1String("en"))
+            QVERIFY2(message != QString::fromLatin1(source).arg(path), qPrintable(message));
+        app()->set_message(message);
+        setPointSize(points);
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QTest::qWait(50);
+
+        QCOMPARE(named(page(), QStringLiteral("messageLabel"))->property("text").toString(), message);
+        const QStringList faults = notWhole(page());
+        app()->set_message(before);
+        app()->style()->set_font(font);
+        app()->translations()->set_currentIndex(index);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Closing is never confirmed here, whatever the preference.

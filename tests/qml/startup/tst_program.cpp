@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 // How long the program may take to create its storage and show its window: a sanitizer build sharing
 // a busy machine with other tests has been seen to need more than 20 s.
 constexpr int StartMs = 60000;
@@ -21,6 +23,8 @@ private slots:
     void quietWithoutSoundServer();
     void secondSessionOnSameDataFolder_data();
     void secondSessionOnSameDataFolder();
+    void unwritableTrainingFiles_data();
+    void unwritableTrainingFiles();
 
 private:
     // The folders of one session of the user; another session has a runtime folder of its own.
@@ -208,6 +212,86 @@ void TestProgram::secondSessionOnSameDataFolder()
         second.waitForFinished(5000);
     }
     QVERIFY(QFile::remove(job));
+}
+
+void TestProgram::unwritableTrainingFiles_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("12 pt en") << 12 << "en";
+    QTest::newRow("72 pt en") << 72 << "en";
+    QTest::newRow("12 pt ja") << 12 << "ja";
+    QTest::newRow("72 pt ja") << 72 << "ja";
+}
+
+// A start on training files that cannot be written: the program says so in its event log, and the
+// top bar's attention mark shows from the first frame on. The start leaves no QML warning at the
+// smallest and the largest font. (The mark, come up before the bar was first laid out, made the
+// bar's row print a binding loop at every such start.)
+void TestProgram::unwritableTrainingFiles()
+{
+    QFETCH(int, points);
+    QFETCH(QString, locale);
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("needs xwininfo (x11-utils)");
+    QDir data(m_home.filePath(QStringLiteral("data/KAVRI Electronics/Kavri Quorix")));
+    QVERIFY(data.removeRecursively() && data.mkpath(QStringLiteral(".")));
+    const QString database = data.filePath(QStringLiteral("storage.dat"));
+    {
+        // The database, made by a first run of the program.
+        startFirst(database);
+        if (QTest::currentTestFailed())
+            return;
+        cleanup();
+    }
+
+    const QString config = QStringLiteral("config-unwritable");
+    QDir(m_home.filePath(config)).removeRecursively();
+    QVERIFY(QDir().mkpath(m_home.filePath(config + QStringLiteral("/KAVRI Electronics"))));
+    QFile settings(m_home.filePath(config + QStringLiteral("/KAVRI Electronics/Kavri Quorix.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[General]\nlocale=%1\n\n[window]\nwidth=1920\nheight=1080\n\n[appearance]\n"
+                                  "font=\"DejaVu Sans,%2,-1,5,50,0,0,0,0,0\"\n")
+                       .arg(locale)
+                       .arg(points)
+                       .toUtf8());
+    settings.close();
+
+    // Root writes through any file permission: as root the file is mounted read-only in a mount
+    // namespace of the program's own.
+    QString program = QStringLiteral(KQ_PROGRAM);
+    QStringList arguments;
+    if (geteuid() == 0) {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        const QString readOnly = QStringLiteral(
+            "mount --bind \"$0\" \"$0\" 2>/dev/null && mount -o remount,ro,bind \"$0\" \"$0\" 2>/dev/null");
+        // (access() refuses root a write on a read-only mount)
+        if (unshare.isEmpty()
+            || QProcess::execute(unshare, { "--mount", "sh", "-c", readOnly + " && test ! -w \"$0\"", database }) != 0)
+            QSKIP("a file cannot be made read-only for root here (needs unshare and mount namespaces)");
+        arguments = QStringList { "--mount", "sh", "-c", readOnly + " && exec \"$1\"", database, program };
+        program = unshare;
+    } else {
+        QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    m_first.setProcessEnvironment(environment(QStringLiteral("run"), config));
+    m_first.setProcessChannelMode(QProcess::SeparateChannels);
+    m_first.start(program, arguments);
+    QVERIFY(m_first.waitForStarted(10000));
+    QVERIFY(waitForWindow());
+    // The event log's entry and the mark come with the data start after the window.
+    QTest::qWait(1500);
+    const bool running = m_first.state() == QProcess::Running;
+    cleanup();
+    const QString written = QString::fromLocal8Bit(m_first.readAllStandardError());
+    QVERIFY2(running, qPrintable(written));
+    QStringList warnings;
+    for (const QString& line : written.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("qrc:/")) || line.contains(QLatin1String("QML")))
+            warnings << line;
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 QTEST_MAIN(TestProgram)

@@ -31,8 +31,10 @@
 #include "shootingrun.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QProcess>
@@ -47,7 +49,7 @@ namespace {
 
 const QSize WindowSize(1920, 1080);
 const QStringList AllCases { QStringLiteral("open"), QStringLiteral("keys"), QStringLiteral("pane"),
-    QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("shoot") };
+    QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("dialog"), QStringLiteral("shoot") };
 // Where a run that exports leaves its file for the run that imports it.
 const char* const ExportFileVariable = "KQ_BENCH_WINDOW_EXPORT";
 // The hidden first argument of the process that writes a session file: `--write N file`.
@@ -503,6 +505,68 @@ public:
         jobLine(QStringLiteral("import"), start, wall, busy, stages);
     }
 
+    // The same through the catalogue's Import button and the file dialog it opens, as a user does:
+    // the file's path typed into the dialog and Return pressed. The figures count from the Return.
+    void importFromDialog(const QString& file)
+    {
+        catalogue();
+        Storage* storage = m_app.storage();
+        const int before = storage->sessions()->count();
+        QQuickItem* button = item(QStringLiteral("importButton"));
+        if (!button) {
+            fail(QStringLiteral("no Import button in the catalogue"));
+            return;
+        }
+        m_clock.setAnimating(true);
+        drawFrames();
+        click(m_window, button);
+        QFileDialog* dialog = nullptr;
+        QLineEdit* name = nullptr;
+        waitUntil(
+            m_clock,
+            [&] {
+                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                return name && dialog->isVisible();
+            },
+            10000, 3);
+        if (!name) {
+            m_clock.setAnimating(false);
+            fail(QStringLiteral("the Import button opened no file dialog"));
+            return;
+        }
+        // The dialog lists its folder on a thread of its own: it has done so before the user types.
+        runFor(500);
+        name->setFocus();
+        name->setText(file);
+        drawFrames();
+        // From here the window draws only what changes, as in the program: a gap is a time in which
+        // the user saw nothing move, the progress bar included.
+        m_clock.setAnimating(false);
+        const qint64 start = m_clock.now();
+        const qint64 startCpu = threadNs();
+        std::vector<std::pair<qint64, int>> stages;
+        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
+            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &press);
+        QCoreApplication::sendEvent(name, &release);
+        const bool ended = waitUntil(
+            m_clock, [&] { return !storage->jobInProgress() && storage->sessions()->count() > before; }, 300000, 0);
+        m_clock.setAnimating(true);
+        drawFrames();
+        const double wall = (m_clock.now() - start) / 1e6;
+        const double busy = (threadNs() - startCpu) / 1e6;
+        QObject::disconnect(stageWatch);
+        m_clock.setAnimating(false);
+        if (!ended || storage->jobErrors() != 0) {
+            fail(QStringLiteral("the import from the file dialog failed"));
+            return;
+        }
+        jobLine(QStringLiteral("import from the file dialog"), start, wall, busy, stages);
+    }
+
 private:
     // What the last action let go is deleted, and the window has drawn since.
     void settle()
@@ -538,7 +602,7 @@ int runProgram(QApplication& application, int shots, const QStringList& cases)
             out << "cannot write the session\n";
             return 1;
         }
-    } else if (cases.contains(QStringLiteral("import"))) {
+    } else if (cases.contains(QStringLiteral("import")) || cases.contains(QStringLiteral("dialog"))) {
         importFile = qEnvironmentVariable(ExportFileVariable);
         if (importFile.isEmpty() || !QFileInfo::exists(importFile)) {
             importFile = work.filePath(QStringLiteral("session.kavri-quorix"));
@@ -593,6 +657,8 @@ int runProgram(QApplication& application, int shots, const QStringList& cases)
                 file = work.filePath(QStringLiteral("export.kavri-quorix"));
             bench.exportSession(file);
         }
+    } else if (!importFile.isEmpty() && cases.contains(QStringLiteral("dialog"))) {
+        bench.importFromDialog(importFile);
     } else if (!importFile.isEmpty()) {
         bench.importFile(importFile);
     }
@@ -616,13 +682,16 @@ int runEach(const QList<int>& counts, const QStringList& cases)
     };
     QStringList viewCases = cases;
     viewCases.removeAll(QStringLiteral("import"));
+    viewCases.removeAll(QStringLiteral("dialog"));
     viewCases.removeAll(QStringLiteral("shoot"));
     for (int shots : counts) {
         const QString exportFile = work.filePath(QStringLiteral("session-%1.kavri-quorix").arg(shots));
         if (!viewCases.isEmpty())
             run(QStringList { QString::number(shots) } + viewCases, exportFile);
-        if (cases.contains(QStringLiteral("import")))
-            run(QStringList { QString::number(shots), QStringLiteral("import") }, exportFile);
+        for (const QString& import : { QStringLiteral("import"), QStringLiteral("dialog") }) {
+            if (cases.contains(import))
+                run(QStringList { QString::number(shots), import }, exportFile);
+        }
     }
     if (cases.contains(QStringLiteral("shoot")))
         run(QStringList { QStringLiteral("shoot") }, QString());
@@ -664,8 +733,10 @@ int main(int argc, char** argv)
         cases = AllCases;
     // One program run does the window cases of one N, or the import, or the shooting.
     const bool shootOnly = cases == QStringList { QStringLiteral("shoot") };
-    const bool importOnly = cases == QStringList { QStringLiteral("import") };
-    const bool viewOnly = !cases.contains(QStringLiteral("import")) && !cases.contains(QStringLiteral("shoot"));
+    const bool importOnly
+        = cases == QStringList { QStringLiteral("import") } || cases == QStringList { QStringLiteral("dialog") };
+    const bool viewOnly = !cases.contains(QStringLiteral("import")) && !cases.contains(QStringLiteral("dialog"))
+        && !cases.contains(QStringLiteral("shoot"));
     if (!shootOnly && !((importOnly || viewOnly) && counts.size() == 1)) {
         QCoreApplication core(argc, argv);
         return runEach(counts, cases);

@@ -128,8 +128,9 @@ public:
     // call loads whole traces until it has read sampleBudget samples; done once the session is
     // whole. After a failure the session is partly loaded, and a later load starts it over.
     bool sessionFetchPiece(Session* session, int sampleBudget, bool& done);
-    // Gives up a load in pieces before it is done: the traces read so far go, unsaved (they are the
-    // stored ones, and a write would store the part as the whole), and the session is as listed.
+    // Gives up a load in pieces before it is done: the traces read so far go at once, unsaved (they
+    // are the stored ones, and a write would store the part as the whole), and the session is as
+    // listed.
     void sessionFetchAbandon(Session* session);
 
     bool writeShooter(Shooter* shooter);

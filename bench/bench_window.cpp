@@ -27,7 +27,10 @@
 // Without N it runs 1,000 and 10,000; without a case, all of them. "keys" and "pane" open the session
 // first, "import" alone imports a file written for it, "shoot" runs the shooting case alone.
 // Each N and the import run in a process of their own (the program is started anew for each).
+#include "app/killedrun.h"
+#include "app/singleapplication.h"
 #include "longsession.h"
+#include "qml/qmltypes.h"
 #include "shootingrun.h"
 
 #include <QDir>
@@ -49,11 +52,14 @@ namespace {
 
 const QSize WindowSize(1920, 1080);
 const QStringList AllCases { QStringLiteral("open"), QStringLiteral("keys"), QStringLiteral("pane"),
-    QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("dialog"), QStringLiteral("shoot") };
+    QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("dialog"), QStringLiteral("quit"),
+    QStringLiteral("shoot") };
 // Where a run that exports leaves its file for the run that imports it.
 const char* const ExportFileVariable = "KQ_BENCH_WINDOW_EXPORT";
 // The hidden first argument of the process that writes a session file: `--write N file`.
 const QString WriteArgument = QStringLiteral("--write");
+// The hidden first argument of the process whose quit is measured: `--quit idle|view|loading seed`.
+const QString QuitArgument = QStringLiteral("--quit");
 
 // The times the window drew its frames. While animating, each frame asks for the next.
 class FrameClock : public QObject {
@@ -588,6 +594,211 @@ private:
     bool m_failed = false;
 };
 
+// The quit, measured on the program's own run (main's: the single-instance guard, kq::runProgram and
+// its tear-down) in a process of its own, which a driver steers from inside: it waits for the window,
+// brings the window to the state of the case, asks the window to close as Ctrl+Q does and clicks Ok
+// in the confirmation. It prints the monotonic times of that click and of the window's hiding; the
+// parent takes the end of the process.
+//   idle: nothing opened, the home screen;
+//   view: the session open in the session view, its shot list shown;
+//   loading: the session being opened in steps, a third of it read.
+class QuitDriver : public QObject {
+public:
+    QuitDriver(const QString& what, QTextStream& out)
+        : m_what(what)
+        , m_out(out)
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, &QuitDriver::poll);
+        m_poll.start();
+        m_since.start();
+    }
+
+private:
+    enum class Step { Start, Catalogue, Opening, Shown, Closing, Done };
+
+    RangeData* range() const
+    {
+        AppData* app = AppData::instance();
+        return app && app->rangeList()->count() ? qobject_cast<RangeData*>(app->rangeList()->at(0)) : nullptr;
+    }
+
+    void next(Step step)
+    {
+        m_step = step;
+        m_since.restart();
+    }
+
+    void poll()
+    {
+        AppData* app = AppData::instance();
+        QQuickWindow* window = app ? app->window() : nullptr;
+        if (!window || m_step == Step::Done)
+            return;
+        RangeData* range = this->range();
+        switch (m_step) {
+        case Step::Start:
+            if (!range || app->storage()->state() != Storage::opened || !window->isExposed())
+                return;
+            m_window = window;
+            window->resize(WindowSize);
+            connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+                if (!visible)
+                    stamp("hidden");
+            });
+            next(m_what == QLatin1String("idle") ? Step::Shown : Step::Catalogue);
+            return;
+        case Step::Catalogue:
+            if (m_since.elapsed() < 300)
+                return;
+            if (range->catalogStep() != RangeData::SelectSessionStep || range->mode() != RangeData::CatalogMode) {
+                range->gotoCatalogMode();
+                m_since.restart();
+                return;
+            }
+            if (!range->catalogSelectedSession()) {
+                SessionsProxyModel* sessions = range->catalogSessions();
+                range->set_catalogSelectedSession(sessions ? qobject_cast<Session*>(sessions->get(0)) : nullptr);
+                m_since.restart();
+                return;
+            }
+            if (click(*window, findItem(window->contentItem(), QStringLiteral("openButton"))))
+                next(Step::Opening);
+            return;
+        case Step::Opening: {
+            const bool shown = range->catalogStep() == RangeData::SessionViewStep;
+            if (m_what == QLatin1String("loading") ? range->sessionLoadProgress() >= 1.0 / 3 : shown)
+                next(Step::Shown);
+            else if (m_what == QLatin1String("loading") && shown)
+                fail("the session was shown before a third of it was read");
+            return;
+        }
+        case Step::Shown:
+            // The window has drawn what it shows, as a user waits to see it.
+            if (m_what != QLatin1String("loading") && m_since.elapsed() < 1000)
+                return;
+            window->close();
+            next(Step::Closing);
+            return;
+        case Step::Closing: {
+            QQuickItem* ok = findItem(window->contentItem(), QStringLiteral("acceptButton"));
+            if (!ok) {
+                if (m_since.elapsed() > 10000)
+                    fail("no quit confirmation");
+                return;
+            }
+            stamp("quit");
+            click(*window, ok);
+            m_step = Step::Done;
+            return;
+        }
+        case Step::Done:
+            return;
+        }
+    }
+
+    void stamp(const char* what)
+    {
+        m_out << what << ' ' << QString::number(monotonicSeconds(), 'f', 6) << '\n';
+        m_out.flush();
+    }
+
+    void fail(const char* why)
+    {
+        m_out << "failed " << why << '\n';
+        m_out.flush();
+        m_step = Step::Done;
+        QCoreApplication::exit(1);
+    }
+
+    const QString m_what;
+    QTextStream& m_out;
+    QTimer m_poll;
+    QElapsedTimer m_since;
+    Step m_step = Step::Start;
+    QPointer<QQuickWindow> m_window;
+};
+
+// The program as main runs it, on a data folder that holds the session file `seed`, steered by the
+// quit driver.
+int runQuitChild(int argc, char** argv, const QString& what, const QString& seed)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kavri-electronics.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    QTextStream out(stdout);
+    if (!QDir().mkpath(data) || !QFile::copy(seed, QDir(data).filePath(QStringLiteral("storage.dat")))) {
+        out << "failed to put the session in the data folder\n";
+        return 1;
+    }
+    SingleApplication application(argc, argv, false, SingleApplication::User, 100);
+    kq::removeKilledRunLeftovers(application);
+    QuitDriver driver(what, out);
+    return kq::runProgram(application);
+}
+
+// Each quit case in a process of its own, on fresh folders: from the click on Ok to the process's
+// end, and to the window's hiding.
+int runQuits(int shots)
+{
+    QTextStream out(stdout);
+    QTemporaryDir work;
+    const QString seed = work.filePath(QStringLiteral("seed.dat"));
+    if (!writeSessionFileApart(seed, shots)) {
+        out << "cannot write the session\n";
+        return 1;
+    }
+    const QList<std::pair<QString, QString>> cases { { QStringLiteral("idle"), QStringLiteral("nothing opened") },
+        { QStringLiteral("view"), QStringLiteral("the session on view") },
+        { QStringLiteral("loading"), QStringLiteral("during its stepped open") } };
+    int result = 0;
+    for (const auto& [what, title] : cases) {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR" }) {
+            const QString path = home.filePath(QString::fromLatin1(folder));
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            environment.insert(QString::fromLatin1(folder), path);
+        }
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), { QuitArgument, what, seed });
+        const bool ended = child.waitForFinished(300000);
+        const double end = monotonicSeconds();
+        double quit = 0;
+        double hidden = 0;
+        QString failure;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("quit "))
+                quit = line.mid(5).toDouble();
+            else if (line.startsWith("hidden "))
+                hidden = line.mid(7).toDouble();
+            else if (line.startsWith("failed "))
+                failure = QString::fromUtf8(line.mid(7));
+        }
+        if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || quit == 0) {
+            out << QStringLiteral("%1 shots, quit (%2): failed (%3)\n")
+                       .arg(shots)
+                       .arg(title, failure.isEmpty() ? QStringLiteral("exit code %1").arg(child.exitCode()) : failure);
+            result = 1;
+            continue;
+        }
+        out << QStringLiteral("%1 shots, quit (%2): Ok to the end of the process %3 ms (window hidden after %4 ms)\n")
+                   .arg(shots)
+                   .arg(title)
+                   .arg((end - quit) * 1000, 0, 'f', 1)
+                   .arg(hidden > 0 ? (hidden - quit) * 1000 : -1.0, 0, 'f', 1);
+        out.flush();
+    }
+    return result;
+}
+
 // One run of the program: the window cases for one N, the import, or the shooting case.
 int runProgram(QApplication& application, int shots, const QStringList& cases)
 {
@@ -683,6 +894,7 @@ int runEach(const QList<int>& counts, const QStringList& cases)
     QStringList viewCases = cases;
     viewCases.removeAll(QStringLiteral("import"));
     viewCases.removeAll(QStringLiteral("dialog"));
+    viewCases.removeAll(QStringLiteral("quit"));
     viewCases.removeAll(QStringLiteral("shoot"));
     for (int shots : counts) {
         const QString exportFile = work.filePath(QStringLiteral("session-%1.kavri-quorix").arg(shots));
@@ -692,6 +904,8 @@ int runEach(const QList<int>& counts, const QStringList& cases)
             if (cases.contains(import))
                 run(QStringList { QString::number(shots), import }, exportFile);
         }
+        if (cases.contains(QStringLiteral("quit")) && runQuits(shots) != 0)
+            result = 1;
     }
     if (cases.contains(QStringLiteral("shoot")))
         run(QStringList { QStringLiteral("shoot") }, QString());
@@ -708,6 +922,8 @@ int main(int argc, char** argv)
                                "build-rel/bench/bench_window\n";
         return 2;
     }
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == QuitArgument)
+        return runQuitChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == WriteArgument) {
         QCoreApplication core(argc, argv);
         return writeSessionFile(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]).toInt()) ? 0 : 1;
@@ -736,7 +952,7 @@ int main(int argc, char** argv)
     const bool importOnly
         = cases == QStringList { QStringLiteral("import") } || cases == QStringList { QStringLiteral("dialog") };
     const bool viewOnly = !cases.contains(QStringLiteral("import")) && !cases.contains(QStringLiteral("dialog"))
-        && !cases.contains(QStringLiteral("shoot"));
+        && !cases.contains(QStringLiteral("quit")) && !cases.contains(QStringLiteral("shoot"));
     if (!shootOnly && !((importOnly || viewOnly) && counts.size() == 1)) {
         QCoreApplication core(argc, argv);
         return runEach(counts, cases);

@@ -16,17 +16,22 @@
 //   - export: the session checked in the catalogue and exported as the catalogue's Export does, until
 //     the job ends;
 //   - import of that file into a fresh program (a process of its own, its catalogue shown), until the
-//     job ends and the session is listed.
+//     job ends and the session is listed;
+//   - the same import as a user makes it, in another fresh program: the catalogue's Import button, the
+//     path typed into the file dialog it opens and Return, counted from the Return; the window draws
+//     only what changes here, as in the program, so a gap is also a time the progress bar stood still;
+//   - the quit, in programs run as main runs them: Ok in the quit confirmation until the end of the
+//     process, with nothing opened, with the session on view and during its stepped open.
 // Then one window shoots 1,000 shots into a new session with the side pane open, measured as
 // bench_shooting measures shooting: the shot cost at shot 10 against shot 1,000.
 //
 // The program's application object binds the discovery port (UDP 5002), so the benchmark runs only
 // in a network namespace of its own, under an X display large enough for the window:
 //   tests/support/own_network.sh xvfb-run -a -s "-screen 0 1920x1080x24" build-rel/bench/bench_window
-// Usage: bench_window [N ...] [open|keys|pane|export|import|shoot ...]
+// Usage: bench_window [N ...] [open|keys|pane|export|import|dialog|quit|shoot ...]
 // Without N it runs 1,000 and 10,000; without a case, all of them. "keys" and "pane" open the session
-// first, "import" alone imports a file written for it, "shoot" runs the shooting case alone.
-// Each N and the import run in a process of their own (the program is started anew for each).
+// first, "import" and "dialog" alone import a file written for them, "shoot" runs the shooting case alone.
+// Each N, each import and each quit run in a process of their own (the program is started anew for each).
 #include "app/killedrun.h"
 #include "app/singleapplication.h"
 #include "longsession.h"
@@ -640,7 +645,6 @@ private:
         case Step::Start:
             if (!range || app->storage()->state() != Storage::opened || !window->isExposed())
                 return;
-            m_window = window;
             window->resize(WindowSize);
             connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
                 if (!visible)
@@ -716,7 +720,6 @@ private:
     QTimer m_poll;
     QElapsedTimer m_since;
     Step m_step = Step::Start;
-    QPointer<QQuickWindow> m_window;
 };
 
 // The program as main runs it, on a data folder that holds the session file `seed`, steered by the

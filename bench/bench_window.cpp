@@ -16,23 +16,33 @@
 //   - export: the session checked in the catalogue and exported as the catalogue's Export does, until
 //     the job ends;
 //   - import of that file into a fresh program (a process of its own, its catalogue shown), until the
-//     job ends and the session is listed.
+//     job ends and the session is listed;
+//   - the same import as a user makes it, in another fresh program: the catalogue's Import button, the
+//     path typed into the file dialog it opens and Return, counted from the Return; the window draws
+//     only what changes here, as in the program, so a gap is also a time the progress bar stood still;
+//   - the quit, in programs run as main runs them: Ok in the quit confirmation until the end of the
+//     process, with nothing opened, with the session on view and during its stepped open.
 // Then one window shoots 1,000 shots into a new session with the side pane open, measured as
 // bench_shooting measures shooting: the shot cost at shot 10 against shot 1,000.
 //
 // The program's application object binds the discovery port (UDP 5002), so the benchmark runs only
 // in a network namespace of its own, under an X display large enough for the window:
 //   tests/support/own_network.sh xvfb-run -a -s "-screen 0 1920x1080x24" build-rel/bench/bench_window
-// Usage: bench_window [N ...] [open|keys|pane|export|import|shoot ...]
+// Usage: bench_window [N ...] [open|keys|pane|export|import|dialog|quit|shoot ...]
 // Without N it runs 1,000 and 10,000; without a case, all of them. "keys" and "pane" open the session
-// first, "import" alone imports a file written for it, "shoot" runs the shooting case alone.
-// Each N and the import run in a process of their own (the program is started anew for each).
+// first, "import" and "dialog" alone import a file written for them, "shoot" runs the shooting case alone.
+// Each N, each import and each quit run in a process of their own (the program is started anew for each).
+#include "app/killedrun.h"
+#include "app/singleapplication.h"
 #include "longsession.h"
+#include "qml/qmltypes.h"
 #include "shootingrun.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QProcess>
@@ -47,11 +57,14 @@ namespace {
 
 const QSize WindowSize(1920, 1080);
 const QStringList AllCases { QStringLiteral("open"), QStringLiteral("keys"), QStringLiteral("pane"),
-    QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("shoot") };
+    QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("dialog"), QStringLiteral("quit"),
+    QStringLiteral("shoot") };
 // Where a run that exports leaves its file for the run that imports it.
 const char* const ExportFileVariable = "KQ_BENCH_WINDOW_EXPORT";
 // The hidden first argument of the process that writes a session file: `--write N file`.
 const QString WriteArgument = QStringLiteral("--write");
+// The hidden first argument of the process whose quit is measured: `--quit idle|view|loading seed`.
+const QString QuitArgument = QStringLiteral("--quit");
 
 // The times the window drew its frames. While animating, each frame asks for the next.
 class FrameClock : public QObject {
@@ -503,6 +516,68 @@ public:
         jobLine(QStringLiteral("import"), start, wall, busy, stages);
     }
 
+    // The same through the catalogue's Import button and the file dialog it opens, as a user does:
+    // the file's path typed into the dialog and Return pressed. The figures count from the Return.
+    void importFromDialog(const QString& file)
+    {
+        catalogue();
+        Storage* storage = m_app.storage();
+        const int before = storage->sessions()->count();
+        QQuickItem* button = item(QStringLiteral("importButton"));
+        if (!button) {
+            fail(QStringLiteral("no Import button in the catalogue"));
+            return;
+        }
+        m_clock.setAnimating(true);
+        drawFrames();
+        click(m_window, button);
+        QFileDialog* dialog = nullptr;
+        QLineEdit* name = nullptr;
+        waitUntil(
+            m_clock,
+            [&] {
+                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                return name && dialog->isVisible();
+            },
+            10000, 3);
+        if (!name) {
+            m_clock.setAnimating(false);
+            fail(QStringLiteral("the Import button opened no file dialog"));
+            return;
+        }
+        // The dialog lists its folder on a thread of its own: it has done so before the user types.
+        runFor(500);
+        name->setFocus();
+        name->setText(file);
+        drawFrames();
+        // From here the window draws only what changes, as in the program: a gap is a time in which
+        // the user saw nothing move, the progress bar included.
+        m_clock.setAnimating(false);
+        const qint64 start = m_clock.now();
+        const qint64 startCpu = threadNs();
+        std::vector<std::pair<qint64, int>> stages;
+        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
+            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &press);
+        QCoreApplication::sendEvent(name, &release);
+        const bool ended = waitUntil(
+            m_clock, [&] { return !storage->jobInProgress() && storage->sessions()->count() > before; }, 300000, 0);
+        m_clock.setAnimating(true);
+        drawFrames();
+        const double wall = (m_clock.now() - start) / 1e6;
+        const double busy = (threadNs() - startCpu) / 1e6;
+        QObject::disconnect(stageWatch);
+        m_clock.setAnimating(false);
+        if (!ended || storage->jobErrors() != 0) {
+            fail(QStringLiteral("the import from the file dialog failed"));
+            return;
+        }
+        jobLine(QStringLiteral("import from the file dialog"), start, wall, busy, stages);
+    }
+
 private:
     // What the last action let go is deleted, and the window has drawn since.
     void settle()
@@ -524,6 +599,221 @@ private:
     bool m_failed = false;
 };
 
+// The quit, measured on the program's own run (main's: the single-instance guard, kq::runProgram and
+// its tear-down) in a process of its own, which a driver steers from inside: it waits for the window,
+// brings the window to the state of the case, asks the window to close as Ctrl+Q does and clicks Ok
+// in the confirmation. It prints the monotonic times of that click and of the window's hiding; the
+// parent takes the end of the process.
+//   idle: nothing opened, the home screen;
+//   view: the session open in the session view, its shot list shown;
+//   loading: the session being opened in steps, a third of it read.
+class QuitDriver : public QObject {
+public:
+    QuitDriver(const QString& what, QTextStream& out)
+        : m_what(what)
+        , m_out(out)
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, &QuitDriver::poll);
+        m_poll.start();
+        m_since.start();
+    }
+
+private:
+    enum class Step { Start, Catalogue, Opening, Shown, Closing, Done };
+
+    RangeData* range() const
+    {
+        AppData* app = AppData::instance();
+        return app && app->rangeList()->count() ? qobject_cast<RangeData*>(app->rangeList()->at(0)) : nullptr;
+    }
+
+    void next(Step step)
+    {
+        m_step = step;
+        m_since.restart();
+    }
+
+    void poll()
+    {
+        AppData* app = AppData::instance();
+        QQuickWindow* window = app ? app->window() : nullptr;
+        if (!window || m_step == Step::Done)
+            return;
+        RangeData* range = this->range();
+        switch (m_step) {
+        case Step::Start:
+            if (!range || app->storage()->state() != Storage::opened || !window->isExposed())
+                return;
+            window->resize(WindowSize);
+            connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+                if (!visible)
+                    stamp("hidden");
+            });
+            next(m_what == QLatin1String("idle") ? Step::Shown : Step::Catalogue);
+            return;
+        case Step::Catalogue:
+            if (m_since.elapsed() < 300)
+                return;
+            if (range->catalogStep() != RangeData::SelectSessionStep || range->mode() != RangeData::CatalogMode) {
+                range->gotoCatalogMode();
+                m_since.restart();
+                return;
+            }
+            if (!range->catalogSelectedSession()) {
+                SessionsProxyModel* sessions = range->catalogSessions();
+                range->set_catalogSelectedSession(sessions ? qobject_cast<Session*>(sessions->get(0)) : nullptr);
+                m_since.restart();
+                return;
+            }
+            if (click(*window, findItem(window->contentItem(), QStringLiteral("openButton"))))
+                next(Step::Opening);
+            return;
+        case Step::Opening: {
+            const bool shown = range->catalogStep() == RangeData::SessionViewStep;
+            if (m_what == QLatin1String("loading") ? range->sessionLoadProgress() >= 1.0 / 3 : shown) {
+                next(Step::Shown);
+            } else if (m_what == QLatin1String("loading") && shown) {
+                // A short session opens in too few steps to be caught in the middle.
+                m_out << "skipped the session opened in too few steps\n";
+                m_out.flush();
+                m_step = Step::Done;
+                QCoreApplication::quit();
+            }
+            return;
+        }
+        case Step::Shown:
+            // The window has drawn what it shows, as a user waits to see it.
+            if (m_what != QLatin1String("loading") && m_since.elapsed() < 1000)
+                return;
+            window->close();
+            next(Step::Closing);
+            return;
+        case Step::Closing: {
+            QQuickItem* ok = findItem(window->contentItem(), QStringLiteral("acceptButton"));
+            if (!ok) {
+                if (m_since.elapsed() > 10000)
+                    fail("no quit confirmation");
+                return;
+            }
+            stamp("quit");
+            click(*window, ok);
+            m_step = Step::Done;
+            return;
+        }
+        case Step::Done:
+            return;
+        }
+    }
+
+    void stamp(const char* what)
+    {
+        m_out << what << ' ' << QString::number(monotonicSeconds(), 'f', 6) << '\n';
+        m_out.flush();
+    }
+
+    void fail(const char* why)
+    {
+        m_out << "failed " << why << '\n';
+        m_out.flush();
+        m_step = Step::Done;
+        QCoreApplication::exit(1);
+    }
+
+    const QString m_what;
+    QTextStream& m_out;
+    QTimer m_poll;
+    QElapsedTimer m_since;
+    Step m_step = Step::Start;
+};
+
+// The program as main runs it, on a data folder that holds the session file `seed`, steered by the
+// quit driver.
+int runQuitChild(int argc, char** argv, const QString& what, const QString& seed)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kavri-electronics.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    QTextStream out(stdout);
+    if (!QDir().mkpath(data) || !QFile::copy(seed, QDir(data).filePath(QStringLiteral("storage.dat")))) {
+        out << "failed to put the session in the data folder\n";
+        return 1;
+    }
+    SingleApplication application(argc, argv, false, SingleApplication::User, 100);
+    kq::removeKilledRunLeftovers(application);
+    QuitDriver driver(what, out);
+    return kq::runProgram(application);
+}
+
+// Each quit case in a process of its own, on fresh folders: from the click on Ok to the process's
+// end, and to the window's hiding.
+int runQuits(int shots)
+{
+    QTextStream out(stdout);
+    QTemporaryDir work;
+    const QString seed = work.filePath(QStringLiteral("seed.dat"));
+    if (!writeSessionFileApart(seed, shots)) {
+        out << "cannot write the session\n";
+        return 1;
+    }
+    const QList<std::pair<QString, QString>> cases { { QStringLiteral("idle"), QStringLiteral("nothing opened") },
+        { QStringLiteral("view"), QStringLiteral("the session on view") },
+        { QStringLiteral("loading"), QStringLiteral("during its stepped open") } };
+    int result = 0;
+    for (const auto& [what, title] : cases) {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR" }) {
+            const QString path = home.filePath(QString::fromLatin1(folder));
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            environment.insert(QString::fromLatin1(folder), path);
+        }
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), { QuitArgument, what, seed });
+        const bool ended = child.waitForFinished(300000);
+        const double end = monotonicSeconds();
+        double quit = 0;
+        double hidden = 0;
+        QString failure;
+        QString skipped;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("skipped "))
+                skipped = QString::fromUtf8(line.mid(8));
+            else if (line.startsWith("quit "))
+                quit = line.mid(5).toDouble();
+            else if (line.startsWith("hidden "))
+                hidden = line.mid(7).toDouble();
+            else if (line.startsWith("failed "))
+                failure = QString::fromUtf8(line.mid(7));
+        }
+        if (!skipped.isEmpty() && ended && child.exitCode() == 0) {
+            out << QStringLiteral("%1 shots, quit (%2): not measured, %3\n").arg(shots).arg(title, skipped);
+            continue;
+        }
+        if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || quit == 0) {
+            out << QStringLiteral("%1 shots, quit (%2): failed (%3)\n")
+                       .arg(shots)
+                       .arg(title, failure.isEmpty() ? QStringLiteral("exit code %1").arg(child.exitCode()) : failure);
+            result = 1;
+            continue;
+        }
+        out << QStringLiteral("%1 shots, quit (%2): Ok to the end of the process %3 ms (window hidden after %4 ms)\n")
+                   .arg(shots)
+                   .arg(title)
+                   .arg((end - quit) * 1000, 0, 'f', 1)
+                   .arg(hidden > 0 ? (hidden - quit) * 1000 : -1.0, 0, 'f', 1);
+        out.flush();
+    }
+    return result;
+}
+
 // One run of the program: the window cases for one N, the import, or the shooting case.
 int runProgram(QApplication& application, int shots, const QStringList& cases)
 {
@@ -538,7 +828,7 @@ int runProgram(QApplication& application, int shots, const QStringList& cases)
             out << "cannot write the session\n";
             return 1;
         }
-    } else if (cases.contains(QStringLiteral("import"))) {
+    } else if (cases.contains(QStringLiteral("import")) || cases.contains(QStringLiteral("dialog"))) {
         importFile = qEnvironmentVariable(ExportFileVariable);
         if (importFile.isEmpty() || !QFileInfo::exists(importFile)) {
             importFile = work.filePath(QStringLiteral("session.kavri-quorix"));
@@ -593,6 +883,8 @@ int runProgram(QApplication& application, int shots, const QStringList& cases)
                 file = work.filePath(QStringLiteral("export.kavri-quorix"));
             bench.exportSession(file);
         }
+    } else if (!importFile.isEmpty() && cases.contains(QStringLiteral("dialog"))) {
+        bench.importFromDialog(importFile);
     } else if (!importFile.isEmpty()) {
         bench.importFile(importFile);
     }
@@ -616,13 +908,19 @@ int runEach(const QList<int>& counts, const QStringList& cases)
     };
     QStringList viewCases = cases;
     viewCases.removeAll(QStringLiteral("import"));
+    viewCases.removeAll(QStringLiteral("dialog"));
+    viewCases.removeAll(QStringLiteral("quit"));
     viewCases.removeAll(QStringLiteral("shoot"));
     for (int shots : counts) {
         const QString exportFile = work.filePath(QStringLiteral("session-%1.kavri-quorix").arg(shots));
         if (!viewCases.isEmpty())
             run(QStringList { QString::number(shots) } + viewCases, exportFile);
-        if (cases.contains(QStringLiteral("import")))
-            run(QStringList { QString::number(shots), QStringLiteral("import") }, exportFile);
+        for (const QString& import : { QStringLiteral("import"), QStringLiteral("dialog") }) {
+            if (cases.contains(import))
+                run(QStringList { QString::number(shots), import }, exportFile);
+        }
+        if (cases.contains(QStringLiteral("quit")) && runQuits(shots) != 0)
+            result = 1;
     }
     if (cases.contains(QStringLiteral("shoot")))
         run(QStringList { QStringLiteral("shoot") }, QString());
@@ -639,6 +937,8 @@ int main(int argc, char** argv)
                                "build-rel/bench/bench_window\n";
         return 2;
     }
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == QuitArgument)
+        return runQuitChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == WriteArgument) {
         QCoreApplication core(argc, argv);
         return writeSessionFile(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]).toInt()) ? 0 : 1;
@@ -664,8 +964,10 @@ int main(int argc, char** argv)
         cases = AllCases;
     // One program run does the window cases of one N, or the import, or the shooting.
     const bool shootOnly = cases == QStringList { QStringLiteral("shoot") };
-    const bool importOnly = cases == QStringList { QStringLiteral("import") };
-    const bool viewOnly = !cases.contains(QStringLiteral("import")) && !cases.contains(QStringLiteral("shoot"));
+    const bool importOnly
+        = cases == QStringList { QStringLiteral("import") } || cases == QStringList { QStringLiteral("dialog") };
+    const bool viewOnly = !cases.contains(QStringLiteral("import")) && !cases.contains(QStringLiteral("dialog"))
+        && !cases.contains(QStringLiteral("quit")) && !cases.contains(QStringLiteral("shoot"));
     if (!shootOnly && !((importOnly || viewOnly) && counts.size() == 1)) {
         QCoreApplication core(argc, argv);
         return runEach(counts, cases);

@@ -39,6 +39,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -151,6 +152,13 @@ int runProgram(QApplication& application, const QUrl& mainQml)
 
     int result = -1;
     {
+        // At the quit the window goes first, before the application object lets go of the ranges and
+        // the database: a view still showing a long session would follow each of its thousands of
+        // objects as it goes, one notification and one search of its rows for each. Connected
+        // before the application object connects its own clean-up, so that it runs first.
+        QPointer<QObject> root;
+        QObject windowOwner;
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, &windowOwner, [&root] { delete root.data(); });
         AppData app;
         if (auto* guard = qobject_cast<SingleApplication*>(&application)) {
             QObject::connect(guard, &SingleApplication::instanceStarted, &app, &AppData::raise);
@@ -168,9 +176,9 @@ int runProgram(QApplication& application, const QUrl& mainQml)
 
         auto component = std::make_unique<QQmlComponent>(engine.get(), mainQml);
         if (component->isReady()) {
-            QObject* root = component->create(engine->rootContext());
+            root = component->create(engine->rootContext());
             result = QCoreApplication::exec();
-            delete root;
+            delete root.data();
         } else {
             for (const QQmlError& error : component->errors())
                 qWarning().noquote() << error.toString();

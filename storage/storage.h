@@ -128,8 +128,9 @@ public:
     // call loads whole traces until it has read sampleBudget samples; done once the session is
     // whole. After a failure the session is partly loaded, and a later load starts it over.
     bool sessionFetchPiece(Session* session, int sampleBudget, bool& done);
-    // Gives up a load in pieces before it is done: the traces read so far go, unsaved (they are the
-    // stored ones, and a write would store the part as the whole), and the session is as listed.
+    // Gives up a load in pieces before it is done: the traces read so far go at once, unsaved (they
+    // are the stored ones, and a write would store the part as the whole), and the session is as
+    // listed.
     void sessionFetchAbandon(Session* session);
 
     bool writeShooter(Shooter* shooter);
@@ -372,6 +373,11 @@ private:
     void _dropUnfinishedCopies();
     // Reads the next piece of the session being imported, and starts its copy once it is whole.
     bool _importLoadStep();
+    // The progress of a session imported over several steps (see ImportCopy): `count` more traces
+    // of the phase under way are done, at most what the phase has left.
+    void _importProgress(int count);
+    // The phase under way is over (what it has left is done) and the next one begins.
+    void _importNextPhase();
     // Lets the next piece of a copied source session go.
     bool _importReleaseStep();
 
@@ -395,11 +401,17 @@ private:
     // nothing is left.
     bool _copyDrop(SteppedCopy& copy);
 
+    // A session imported over several steps counts its traces in the progress once for each phase
+    // it passes in steps (read from the file, written here, let go), all of them counted when its
+    // first such step is known, so that the progress moves at every step and never back.
     struct ImportCopy {
         QPointer<Session> source;
         bool loading = false; // the source is still being read from the file
+        int loadRead = 0; // traces read so far
         SteppedCopy copy; // under way while copy.rowId is not 0
-        int steps = 0; // steps still counted in jobTotal
+        int traces = 0; // the traces counted per phase
+        int units = 0; // this session's part of jobTotal not yet done
+        int phaseUnits = 0; // what the phase under way has left of it
         // A large source session, copied, being let go a piece at a time.
         QPointer<Session> releasing;
     };

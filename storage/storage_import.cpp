@@ -123,23 +123,52 @@ bool Storage::_importLoadStep()
     bool loaded = false;
     if (!session || !m_jobStorage || !m_jobStorage->sessionFetchPiece(session, kStepWork, loaded))
         return _importCopyFailed();
-    if (!loaded)
+    if (!loaded) {
+        // A read of several steps takes about as long as the copy: it moves the progress too.
+        const PieceFetch fetch = m_jobStorage->m_pieceFetches.value(session);
+        if (m_importCopy.units == 0 && !fetch.traceIds.isEmpty()) {
+            m_importCopy.traces = fetch.traceIds.size();
+            m_importCopy.units = 3 * m_importCopy.traces;
+            m_importCopy.phaseUnits = m_importCopy.traces;
+            update_jobTotal(m_jobTotal + m_importCopy.units);
+        }
+        _importProgress(fetch.next - m_importCopy.loadRead);
+        m_importCopy.loadRead = fetch.next;
         return true;
+    }
     m_importCopy.loading = false;
     if (copywork::copySteps(*session) > 1)
         return _importCopyStart(session) || _importCopyFailed();
-    m_importCopy.source = nullptr;
+    // Written within one step after all: what its read counted is done with it.
+    update_jobDone(m_jobDone + m_importCopy.units);
+    m_importCopy = ImportCopy();
     if (!writeSession(session))
         return _importCopyFailed();
     _importCopyDone(session);
     return true;
 }
 
+void Storage::_importProgress(int count)
+{
+    const int n = std::clamp(count, 0, m_importCopy.phaseUnits);
+    if (n == 0)
+        return;
+    m_importCopy.phaseUnits -= n;
+    m_importCopy.units -= n;
+    update_jobDone(m_jobDone + n);
+}
+
+void Storage::_importNextPhase()
+{
+    _importProgress(m_importCopy.phaseUnits);
+    m_importCopy.phaseUnits = std::min(m_importCopy.traces, m_importCopy.units);
+}
+
 bool Storage::_importCopyFailed(bool lost)
 {
     _importCopyDrop();
     // The file's remaining steps count as done.
-    update_jobDone(m_jobDone + 1 + m_jobSessions->count() + m_importCopy.steps);
+    update_jobDone(m_jobDone + 1 + m_jobSessions->count() + m_importCopy.units);
     m_importCopy = ImportCopy();
     if (lost)
         return _importFailed(tr("File %1 was not imported: another program opened the database meanwhile and "
@@ -162,8 +191,15 @@ bool Storage::_importCopyStart(Session* session)
     if (!_copyBegin(*session, m_importCopy.copy))
         return false;
     m_importCopy.source = session;
-    m_importCopy.steps = copywork::copySteps(*session) + copywork::releaseSteps(*session);
-    update_jobTotal(m_jobTotal + m_importCopy.steps);
+    if (m_importCopy.units == 0) {
+        // Read within one step: its writing and letting go count.
+        m_importCopy.traces = session->segments()->count();
+        m_importCopy.units = 2 * m_importCopy.traces;
+        m_importCopy.phaseUnits = m_importCopy.traces;
+        update_jobTotal(m_jobTotal + m_importCopy.units);
+    } else {
+        _importNextPhase();
+    }
     return true;
 }
 
@@ -172,10 +208,10 @@ bool Storage::_importCopyStep()
     Session* session = m_importCopy.source.data();
     if (!session)
         return _importCopyFailed();
+    const int written = m_importCopy.copy.nextTrace;
     switch (_copyStep(m_importCopy.copy, kStepWork)) {
     case CopyStep::More:
-        --m_importCopy.steps;
-        update_jobDone(m_jobDone + 1);
+        _importProgress(m_importCopy.copy.nextTrace - written);
         return true;
     case CopyStep::Done:
         break;
@@ -184,13 +220,14 @@ bool Storage::_importCopyStep()
     case CopyStep::Lost:
         return _importCopyFailed(true);
     }
-    --m_importCopy.steps;
-    update_jobDone(m_jobDone + 1);
+    _importNextPhase();
     // The copy is listed now; its source is let go in the next steps.
-    const int releaseSteps = m_importCopy.steps;
-    m_importCopy = ImportCopy();
-    m_importCopy.releasing = session;
-    m_importCopy.steps = releaseSteps;
+    ImportCopy release;
+    release.releasing = session;
+    release.traces = m_importCopy.traces;
+    release.units = m_importCopy.units;
+    release.phaseUnits = m_importCopy.phaseUnits;
+    m_importCopy = release;
     initSessions();
     update_jobDone(m_jobDone + 1);
     return true;
@@ -199,13 +236,14 @@ bool Storage::_importCopyStep()
 bool Storage::_importReleaseStep()
 {
     Session* session = m_importCopy.releasing.data();
+    const int before = session ? session->segments()->count() : 0;
     const bool done = !session || session->releaseLastTraces(kReleaseWork, kShotWork);
-    // The count of steps was taken in advance: the last one takes what is left of it.
-    const int counted = done ? m_importCopy.steps : std::min(1, m_importCopy.steps);
-    m_importCopy.steps -= counted;
-    update_jobDone(m_jobDone + counted);
-    if (!done)
+    if (!done) {
+        _importProgress(before - session->segments()->count());
         return true;
+    }
+    // The last step takes what is left of the count.
+    update_jobDone(m_jobDone + m_importCopy.units);
     m_importCopy = ImportCopy();
     if (session)
         session->unload();

@@ -507,6 +507,9 @@ void Storage::sessionFetchAbandon(Session* session)
     if (!session)
         return;
     m_pieceFetches.remove(session);
+    // At once: no view shows a session before its load is whole, so nothing still reads these
+    // traces. Deferred, each of them and of their shots would be searched for again among all the
+    // posted events should the session itself go first, as it does when the program quits.
     if (session->requiresFetchMore())
-        session->_cleanup();
+        session->_cleanup(true);
 }

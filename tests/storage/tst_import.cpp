@@ -487,8 +487,15 @@ private slots:
         int ticks = 0;
         bool complete = false;
         while (storage->jobInProgress()) {
+            // From the first read of the session on, no step leaves the progress bar where it was:
+            // the reading of a large session takes as many steps as its copy.
+            const bool copying = storage->jobStage() == Storage::JobImportCopySession;
+            const double before = storage->jobProgress();
             tick(*storage);
             ++ticks;
+            if (copying && storage->jobInProgress())
+                QVERIFY2(storage->jobProgress() > before,
+                    qPrintable(QStringLiteral("step %1 left the progress at %2").arg(ticks).arg(before)));
             // What a kill now would leave: the file as it is between two steps, opened anew.
             const QString killed = m_dir.filePath(QStringLiteral("killed%1.dat").arg(ticks));
             QVERIFY(QFile::copy(file, killed));

@@ -452,7 +452,13 @@ private slots:
         QCOMPARE(partly->segments()->count(), 2);
         // The catalogue goes on showing what the row says while the session loads.
         QCOMPARE(partly->summaryShotCount(), listedShots);
+        const QPointer<Trace> readTrace = partly->segments()->at(0);
+        const QPointer<Shot> readShot = readTrace->shots()->at(0);
         again->sessionFetchAbandon(partly);
+        // Gone at once, not with the next turn of the event loop: were the session to go first, as
+        // at the quit, each of them would be searched for among all the posted events.
+        QVERIFY(!readTrace);
+        QVERIFY(!readShot);
         QVERIFY(partly->requiresFetchMore());
         QCOMPARE(partly->segments()->count(), 0);
         QVERIFY(partly->shots()->isEmpty());

@@ -285,50 +285,79 @@ KqTestCase {
     }
 
     function test_diagnosticsPanel_data() {
-        var sizes = [
-            { name: "24 pt", points: 24, width: 1280, height: 800 },
-            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080 }
+        var cases = [
+            { name: "24 pt", points: 24, width: 1280, height: 800, languages: ["en", "ru"], sensor: true },
+            { name: "24 pt", points: 24, width: 1280, height: 800, languages: ["en", "de"], sensor: false },
+            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080,
+              languages: ["en", "ru", "ja"], sensor: true }
         ]
         var rows = []
-        var languages = ["en", "ru"]
-        for (var l = 0; l < languages.length; ++l) {
-            for (var s = 0; s < sizes.length; ++s) {
-                rows.push({ tag: sizes[s].name + " " + sizes[s].width + "x" + sizes[s].height + " " + languages[l],
-                            language: languages[l], points: sizes[s].points, width: sizes[s].width,
-                            height: sizes[s].height })
+        for (var c = 0; c < cases.length; ++c) {
+            for (var l = 0; l < cases[c].languages.length; ++l) {
+                var data = cases[c]
+                rows.push({ tag: data.name + " " + data.width + "x" + data.height + " " + data.languages[l]
+                                 + (data.sensor ? "" : " no sensor"),
+                            language: data.languages[l], points: data.points, width: data.width,
+                            height: data.height, sensor: data.sensor })
             }
         }
         return rows
     }
 
-    // The About page with its diagnostics panel and a wireless sensor: every value and button of the
-    // sensor's card and every log entry is shown whole and can be scrolled to. (At 24 points the
-    // page scrolled sideways only as far as its left column: the card's values showed their first
-    // letters, the buttons after "Device Settings" a "W", the log "Applicatio".)
+    // The About page with its diagnostics panel: every value and button of a wireless sensor's card
+    // and every log entry is shown whole and can be scrolled to, each in one way; the log keeps a
+    // width of its own, so that its lines break between words, and each list shows at least a
+    // whole card or a few entries. (At 24 points the page scrolled sideways only as far as its left
+    // column: the card's values showed their first letters, the buttons after "Device Settings" a
+    // "W", the log "Applicatio". Without a sensor the log was as narrow as "No devices connected"
+    // and broke its words; at the largest size the card's last values and buttons needed the page
+    // and the list scrolled sideways, and each list showed one and a half of its lines.)
     function test_diagnosticsPanel(data) {
         tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
         verify(Fits.setLanguage(app.translations, data.language), data.language)
         Ranges.setRangeCount(testCase, 1)
         setPointSize(data.points)
-        var sensor = sensors.addWireless()
-        var values = { name: "KAVRI QZ-W2", serialNumber: "1a2b3c4d5e6f7a8b", hardwareVersion: 3, firmwareStubVersion: 2,
-                       firmwareVersion: 41, firmwareWiFiVersion: 7, initialized: true }
-        for (var key in values)
-            verify(sensors.set(sensor, key, values[key]), key)
+        var sensor = null
+        if (data.sensor) {
+            // the simulated sensor on the network, with its MAC address and firmware versions
+            verify(sensors.startSimulator(), "the simulator could not bind 127.0.0.2")
+            sensor = sensors.connectSimulator()
+            tryCompare(sensor, "initialized", true, 10000)
+        }
         app.mode = 2
         app.diagnosticMode = true
         openMainWindow(data)
         var panel = findChild(mainWindow.contentItem, "diagnosticsPanel")
         verify(panel)
+        var devices = findChild(panel, "deviceList")
         var card = findChild(panel, "infoViewQZW")
-        verify(card, "the wireless sensor's card")
-        compare(findChild(card, "serialValue").text, "1a2b3c4d5e6f7a8b")
-        verify(findChild(card, "deviceSettingsButton").visible)
+        if (data.sensor) {
+            verify(card, "the wireless sensor's card")
+            compare(findChild(card, "serialValue").text, sensor.serialNumber)
+            compare(findChild(card, "macValue").text, sensor.macAddress)
+            verify(sensor.macAddress !== "")
+            verify(findChild(card, "deviceSettingsButton").visible)
+        } else {
+            verify(!card)
+            verify(findChild(panel, "noDevicesLabel").visible)
+        }
         tryVerify(function() { return findChild(panel, "messageLabel") !== null }, 2000, "a log entry")
         wait(50)
         waitForRendering(mainWindow.contentItem)
         var root = mainWindow.contentItem.parent
         var faults = Reach.notWhole(panel, root, data.width, data.height)
+        if (card) {
+            var row = card.parent.parent
+            if (devices.height + 0.5 < row.height)
+                faults.push("the device list is " + Math.round(devices.height) + " px high, its card "
+                            + Math.round(row.height))
+        }
+        var log = findChild(panel, "logList")
+        // an entry of one line
+        var entry = findChild(log, "logRow")
+        var line = entry.topPadding + entry.bottomPadding + findChild(entry, "timeLabel").height
+        if (log.height + 0.5 < 3 * line)
+            faults.push("the log is " + Math.round(log.height) + " px high, a line of it " + Math.round(line))
         verify(faults.length === 0, faults.join("\n"))
     }
 }

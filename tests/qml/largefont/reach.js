@@ -122,19 +122,27 @@ function sidewaysScrolls(item, root) {
 }
 
 // The words of a wrapped text that are wider than its box, so that its lines break them in two.
-// (Writing without spaces between words breaks between any two letters and is left aside.)
+// (Writing without spaces between words breaks between any two letters and is left aside.) A text
+// whose letters shrink to fit is measured at the size its lines show.
 function brokenWords(text) {
     if (text.wrapMode === undefined || text.wrapMode === 0 /* Text.NoWrap */ || text.lineCount < 2)
         return []
     var metrics = Qt.createQmlObject("import QtQuick 2.9; TextMetrics {}", text)
     metrics.font = text.font
+    var scale = 1
+    if (text.fontSizeMode !== 0 /* Text.FixedSize */) {
+        var font = Qt.createQmlObject("import QtQuick 2.9; FontMetrics {}", text)
+        font.font = text.font
+        scale = Math.min(1, text.contentHeight / (text.lineCount * font.height))
+        font.destroy()
+    }
     var broken = []
     var words = text.text.split(/\s+/)
     for (var i = 0; i < words.length; ++i) {
         if (words[i] === "" || /[\u3000-\u9fff\uff00-\uffef]/.test(words[i]))
             continue
         metrics.text = words[i]
-        if (metrics.advanceWidth > text.width + 0.5)
+        if (metrics.advanceWidth * scale > text.width + 1)
             broken.push(words[i])
     }
     metrics.destroy()

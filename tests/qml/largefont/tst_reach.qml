@@ -284,6 +284,199 @@ KqTestCase {
         verify(faults.length === 0, faults.join("\n"))
     }
 
+    // The screens of every window, the one of each case made ready in all of them.
+    function prepareWindows(page, shooter) {
+        for (var i = 0; i < app.ranges.count; ++i) {
+            var range = app.ranges.get(i)
+            range.session.shooter = shooter
+            if (page === "hardware") {
+                fixture.setStep(range, RangeData.PracticeMode, RangeData.ConfigureHardwareStep)
+            } else if (page === "shooting" || page === "side pane") {
+                fixture.setStep(range, RangeData.PracticeMode, RangeData.ShootingStep)
+                // three shots in a row, the middle one chosen
+                for (var s = 0; s < 3; ++s) {
+                    var trace = fixture.addLiveTrace(range, Qt.point(3 * s, 2), 100)
+                    fixture.appendShot(trace, 0)
+                    fixture.finishTrace(trace)
+                }
+                range.selectedShot = range.session.shots.get(1)
+                range.displayPanel = page === "side pane"
+            }
+        }
+    }
+
+    // The screens that are shown in the window's grid, or its one screen.
+    function shownScreens() {
+        var screens = []
+        function collect(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === "screenLoader" && child.item)
+                    screens.push(child.item)
+                else
+                    collect(child)
+            }
+        }
+        collect(mainWindow.contentItem)
+        return screens
+    }
+
+    function boxIn(item, root) {
+        return item.mapToItem(root, 0, 0, item.width, item.height)
+    }
+
+    // What a screen of the target view shows over its main target besides the general faults: the
+    // result and the timer keep clear of the target's centre, and the zoom buttons, where they
+    // show, of the buttons along its top edge, all within the target.
+    function targetFaults(screen) {
+        var found = []
+        var view = findChild(screen, "mainTarget")
+        var target = findChild(view, "mainTarget")
+        var centre = { x: target.centerPxX - app.style.gridUnit / 2, y: target.centerPxY - app.style.gridUnit / 2,
+                       width: app.style.gridUnit, height: app.style.gridUnit }
+        var names = ["resultBox", "timerBox"]
+        for (var n = 0; n < names.length; ++n) {
+            var box = findChild(target, names[n])
+            var both = Fits.intersection(boxIn(box, target), centre)
+            if (box.visible && both.width > 0.5 && both.height > 0.5)
+                found.push(names[n] + " \"" + box.text + "\" lies over the target's centre")
+        }
+        mouseMove(target, target.width / 2, target.height / 2)
+        var zoom = findChild(target, "zoomBox")
+        tryVerify(function() { return target.hovered }, 1000, "the pointer is over the target")
+        wait(300)
+        if (zoom.visible) {
+            var zoomBox = boxIn(zoom, target)
+            if (zoomBox.y < -0.5 || zoomBox.y + zoomBox.height > target.height + 0.5)
+                found.push("the zoom buttons span " + Math.round(zoomBox.y) + ".." + Math.round(zoomBox.y + zoomBox.height)
+                           + " in a target " + Math.round(target.height) + " high")
+            var above = ["buttonMenu", "replayButton"]
+            for (var a = 0; a < above.length; ++a) {
+                var button = findChild(target, above[a])
+                var over = Fits.intersection(zoomBox, boxIn(button, target))
+                if (button.visible && over.width > 0.5 && over.height > 0.5)
+                    found.push("the zoom buttons lie over " + above[a])
+            }
+        }
+        mouseMove(screen, 0, 0)
+        return found
+    }
+
+    // The side pane keeps within what its panel shows, left of its scroll bar: the target with
+    // the chosen shot's whole mark, and each chart's title and pin.
+    function paneFaults(screen) {
+        var found = []
+        var scroll = findChild(screen, "scroll")
+        var shown = scroll.availableContentWidth
+        var target = findChild(scroll, "allShotsTarget")
+        var right = boxIn(target, scroll).x + target.width
+        if (right > shown + 0.5)
+            found.push("the pane's target ends at " + Math.round(right) + " in " + Math.round(shown))
+        var range = screen.range
+        var breach = range.selectedShot.breach
+        var size = { x: range.session.caliber.mms * target.targetScaleX, y: range.session.caliber.mms * target.targetScaleY }
+        var mark = { x: target.centerPxX + breach.x * target.targetScaleX - Math.abs(size.x) / 2,
+                     y: target.centerPxY + breach.y * target.targetScaleY - Math.abs(size.y) / 2,
+                     width: Math.abs(size.x), height: Math.abs(size.y) }
+        var inView = Fits.intersection(mark, { x: 0, y: 0, width: Math.min(target.width, shown - boxIn(target, scroll).x),
+                                               height: target.height })
+        if (inView.width + 0.5 < mark.width || inView.height + 0.5 < mark.height)
+            found.push("the chosen shot's mark shows " + Math.round(inView.width) + "x" + Math.round(inView.height)
+                       + " of " + Math.round(mark.width) + "x" + Math.round(mark.height))
+        var charts = ["Distance", "Coordination", "TimeShift", "Speed"]
+        for (var c = 0; c < charts.length; ++c) {
+            var parts = [findChild(scroll, "title" + charts[c]), findChild(scroll, "pin" + charts[c])]
+            for (var p = 0; p < parts.length; ++p) {
+                var end = boxIn(parts[p], scroll).x + parts[p].width
+                if (parts[p].visible && end > shown + 0.5)
+                    found.push(parts[p].objectName + " ends at " + Math.round(end) + ", under the scroll bar from "
+                               + Math.round(shown))
+            }
+        }
+        return found
+    }
+
+    function test_windowScreens_data() {
+        return [
+            { tag: "hardware 8 windows 24 pt 1280x800 es", page: "hardware", windows: 8, points: 24, width: 1280,
+              height: 800, language: "es" },
+            { tag: "hardware 1 window 72 pt 1920x1080 ja", page: "hardware", windows: 1, points: 72, width: 1920,
+              height: 1080, language: "ja" },
+            { tag: "hardware with a sensor 1 window 72 pt 1920x1080 ja", page: "hardware", sensor: true, windows: 1,
+              points: 72, width: 1920, height: 1080, language: "ja" },
+            { tag: "home 8 windows 24 pt 1280x800 es", page: "home", windows: 8, points: 24, width: 1280, height: 800,
+              language: "es" },
+            { tag: "home 8 windows 24 pt 1920x1080 es", page: "home", windows: 8, points: 24, width: 1920,
+              height: 1080, language: "es" },
+            { tag: "shooting 2 windows 24 pt 1280x800 ru", page: "shooting", windows: 2, points: 24, width: 1280,
+              height: 800, language: "ru" },
+            { tag: "shooting 8 windows 24 pt 1280x800 ja", page: "shooting", windows: 8, points: 24, width: 1280,
+              height: 800, language: "ja" },
+            { tag: "shooting 8 windows 24 pt 1920x1080 ja", page: "shooting", windows: 8, points: 24, width: 1920,
+              height: 1080, language: "ja" },
+            { tag: "side pane 8 windows 12 pt 1280x800 ru", page: "side pane", windows: 8, points: 12, width: 1280,
+              height: 800, language: "ru" },
+            { tag: "side pane 8 windows 12 pt 1280x800 ja", page: "side pane", windows: 8, points: 12, width: 1280,
+              height: 800, language: "ja" }
+        ]
+    }
+
+    // The windows' screens in the real window at a font, a language and a number of windows where
+    // they came apart: nothing runs past its window or lies over another control or text, no word of
+    // a wrapped text is broken, and what the page shows keeps its whole meaning. (In Spanish at
+    // eight windows "No hay dispositivos" lay over the choice of USB or Wi-Fi and past the window's
+    // edges, and "entrenamiento" broke in two; in Japanese at 72 points the sensor's row kept only
+    // "QZ…" of its model; in Russian at two windows the result lay over the bull; at eight windows
+    // the menu button lay under the replay and zoom buttons, and the side pane's target and chart
+    // titles ran under its scroll bar.)
+    function test_windowScreens(data) {
+        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
+        Ranges.setRangeCount(testCase, data.windows)
+        setPointSize(data.points)
+        var sensor = null
+        if (data.sensor) {
+            sensor = sensors.addWireless()
+            verify(sensors.set(sensor, "name", "KAVRI QZ-W2"))
+            verify(sensors.set(sensor, "serialNumber", "1a2b3c4d5e6f7a8b"))
+            verify(sensors.set(sensor, "initialized", true))
+        }
+        prepareWindows(data.page, catalog.addShooter(app.storage, "Alexandra Maximiliane Gutenberg-Hohenstein"))
+        openMainWindow(data)
+        var screens = shownScreens()
+        compare(screens.length, data.windows)
+        var faults = []
+        var skip = function(item) {
+            return item.objectName === "list" || String(item).indexOf("SolidBreach") === 0
+        }
+        // the time since the first shot comes on one of the range's ticks, and its room on the polish after
+        wait(200)
+        waitForRendering(mainWindow.contentItem)
+        for (var w = 0; w < screens.length; ++w) {
+            var screen = screens[w]
+            var own = Fits.faults(screen, screen.width, screen.height, skip)
+            var texts = Fits.shownParts(screen, skip)
+            for (var t = 0; t < texts.length; ++t) {
+                var broken = Fits.isText(texts[t].item) ? Reach.brokenWords(texts[t].item) : []
+                if (broken.length > 0)
+                    own.push(Fits.describe(texts[t].item) + " breaks \"" + broken.join("\", \"") + "\"")
+            }
+            if (data.page === "shooting")
+                own = own.concat(targetFaults(screen))
+            if (data.page === "side pane")
+                own = own.concat(paneFaults(screen))
+            if (sensor) {
+                var row = findChild(screen, "rowText")
+                verify(row, "the sensor's row")
+                if (row.text.indexOf(sensor.name + " ") !== 0 || row.text.indexOf(sensor.serialNumber.slice(-4)) < 0)
+                    own.push("the sensor's row reads \"" + row.text + "\"")
+            }
+            for (var f = 0; f < own.length; ++f)
+                faults.push("window " + (w + 1) + ": " + own[f])
+        }
+        verify(faults.length === 0, faults.join("\n"))
+    }
+
     function test_diagnosticsPanel_data() {
         var cases = [
             { name: "24 pt", points: 24, width: 1280, height: 800, languages: ["en", "ru"], sensor: true },

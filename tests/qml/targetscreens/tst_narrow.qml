@@ -420,9 +420,9 @@ KqTestCase {
         }
     }
 
-    // A comment typed into the side pane of a narrow window: the pane may be wider than its panel
-    // (for its slider row), but the comment wraps inside what the panel shows, and following the
-    // cursor never scrolls the pane sideways, so no line of it loses its first letters.
+    // A comment typed into the side pane of a narrow window: the comment wraps inside what the panel
+    // shows, and following the cursor never scrolls the pane sideways, so no line of it loses its
+    // first letters.
     function test_commentInNarrowPanel_data() {
         // eight windows at 1280x800, at the default and at the smallest font
         return inLanguages([{ tag: "313x380", width: 313, height: 380, fontSize: 0 },

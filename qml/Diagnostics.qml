@@ -25,7 +25,7 @@ Pane {
 
     // The width at which the log reads well, a time and a few words a line; the page gives the
     // panel this much wherever it can, whatever the device list holds.
-    readonly property real readableWidth: app.style.gridUnit * 30
+    readonly property real readableWidth: app.style.gridUnit * 20
 
     FontMetrics {
         id: lineMetrics

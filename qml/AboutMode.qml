@@ -252,33 +252,55 @@ Pane {
         id: diagnosticComponent
 
         ColumnLayout {
+            id: diagnosticView
             objectName: "diagnosticView"
             spacing: app.style.spacing
+
+            // The panel stands beside the identity column while the page is wide enough for both;
+            // in a narrower page (a large font) it comes first, with the page's whole width, and the
+            // identity column follows under it. Either way it keeps within what the page shows, so
+            // that its lists never need the page scrolled sideways as well as their own scrolling.
+            readonly property bool panelBeside: identity.implicitWidth + bar.width + 2 * diagnosticRow.columnSpacing
+                                                + panel.implicitWidth <= pageView.width
 
             Item {
                 Layout.fillHeight: true
             }
 
-            RowLayout {
-                spacing: app.style.spacing
+            GridLayout {
+                id: diagnosticRow
+                columns: diagnosticView.panelBeside ? 3 : 1
+                rowSpacing: app.style.spacing
+                columnSpacing: app.style.spacing
                 Layout.fillWidth: true
 
                 Loader {
+                    id: identity
                     sourceComponent: identityComponent
+                    Layout.row: diagnosticView.panelBeside ? 0 : 1
+                    Layout.column: 0
                     Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
                     onLoaded: item.diagnosticView = true
                 }
 
                 VerticalBar {
+                    id: bar
+                    visible: diagnosticView.panelBeside
+                    Layout.row: 0
+                    Layout.column: 1
                     Layout.fillHeight: true
                 }
 
                 ColumnLayout {
+                    Layout.row: 0
+                    Layout.column: diagnosticView.panelBeside ? 2 : 0
                     spacing: app.style.spacing
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.maximumWidth: diagnosticView.panelBeside ? Number.POSITIVE_INFINITY : pageView.width
 
                     Diagnostics {
+                        id: panel
                         objectName: "diagnosticsPanel"
                         Layout.fillWidth: true
                         Layout.fillHeight: true

@@ -23,6 +23,15 @@ Pane {
         return qsTr("Firmware is up to date")
     }
 
+    // The width at which the log reads well, a time and a few words a line; the page gives the
+    // panel this much wherever it can, whatever the device list holds.
+    readonly property real readableWidth: app.style.gridUnit * 20
+
+    FontMetrics {
+        id: lineMetrics
+        font: app.style.font
+    }
+
     contentItem: ColumnLayout {
         spacing: app.style.spacing
 
@@ -35,27 +44,40 @@ Pane {
             objectName: "deviceList"
 
             model: app.devices
-            // As wide as its widest row (or its empty-list text), so that the page around it makes
-            // room for every value and button of a row, scrolling sideways where the window is too
-            // narrow, instead of squeezing them to their first letters. The rows' own widths follow
-            // the list's, so only their implicit widths count.
-            implicitWidth: {
-                var widest = noDevicesLabel.visible ? noDevicesLabel.implicitWidth : 0
+            // The rows are as wide as the widest of them asks (and at least as the list): where the
+            // panel is narrower, the list scrolls them sideways itself, so that neither its width nor
+            // the log's follows what a sensor shows, and each value and button is one scroll away.
+            // A row's own width does not change what it asks for.
+            readonly property var rowSize: {
+                var widest = 0
+                var highest = 0
                 var rows = contentItem.children
                 for (var i = 0; i < rows.length; ++i) {
-                    if (rows[i].objectName === "deviceRow")
+                    if (rows[i].objectName === "deviceRow") {
                         widest = Math.max(widest, rows[i].implicitWidth)
+                        highest = Math.max(highest, rows[i].height)
+                    }
                 }
-                return Math.ceil(widest)
+                return { width: Math.ceil(widest), height: Math.ceil(highest) }
             }
+            implicitWidth: panel.readableWidth
+            contentWidth: Math.max(width, rowSize.width)
+            flickableDirection: Flickable.AutoFlickDirection
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
             focus: true
             activeFocusOnTab: true
             highlightFollowsCurrentItem: false
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // a whole sensor in sight at every font: the page scrolls up and down to a card higher
+            // than its share
+            Layout.minimumHeight: Math.max(rowSize.height, noDevicesLabel.visible ? noDevicesLabel.implicitHeight : 0)
 
             ScrollIndicator.vertical: ScrollIndicator {
+                active: true
+            }
+            ScrollIndicator.horizontal: ScrollIndicator {
                 active: true
             }
 
@@ -85,7 +107,7 @@ Pane {
                 property string statusText: device ? panel.statusTextOf(device) : ""
 
                 padding: app.style.spacing
-                width: listview.width
+                width: listview.contentWidth
                 highlighted: ListView.isCurrentItem
                 focusPolicy: Qt.ClickFocus
                 onClicked: listview.currentIndex = index
@@ -145,12 +167,15 @@ Pane {
                 if (currentIndex >= 0)
                     positionViewAtIndex(currentIndex, ListView.Contain)
             }
+            implicitWidth: panel.readableWidth
             clip: true
             focus: true
             activeFocusOnTab: true
             highlightFollowsCurrentItem: false
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // a few entries of one line in sight at every font
+            Layout.minimumHeight: 4 * (Math.ceil(lineMetrics.height) + 2 * app.style.spacing)
 
             ScrollIndicator.vertical: ScrollIndicator {
                 active: true

@@ -127,8 +127,11 @@ Pane {
                         SmallLabel {
                             objectName: "frequencyDetected"
                             visible: app.powerSupplyFrequencyMode === 0 && !app.powerSupplyFrequencyDual
-                            text: qsTr("Auto-detected power supply frequency for %1 is %2 Hz.")
-                                .arg(app.translations.systemNativeCountryName).arg(app.powerSupplyFrequency)
+                            // a system without a country (the C locale) names none
+                            text: app.translations.systemNativeCountryName !== ""
+                                  ? qsTr("Auto-detected power supply frequency for %1 is %2 Hz.")
+                                    .arg(app.translations.systemNativeCountryName).arg(app.powerSupplyFrequency)
+                                  : qsTr("Auto-detected power supply frequency is %1 Hz.").arg(app.powerSupplyFrequency)
                         }
                         SmallLabel {
                             objectName: "frequencyDual"

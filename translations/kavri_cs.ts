@@ -1122,6 +1122,10 @@ Změna se projeví až po opětovném spuštění tréninkových relací.</trans
         <translation>Automaticky zjištěná frekvence elektrické sítě (%1): %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automaticky zjištěná frekvence elektrické sítě: %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>V oblasti %1 se používají obě frekvence elektrické sítě, 50 i 60 Hz. Vyberte prosím správnou frekvenci ručně.</translation>
     </message>

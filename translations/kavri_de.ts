@@ -1119,6 +1119,10 @@ Laufende Trainings müssen neu begonnen werden, damit die Änderung wirksam wird
         <translation>Automatisch erkannte Netzfrequenz (%1): %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatisch erkannte Netzfrequenz: %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>In diesem Land (%1) sind Netzfrequenzen von 50 und von 60 Hz in Gebrauch. Bitte wählen Sie die richtige Frequenz manuell aus.</translation>
     </message>

@@ -1119,6 +1119,10 @@ You need to restart practice session(s) to apply the change.</translation>
         <translation>Auto-detected power supply frequency for %1 is %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Auto-detected power supply frequency is %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</translation>
     </message>

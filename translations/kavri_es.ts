@@ -1119,6 +1119,10 @@ Para aplicar el cambio, debe reiniciar las sesiones de entrenamiento en curso.</
         <translation>Frecuencia de la red detectada automáticamente (%1): %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Frecuencia de la red detectada automáticamente: %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>En este país (%1) se usan frecuencias de red de 50 y de 60 Hz. Seleccione manualmente la frecuencia correcta.</translation>
     </message>

@@ -1119,6 +1119,10 @@ Les séances d&apos;entraînement en cours doivent être recommencées pour appl
         <translation>Fréquence du secteur détectée automatiquement (%1)&#xa0;: %2&#xa0;Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Fréquence du secteur détectée automatiquement&#xa0;: %1&#xa0;Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>Les fréquences de secteur de 50 et de 60&#xa0;Hz sont toutes deux utilisées dans ce pays (%1). Veuillez choisir manuellement la bonne fréquence.</translation>
     </message>

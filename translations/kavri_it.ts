@@ -1119,6 +1119,10 @@ Per applicare la modifica occorre ricominciare le sessioni di allenamento in cor
         <translation>Frequenza di rete rilevata automaticamente (%1): %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Frequenza di rete rilevata automaticamente: %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>In questo paese (%1) si usano sia la frequenza di rete di 50 Hz sia quella di 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
     </message>

@@ -1116,6 +1116,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>%1 の電源周波数は %2 Hz と自動検出されました。</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>電源周波数は %1 Hz と自動検出されました。</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>%1 では 50 Hz と 60 Hz の両方の電源周波数が使われています。正しい周波数を手動で選択してください。</translation>
     </message>

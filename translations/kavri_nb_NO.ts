@@ -1119,6 +1119,10 @@ Du må starte treningsøktene på nytt for at endringen skal tre i kraft.</trans
         <translation>Automatisk registrert nettfrekvens for %1 er %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatisk registrert nettfrekvens er %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>Både 50 og 60 Hz nettfrekvens brukes i %1. Velg riktig frekvens manuelt.</translation>
     </message>

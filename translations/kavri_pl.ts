@@ -1122,6 +1122,10 @@ Zmiana zacznie obowiązywać po ponownym uruchomieniu sesji treningowych.</trans
         <translation>Automatycznie wykryta częstotliwość sieci zasilającej (%1): %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatycznie wykryta częstotliwość sieci zasilającej: %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>W regionie %1 stosowane są obie częstotliwości sieci zasilającej, 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
     </message>

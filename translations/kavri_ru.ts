@@ -1122,6 +1122,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Автоматически определённая частота электросети (%1): %2 Гц.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Автоматически определённая частота электросети: %1 Гц.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>В регионе %1 используются обе частоты электросети — 50 и 60 Гц. Выберите нужную частоту вручную.</translation>
     </message>

@@ -1119,6 +1119,10 @@ Välj nätfrekvensen i din region för att förbättra sensorns prestanda.
         <translation>Automatiskt identifierad nätfrekvens för %1 är %2 Hz.</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatiskt identifierad nätfrekvens är %1 Hz.</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>Både 50 och 60 Hz nätfrekvens används i %1. Välj rätt frekvens manuellt.</translation>
     </message>

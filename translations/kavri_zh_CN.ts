@@ -1116,6 +1116,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>自动检测到 %1 的电源频率为 %2 Hz。</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>自动检测到的电源频率为 %1 Hz。</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>%1 同时使用 50 Hz 和 60 Hz 两种电源频率。请手动选择正确的频率。</translation>
     </message>

@@ -1116,6 +1116,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>自動偵測到 %1 的電源頻率為 %2 Hz。</translation>
     </message>
     <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>自動偵測到的電源頻率為 %1 Hz。</translation>
+    </message>
+    <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
         <translation>%1 同時使用 50 Hz 與 60 Hz 兩種電源頻率。請手動選擇正確的頻率。</translation>
     </message>

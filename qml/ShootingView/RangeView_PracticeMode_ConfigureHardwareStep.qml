@@ -55,26 +55,34 @@ Pane {
     }
 
     // The row's text in width px: when the whole text does not fit, the status is shortened first,
-    // then the name, and the serial number last and from its start, since two sensors of one model
-    // differ only in their serial numbers, mostly at their ends.
+    // then the serial number from its start down to its last characters (two sensors of one model
+    // differ only in their serial numbers, mostly at their ends), then the name, and the serial
+    // number again last: the row names the model and tells the sensors apart as long as it can.
     function rowText(d, usb, width) {
         if (!d)
             return ""
         var status = usb ? statusText(d) : ""
         var pattern = status !== "" ? qsTr("%1 - %2 (s/n: %3)") : qsTr("%1 (s/n: %2)")
-        var values = status !== "" ? [d.name, status, d.serialNumber] : [d.name, d.serialNumber]
+        var whole = status !== "" ? [d.name, status, d.serialNumber] : [d.name, d.serialNumber]
+        var values = whole.slice()
         var text = Texts.fill(pattern, values)
         if (width === undefined || rowMetrics.advanceWidth(text) <= width)
             return text
         var serial = values.length - 1
-        var order = status !== "" ? [1, 0, serial] : [0, serial]
-        for (var i = 0; i < order.length; ++i) {
+        // each step: the value shortened, and how many of its last characters it keeps at least
+        var steps = [[serial, 4], [0, 0], [serial, 0]]
+        if (status !== "")
+            steps.unshift([1, 0])
+        for (var i = 0; i < steps.length; ++i) {
+            var index = steps[i][0]
             var shortened = values.slice()
-            shortened[order[i]] = ""
+            shortened[index] = ""
             var room = width - rowMetrics.advanceWidth(Texts.fill(pattern, shortened))
-            shortened[order[i]] = room > 0 ? rowMetrics.elidedText(values[order[i]],
-                                                                   order[i] === serial ? Qt.ElideLeft : Qt.ElideRight,
-                                                                   room) : ""
+            var least = steps[i][1] > 0 && whole[index].length > steps[i][1]
+                    ? "\u2026" + whole[index].slice(-steps[i][1]) : ""
+            var value = room > 0 ? rowMetrics.elidedText(whole[index], index === serial ? Qt.ElideLeft : Qt.ElideRight,
+                                                         room) : ""
+            shortened[index] = rowMetrics.advanceWidth(value) < rowMetrics.advanceWidth(least) ? least : value
             values = shortened
             text = Texts.fill(pattern, values)
             if (rowMetrics.advanceWidth(text) <= width)
@@ -140,6 +148,30 @@ Pane {
                 highlightFollowsCurrentItem: false
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // room for "No devices" on a line of its own
+                Layout.minimumHeight: noDevicesLabel.visible ? Math.ceil(noDevicesMetrics.height) : 0
+
+                // Stands in the list's own area, under the choice of USB or Wi-Fi however many lines
+                // that takes: its words wrap within the list's width, and a word wider than the list
+                // makes the letters smaller rather than run past the window's edges.
+                LargeLabel {
+                    id: noDevicesLabel
+                    objectName: "noDevicesLabel"
+                    parent: listDevices
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Math.round(app.style.gridUnit * 0.5)
+                    elide: Text.ElideRight
+                    text: qsTr("No devices")
+                    visible: !root.deviceList || root.deviceList.count === 0
+                }
+                FontMetrics {
+                    id: noDevicesMetrics
+                    font: noDevicesLabel.font
+                }
 
                 highlight: Item {
                     x: listDevices.currentItem ? listDevices.currentItem.x : 0
@@ -239,13 +271,6 @@ Pane {
                     }
                 }
             }
-        }
-
-        LargeLabel {
-            objectName: "noDevicesLabel"
-            anchors.centerIn: parent
-            text: qsTr("No devices")
-            visible: !root.deviceList || root.deviceList.count === 0
         }
     }
 }

@@ -49,6 +49,20 @@ ColumnLayout {
                                                        : 0
         readonly property real panelWidth: Math.min(app.style.gridUnit * 15, (room - listWidth) * 0.5)
 
+        // Where the buttons along the target's top edge end, and where the zoom buttons at its right
+        // edge may begin: under the menu button, and under the replay bar where it reaches across
+        // to them (a replay under way, or a target narrower than both).
+        readonly property real topButtonsBottom: Math.max(replayBar.y + replayBar.height,
+                                                          menuBox.visible ? menuBox.y + menuBox.height : 0)
+        readonly property bool replayBarOverZoom: replayBar.expanded
+                                                  || replayBar.x + replayBar.buttonWidth + app.style.smallSpacing
+                                                     > mainTarget.width - app.style.spacing - app.style.iconSize
+        readonly property real zoomTop: Math.max(menuBox.visible ? menuBox.y + menuBox.height : 0,
+                                                 replayBarOverZoom ? replayBar.y + replayBar.height : 0)
+                                        + app.style.smallSpacing
+        readonly property bool centreInSight: mainTarget.centerPxX >= 0 && mainTarget.centerPxX <= mainTarget.width
+                                              && mainTarget.centerPxY >= 0 && mainTarget.centerPxY <= mainTarget.height
+
         function focusList() {
             if (root.activeFocus && list.visible && !list.activeFocus)
                 list.forceActiveFocus()
@@ -333,14 +347,24 @@ ColumnLayout {
                 anchors.margins: app.style.spacing
             }
 
-            // Menu box: opens the side panel.
+            // Menu box: opens the side panel. In a target too narrow for it beside the replay button
+            // it stands under that button, where the target is high enough (a target too small for
+            // either keeps it at the top, where it stays seen).
             Item {
                 id: menuBox
                 objectName: "menuBox"
+
+                readonly property bool besideReplay: replayBar.buttonWidth + buttonMenu.width + 3 * app.style.spacing
+                                                     <= mainTarget.width
+                                                     || 2 * app.style.spacing + replayBar.height + app.style.smallSpacing
+                                                        + buttonMenu.height > mainTarget.height
+
                 z: 1
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: app.style.spacing
+                anchors.topMargin: besideReplay ? app.style.spacing
+                                                : app.style.spacing + replayBar.height + app.style.smallSpacing
                 width: buttonMenu.width
                 height: buttonMenu.height
                 visible: app.enableSidePanel && !replayBar.expanded
@@ -385,9 +409,10 @@ ColumnLayout {
                 hardware: d.hardware
                 decimals: d.decimals
                 correctionMode: d.correctionMode
-                // the texts keep clear of the replay and menu buttons
-                maximumHeight: Math.max(0, mainTarget.height - 2 * app.style.spacing
-                                           - Math.max(replayBar.height, menuBox.visible ? menuBox.height : 0))
+                // the texts keep clear of the replay and menu buttons, and of the target's centre
+                maximumHeight: Math.max(0, mainTarget.height - app.style.spacing - d.topButtonsBottom)
+                centreAbove: d.centreInSight ? mainTarget.height - mainTarget.centerPxY : NaN
+                centreAcross: d.centreInSight ? mainTarget.centerPxX : NaN
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -407,15 +432,26 @@ ColumnLayout {
                 }
             }
 
-            // Zoom buttons at the right edge, shown while the pointer is over the target.
+            // Zoom buttons at the right edge, shown while the pointer is over the target: at its
+            // vertical centre, or lower where the buttons along its top edge reach down that far. In
+            // a target too low for them there the buttons are smaller, down to half their size; a
+            // target lower still shows none (the wheel and the keys zoom it).
             Item {
+                id: zoomBox
                 objectName: "zoomBox"
+
+                readonly property real room: mainTarget.height - app.style.spacing - Math.max(d.zoomTop, app.style.spacing)
+                readonly property real buttonSize: Math.max(Math.round(app.style.iconSize / 2),
+                                                            Math.min(app.style.iconSize,
+                                                                     Math.floor((room - 2 * zoomPanel.spacing) / 3)))
+                readonly property bool fits: height <= room + 0.5
+
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.margins: app.style.spacing
+                anchors.rightMargin: app.style.spacing
+                y: Math.max(d.zoomTop, app.style.spacing, Math.round((mainTarget.height - height) / 2))
                 width: zoomPanel.width
                 height: zoomPanel.height
-                opacity: mainTarget.hovered ? 1 : 0
+                opacity: mainTarget.hovered && fits ? 1 : 0
                 visible: opacity != 0
 
                 Behavior on opacity {
@@ -440,6 +476,7 @@ ColumnLayout {
 
                     ImageToolButton {
                         objectName: "zoomOutButton"
+                        imageHeight: zoomBox.buttonSize
                         text: qsTr("Zoom out")
                         source: "qrc:/images/ic_remove_circle_outline_48px.svg"
                         focusPolicy: Qt.NoFocus
@@ -447,6 +484,7 @@ ColumnLayout {
                     }
                     ImageToolButton {
                         objectName: "zoomFitButton"
+                        imageHeight: zoomBox.buttonSize
                         text: qsTr("Zoom to Fit")
                         source: "qrc:/images/ic_zoom_out_map_48px.svg"
                         focusPolicy: Qt.NoFocus
@@ -454,6 +492,7 @@ ColumnLayout {
                     }
                     ImageToolButton {
                         objectName: "zoomInButton"
+                        imageHeight: zoomBox.buttonSize
                         text: qsTr("Zoom in")
                         source: "qrc:/images/ic_add_circle_outline_48px.svg"
                         focusPolicy: Qt.NoFocus
@@ -512,7 +551,8 @@ ColumnLayout {
                 contentItem: RangeView_TargetView_SidePane {
                     objectName: "sidePane"
                     range: root.range
-                    width: Math.max(sidePanel.width, implicitWidth)
+                    // its rows keep within what the panel shows: the panel scrolls it up and down only
+                    width: sidePanel.width
                     shownWidth: scroll.availableContentWidth
                 }
             }

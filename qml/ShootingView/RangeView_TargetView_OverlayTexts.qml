@@ -18,6 +18,10 @@ GridLayout {
     property bool correctionMode: false
     // the height the grid may take over the target, under whatever stands at its top edge
     property real maximumHeight: Infinity
+    // where the target's centre lies: its height above the grid's bottom edge and its distance from
+    // the grid's left edge; NaN while the centre is not in sight
+    property real centreAbove: NaN
+    property real centreAcross: NaN
     // what the message leaves to the grid's other rows
     readonly property real otherRowsHeight: {
         var h = 0
@@ -28,15 +32,48 @@ GridLayout {
         }
         return h
     }
-    // The room of the result and the timer: what the rows under them leave. In a low target (a large
-    // font, a replay bar on two rows) their letters shrink rather than reach over the buttons above,
-    // and a text without room for its smallest letters is left out.
+    // Whether the result or the timer, at the width it takes, would stand across the target's centre,
+    // where the shooter watches the aim (a narrow target, or the two texts one above the other).
+    readonly property bool acrossCentre: {
+        if (isNaN(centreAbove) || isNaN(centreAcross))
+            return false
+        var clearance = app.style.gridUnit
+        var resultRight = Math.min(resultBox.implicitWidth, boxWidth)
+        var timerLeft = width - Math.min(timerBox.implicitWidth, boxWidth)
+        return (showResult && resultRight > centreAcross - clearance)
+                || (showTimer && timerLeft < centreAcross + clearance)
+    }
+    // The room of the result and the timer: what the rows under them leave, below the buttons at the
+    // target's top edge, and clear of the target's centre where they would stand across it (a grid
+    // unit to spare on each side): above it where the message under them lifts them that far,
+    // otherwise under it. In a low target (a large font, a replay bar on two rows, a small window)
+    // their letters shrink rather than reach over the buttons or the centre, and a text without room
+    // for its smallest letters is left out.
     readonly property real timesHeight: {
         var h = maximumHeight
+        var charts = 0
         for (var i = 0; i < children.length; ++i) {
             var row = children[i]
             if (row !== messageBox && row !== timesRow && row.visible)
-                h -= row.implicitHeight + rowSpacing
+                charts += row.implicitHeight + rowSpacing
+        }
+        h -= charts
+        if (acrossCentre) {
+            // the message at its natural height (the room it is left depends on the times)
+            var message = messageBox.visible ? messageBox.implicitHeight + rowSpacing : 0
+            var natural = Math.min(h, stacked ? (showResult ? resultBox.implicitHeight : 0)
+                                                + (showTimer ? timerBox.implicitHeight : 0)
+                                              : Math.max(showResult ? resultBox.implicitHeight : 0,
+                                                         showTimer ? timerBox.implicitHeight : 0))
+            var aboveCentre = centreAbove + app.style.gridUnit
+            if (charts + message >= aboveCentre) {
+                // where the message fills the room under them, they keep to what it leaves them
+                // above the centre
+                if (message > h - natural)
+                    h = Math.min(h, charts + h - aboveCentre)
+            } else {
+                h = Math.min(h, centreAbove - app.style.gridUnit - charts - message)
+            }
         }
         return Math.max(0, h)
     }

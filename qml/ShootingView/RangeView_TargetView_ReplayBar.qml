@@ -15,6 +15,8 @@ Item {
     property var selection
     // the bar covers the whole width: whatever else sits on the top edge gives way
     readonly property alias expanded: stopReplayButton.visible
+    // the width of the bar at rest, its one button
+    readonly property real buttonWidth: replayButton.width
 
     readonly property bool replayActive: selection ? selection.replayActive : false
 

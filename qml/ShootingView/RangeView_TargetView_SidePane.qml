@@ -11,9 +11,9 @@ Pane {
     id: root
 
     property var range
-    // The width of the panel that shows the pane: the pane itself may be wider, for its widest row,
-    // and scrolls sideways in the panel, but the comments wrap inside what the panel shows, so that
-    // no line of them starts beyond its left edge. Unset, the pane is shown whole.
+    // The width of the panel that shows the pane, less its scroll bar: every row keeps within it,
+    // so that the comments wrap inside what the panel shows, the target shows all its marks and a
+    // chart's title and pin end before the bar. Unset, the pane is shown whole.
     property real shownWidth: Number.POSITIVE_INFINITY
 
     readonly property var session: range ? range.session : null
@@ -92,6 +92,7 @@ Pane {
             interactive: false
             Layout.preferredHeight: app.style.gridUnit * 10
             Layout.fillWidth: true
+            Layout.maximumWidth: root.shownWidth
             Layout.columnSpan: 2
 
             // All the session's marks in one item: one item per shot made every frame and every
@@ -128,6 +129,7 @@ Pane {
             visible: app.enableShotF
             Layout.columnSpan: 2
             Layout.fillWidth: true
+            Layout.maximumWidth: root.shownWidth
 
             Label {
                 text: "F"
@@ -172,6 +174,7 @@ Pane {
                 spacing: app.style.smallSpacing
                 visible: app[modelData.enabled]
                 Layout.fillWidth: true
+                Layout.maximumWidth: root.shownWidth
                 Layout.columnSpan: 2
 
                 RowLayout {

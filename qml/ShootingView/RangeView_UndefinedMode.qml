@@ -40,6 +40,11 @@ Pane {
                     var share = sideBySide ? (width - choices.columnSpacing) / 2 : width
                     return Math.max(0, Math.floor(share))
                 }
+                // A caption breaks between its words only; a word wider than its choice makes the
+                // caption's letters smaller instead (the limit of lines lets them shrink to fit the
+                // width while the caption takes the lines it needs).
+                readonly property int captionLines: 6
+                readonly property int captionMinimumPixelSize: Math.round(app.style.gridUnit * 0.5)
 
                 Grid {
                     id: choices
@@ -66,7 +71,10 @@ Pane {
                             objectName: "newPracticeLabel"
                             text: qsTr("Start new practice")
                             width: Math.min(Math.ceil(newPracticeMetrics.advanceWidth), room.choiceWidth)
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit
+                            maximumLineCount: room.captionLines
+                            minimumPixelSize: room.captionMinimumPixelSize
                             horizontalAlignment: Text.AlignHCenter
                             anchors.horizontalCenter: parent.horizontalCenter
                         }
@@ -92,7 +100,10 @@ Pane {
                             objectName: "catalogLabel"
                             text: qsTr("Open recent sessions")
                             width: Math.min(Math.ceil(catalogMetrics.advanceWidth), room.choiceWidth)
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit
+                            maximumLineCount: room.captionLines
+                            minimumPixelSize: room.captionMinimumPixelSize
                             horizontalAlignment: Text.AlignHCenter
                             anchors.horizontalCenter: parent.horizontalCenter
                         }

@@ -200,8 +200,9 @@ KqTestCase {
     }
 
     // Two sensors of one model whose serial numbers differ only at their ends, in a row too narrow
-    // for the whole text (a window of eight at 1280x800, less the Wi-Fi list's battery picture): each row keeps the end of its serial
-    // number, shortening the status and the name instead, so the two can be told apart.
+    // for the whole text (a window of eight at 1280x800, less the Wi-Fi list's battery picture): each
+    // row keeps the model's name and the end of its serial number, shortening the status and the
+    // serial number's start instead, so the two can be told apart and for what they are.
     function test_serialEndsStayVisible_data() {
         return [
             { tag: "es, a window of eight", language: "es", width: 270, inUse: false },
@@ -235,6 +236,7 @@ KqTestCase {
             verify(label.contentWidth <= label.width + 0.5, label.text)
             var end = serials[r].slice(-4)
             verify(label.text.indexOf(end) >= 0, label.text + " keeps " + end)
+            verify(label.text.indexOf("QZ-W2 ") === 0, label.text + " keeps the model's name")
             shown.push(label.text)
         }
         verify(shown[0] !== shown[1], shown.join(" | "))

@@ -94,6 +94,61 @@ function textWhole(item) {
     return !item.truncated && item.contentWidth <= item.width + 0.5
 }
 
+// How many views between item and root must be scrolled sideways to bring the item into sight,
+// each inner one first: a view whose content lies within its width at its left edge needs none.
+// (Two nested sideways scrolls are two ways to one place, and which one lacks still hides it.)
+function sidewaysScrolls(item, root) {
+    var count = 0
+    var r = { x: 0, y: 0, width: item.width, height: item.height }
+    var node = item
+    while (node !== root && node.parent) {
+        var p = node.parent
+        r = node.mapToItem(p, r.x, r.y, r.width, r.height)
+        var f = flickableOf(p)
+        if (f && f.contentWidth > f.width + 0.5) {
+            var left = f.originX
+            var needed = r.x < left - 0.5 || r.x + r.width > left + f.width + 0.5
+            if (needed)
+                ++count
+            // where it lies in the view, the view scrolled to it or at its left edge
+            var top = p.mapToItem(f, 0, r.y).y
+            r = { x: needed ? 0 : r.x - left, y: top, width: Math.min(r.width, f.width), height: r.height }
+            node = f
+            continue
+        }
+        node = p
+    }
+    return count
+}
+
+// The words of a wrapped text that are wider than its box, so that its lines break them in two.
+// (Writing without spaces between words breaks between any two letters and is left aside.) A text
+// whose letters shrink to fit is measured at the size its lines show.
+function brokenWords(text) {
+    if (text.wrapMode === undefined || text.wrapMode === 0 /* Text.NoWrap */ || text.lineCount < 2)
+        return []
+    var metrics = Qt.createQmlObject("import QtQuick 2.9; TextMetrics {}", text)
+    metrics.font = text.font
+    var scale = 1
+    if (text.fontSizeMode !== 0 /* Text.FixedSize */) {
+        var font = Qt.createQmlObject("import QtQuick 2.9; FontMetrics {}", text)
+        font.font = text.font
+        scale = Math.min(1, text.contentHeight / (text.lineCount * font.height))
+        font.destroy()
+    }
+    var broken = []
+    var words = text.text.split(/\s+/)
+    for (var i = 0; i < words.length; ++i) {
+        if (words[i] === "" || /[\u3000-\u9fff\uff00-\uffef]/.test(words[i]))
+            continue
+        metrics.text = words[i]
+        if (metrics.advanceWidth * scale > text.width + 1)
+            broken.push(words[i])
+    }
+    metrics.destroy()
+    return broken
+}
+
 // The faults of every shown text and control under panel in a window of width x height under root:
 // each must be whole (a control at least as wide as it asks for, a text not cut) and reachable.
 function notWhole(panel, root, width, height) {
@@ -110,10 +165,16 @@ function notWhole(panel, root, width, height) {
                 found.push(describe(child) + " is " + Math.round(child.width) + " px of " + Math.round(child.implicitWidth))
             if (text && !textWhole(child))
                 found.push(describe(child) + " shows " + Math.round(child.width) + " px of " + Math.round(child.contentWidth))
+            var broken = text ? brokenWords(child) : []
+            if (broken.length > 0)
+                found.push(describe(child) + " breaks \"" + broken.join("\", \"") + "\" in " + Math.round(child.width) + " px")
             if ((control && child.enabled) || text) {
                 var why = whyUnreachable(child, root, width, height)
                 if (why !== "")
                     found.push(describe(child) + " " + why)
+                var scrolls = sidewaysScrolls(child, root)
+                if (scrolls > 1)
+                    found.push(describe(child) + " is brought into sight only by " + scrolls + " nested sideways scrolls")
             }
             walk(child)
         }

@@ -287,51 +287,273 @@ KqTestCase {
         verify(faults.length === 0, faults.join("\n"))
     }
 
+    // The screens of every window, the one of each case made ready in all of them.
+    function prepareWindows(page, shooter) {
+        for (var i = 0; i < app.ranges.count; ++i) {
+            var range = app.ranges.get(i)
+            range.session.shooter = shooter
+            if (page === "hardware") {
+                fixture.setStep(range, RangeData.PracticeMode, RangeData.ConfigureHardwareStep)
+            } else if (page === "shooting" || page === "side pane") {
+                fixture.setStep(range, RangeData.PracticeMode, RangeData.ShootingStep)
+                // three shots in a row, the middle one chosen
+                for (var s = 0; s < 3; ++s) {
+                    var trace = fixture.addLiveTrace(range, Qt.point(3 * s, 2), 100)
+                    fixture.appendShot(trace, 0)
+                    fixture.finishTrace(trace)
+                }
+                range.selectedShot = range.session.shots.get(1)
+                range.displayPanel = page === "side pane"
+            }
+        }
+    }
+
+    // The screens that are shown in the window's grid, or its one screen.
+    function shownScreens() {
+        var screens = []
+        function collect(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === "screenLoader" && child.item)
+                    screens.push(child.item)
+                else
+                    collect(child)
+            }
+        }
+        collect(mainWindow.contentItem)
+        return screens
+    }
+
+    function boxIn(item, root) {
+        return item.mapToItem(root, 0, 0, item.width, item.height)
+    }
+
+    // What a screen of the target view shows over its main target besides the general faults: the
+    // result and the timer keep clear of the target's centre, and the zoom buttons, where they
+    // show, of the buttons along its top edge, all within the target.
+    function targetFaults(screen) {
+        var found = []
+        var view = findChild(screen, "mainTarget")
+        var target = findChild(view, "mainTarget")
+        var centre = { x: target.centerPxX - app.style.gridUnit / 2, y: target.centerPxY - app.style.gridUnit / 2,
+                       width: app.style.gridUnit, height: app.style.gridUnit }
+        var names = ["resultBox", "timerBox"]
+        for (var n = 0; n < names.length; ++n) {
+            var box = findChild(target, names[n])
+            var both = Fits.intersection(boxIn(box, target), centre)
+            if (box.visible && both.width > 0.5 && both.height > 0.5)
+                found.push(names[n] + " \"" + box.text + "\" lies over the target's centre")
+        }
+        mouseMove(target, target.width / 2, target.height / 2)
+        var zoom = findChild(target, "zoomBox")
+        tryVerify(function() { return target.hovered }, 1000, "the pointer is over the target")
+        wait(300)
+        if (zoom.visible) {
+            var zoomBox = boxIn(zoom, target)
+            if (zoomBox.y < -0.5 || zoomBox.y + zoomBox.height > target.height + 0.5)
+                found.push("the zoom buttons span " + Math.round(zoomBox.y) + ".." + Math.round(zoomBox.y + zoomBox.height)
+                           + " in a target " + Math.round(target.height) + " high")
+            var above = ["buttonMenu", "replayButton"]
+            for (var a = 0; a < above.length; ++a) {
+                var button = findChild(target, above[a])
+                var over = Fits.intersection(zoomBox, boxIn(button, target))
+                if (button.visible && over.width > 0.5 && over.height > 0.5)
+                    found.push("the zoom buttons lie over " + above[a])
+            }
+        }
+        mouseMove(screen, 0, 0)
+        return found
+    }
+
+    // The side pane keeps within what its panel shows, left of its scroll bar: the target with
+    // the chosen shot's whole mark, and each chart's title and pin.
+    function paneFaults(screen) {
+        var found = []
+        var scroll = findChild(screen, "scroll")
+        var shown = scroll.availableContentWidth
+        var target = findChild(scroll, "allShotsTarget")
+        var right = boxIn(target, scroll).x + target.width
+        if (right > shown + 0.5)
+            found.push("the pane's target ends at " + Math.round(right) + " in " + Math.round(shown))
+        var range = screen.range
+        var breach = range.selectedShot.breach
+        var size = { x: range.session.caliber.mms * target.targetScaleX, y: range.session.caliber.mms * target.targetScaleY }
+        var mark = { x: target.centerPxX + breach.x * target.targetScaleX - Math.abs(size.x) / 2,
+                     y: target.centerPxY + breach.y * target.targetScaleY - Math.abs(size.y) / 2,
+                     width: Math.abs(size.x), height: Math.abs(size.y) }
+        var inView = Fits.intersection(mark, { x: 0, y: 0, width: Math.min(target.width, shown - boxIn(target, scroll).x),
+                                               height: target.height })
+        if (inView.width + 0.5 < mark.width || inView.height + 0.5 < mark.height)
+            found.push("the chosen shot's mark shows " + Math.round(inView.width) + "x" + Math.round(inView.height)
+                       + " of " + Math.round(mark.width) + "x" + Math.round(mark.height))
+        var charts = ["Distance", "Coordination", "TimeShift", "Speed"]
+        for (var c = 0; c < charts.length; ++c) {
+            var parts = [findChild(scroll, "title" + charts[c]), findChild(scroll, "pin" + charts[c])]
+            for (var p = 0; p < parts.length; ++p) {
+                var end = boxIn(parts[p], scroll).x + parts[p].width
+                if (parts[p].visible && end > shown + 0.5)
+                    found.push(parts[p].objectName + " ends at " + Math.round(end) + ", under the scroll bar from "
+                               + Math.round(shown))
+            }
+        }
+        return found
+    }
+
+    function test_windowScreens_data() {
+        return [
+            { tag: "hardware 8 windows 24 pt 1280x800 es", page: "hardware", windows: 8, points: 24, width: 1280,
+              height: 800, language: "es" },
+            { tag: "hardware 1 window 72 pt 1920x1080 ja", page: "hardware", windows: 1, points: 72, width: 1920,
+              height: 1080, language: "ja" },
+            { tag: "hardware with a sensor 1 window 72 pt 1920x1080 ja", page: "hardware", sensor: true, windows: 1,
+              points: 72, width: 1920, height: 1080, language: "ja" },
+            { tag: "home 8 windows 24 pt 1280x800 es", page: "home", windows: 8, points: 24, width: 1280, height: 800,
+              language: "es" },
+            { tag: "home 8 windows 24 pt 1920x1080 es", page: "home", windows: 8, points: 24, width: 1920,
+              height: 1080, language: "es" },
+            { tag: "shooting 2 windows 24 pt 1280x800 ru", page: "shooting", windows: 2, points: 24, width: 1280,
+              height: 800, language: "ru" },
+            { tag: "shooting 8 windows 24 pt 1280x800 ja", page: "shooting", windows: 8, points: 24, width: 1280,
+              height: 800, language: "ja" },
+            { tag: "shooting 8 windows 24 pt 1920x1080 ja", page: "shooting", windows: 8, points: 24, width: 1920,
+              height: 1080, language: "ja" },
+            { tag: "side pane 8 windows 12 pt 1280x800 ru", page: "side pane", windows: 8, points: 12, width: 1280,
+              height: 800, language: "ru" },
+            { tag: "side pane 8 windows 12 pt 1280x800 ja", page: "side pane", windows: 8, points: 12, width: 1280,
+              height: 800, language: "ja" }
+        ]
+    }
+
+    // The windows' screens in the real window at a font, a language and a number of windows where
+    // they came apart: nothing runs past its window or lies over another control or text, no word of
+    // a wrapped text is broken, and what the page shows keeps its whole meaning. (In Spanish at
+    // eight windows "No hay dispositivos" lay over the choice of USB or Wi-Fi and past the window's
+    // edges, and "entrenamiento" broke in two; in Japanese at 72 points the sensor's row kept only
+    // "QZ…" of its model; in Russian at two windows the result lay over the bull; at eight windows
+    // the menu button lay under the replay and zoom buttons, and the side pane's target and chart
+    // titles ran under its scroll bar.)
+    function test_windowScreens(data) {
+        tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
+        verify(Fits.setLanguage(app.translations, data.language), data.language)
+        Ranges.setRangeCount(testCase, data.windows)
+        setPointSize(data.points)
+        var sensor = null
+        if (data.sensor) {
+            sensor = sensors.addWireless()
+            verify(sensors.set(sensor, "name", "KAVRI QZ-W2"))
+            verify(sensors.set(sensor, "serialNumber", "1a2b3c4d5e6f7a8b"))
+            verify(sensors.set(sensor, "initialized", true))
+        }
+        prepareWindows(data.page, catalog.addShooter(app.storage, "Alexandra Maximiliane Gutenberg-Hohenstein"))
+        openMainWindow(data)
+        var screens = shownScreens()
+        compare(screens.length, data.windows)
+        var faults = []
+        var skip = function(item) {
+            return item.objectName === "list" || String(item).indexOf("SolidBreach") === 0
+        }
+        // the time since the first shot comes on one of the range's ticks, and its room on the polish after
+        wait(200)
+        waitForRendering(mainWindow.contentItem)
+        for (var w = 0; w < screens.length; ++w) {
+            var screen = screens[w]
+            var own = Fits.faults(screen, screen.width, screen.height, skip)
+            var texts = Fits.shownParts(screen, skip)
+            for (var t = 0; t < texts.length; ++t) {
+                var broken = Fits.isText(texts[t].item) ? Reach.brokenWords(texts[t].item) : []
+                if (broken.length > 0)
+                    own.push(Fits.describe(texts[t].item) + " breaks \"" + broken.join("\", \"") + "\"")
+            }
+            if (data.page === "shooting")
+                own = own.concat(targetFaults(screen))
+            if (data.page === "side pane")
+                own = own.concat(paneFaults(screen))
+            if (sensor) {
+                var row = findChild(screen, "rowText")
+                verify(row, "the sensor's row")
+                if (row.text.indexOf(sensor.name + " ") !== 0 || row.text.indexOf(sensor.serialNumber.slice(-4)) < 0)
+                    own.push("the sensor's row reads \"" + row.text + "\"")
+            }
+            for (var f = 0; f < own.length; ++f)
+                faults.push("window " + (w + 1) + ": " + own[f])
+        }
+        verify(faults.length === 0, faults.join("\n"))
+    }
+
     function test_diagnosticsPanel_data() {
-        var sizes = [
-            { name: "24 pt", points: 24, width: 1280, height: 800 },
-            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080 }
+        var cases = [
+            { name: "24 pt", points: 24, width: 1280, height: 800, languages: ["en", "ru"], sensor: true },
+            { name: "24 pt", points: 24, width: 1280, height: 800, languages: ["en", "de"], sensor: false },
+            { name: "largest", points: app.style.maximumFontSize, width: 1920, height: 1080,
+              languages: ["en", "ru", "ja"], sensor: true }
         ]
         var rows = []
-        var languages = ["en", "ru"]
-        for (var l = 0; l < languages.length; ++l) {
-            for (var s = 0; s < sizes.length; ++s) {
-                rows.push({ tag: sizes[s].name + " " + sizes[s].width + "x" + sizes[s].height + " " + languages[l],
-                            language: languages[l], points: sizes[s].points, width: sizes[s].width,
-                            height: sizes[s].height })
+        for (var c = 0; c < cases.length; ++c) {
+            for (var l = 0; l < cases[c].languages.length; ++l) {
+                var data = cases[c]
+                rows.push({ tag: data.name + " " + data.width + "x" + data.height + " " + data.languages[l]
+                                 + (data.sensor ? "" : " no sensor"),
+                            language: data.languages[l], points: data.points, width: data.width,
+                            height: data.height, sensor: data.sensor })
             }
         }
         return rows
     }
 
-    // The About page with its diagnostics panel and a wireless sensor: every value and button of the
-    // sensor's card and every log entry is shown whole and can be scrolled to. (At 24 points the
-    // page scrolled sideways only as far as its left column: the card's values showed their first
-    // letters, the buttons after "Device Settings" a "W", the log "Applicatio".)
+    // The About page with its diagnostics panel: every value and button of a wireless sensor's card
+    // and every log entry is shown whole and can be scrolled to, each in one way; the log keeps a
+    // width of its own, so that its lines break between words, and each list shows at least a
+    // whole card or a few entries. (At 24 points the page scrolled sideways only as far as its left
+    // column: the card's values showed their first letters, the buttons after "Device Settings" a
+    // "W", the log "Applicatio". Without a sensor the log was as narrow as "No devices connected"
+    // and broke its words; at the largest size the card's last values and buttons needed the page
+    // and the list scrolled sideways, and each list showed one and a half of its lines.)
     function test_diagnosticsPanel(data) {
         tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
         verify(Fits.setLanguage(app.translations, data.language), data.language)
         Ranges.setRangeCount(testCase, 1)
         setPointSize(data.points)
-        var sensor = sensors.addWireless()
-        var values = { name: "KAVRI QZ-W2", serialNumber: "1a2b3c4d5e6f7a8b", hardwareVersion: 3, firmwareStubVersion: 2,
-                       firmwareVersion: 41, firmwareWiFiVersion: 7, initialized: true }
-        for (var key in values)
-            verify(sensors.set(sensor, key, values[key]), key)
+        var sensor = null
+        if (data.sensor) {
+            // the simulated sensor on the network, with its MAC address and firmware versions
+            verify(sensors.startSimulator(), "the simulator could not bind 127.0.0.2")
+            sensor = sensors.connectSimulator()
+            tryCompare(sensor, "initialized", true, 10000)
+        }
         app.mode = 2
         app.diagnosticMode = true
         openMainWindow(data)
         var panel = findChild(mainWindow.contentItem, "diagnosticsPanel")
         verify(panel)
+        var devices = findChild(panel, "deviceList")
         var card = findChild(panel, "infoViewQZW")
-        verify(card, "the wireless sensor's card")
-        compare(findChild(card, "serialValue").text, "1a2b3c4d5e6f7a8b")
-        verify(findChild(card, "deviceSettingsButton").visible)
+        if (data.sensor) {
+            verify(card, "the wireless sensor's card")
+            compare(findChild(card, "serialValue").text, sensor.serialNumber)
+            compare(findChild(card, "macValue").text, sensor.macAddress)
+            verify(sensor.macAddress !== "")
+            verify(findChild(card, "deviceSettingsButton").visible)
+        } else {
+            verify(!card)
+            verify(findChild(panel, "noDevicesLabel").visible)
+        }
         tryVerify(function() { return findChild(panel, "messageLabel") !== null }, 2000, "a log entry")
         wait(50)
         waitForRendering(mainWindow.contentItem)
         var root = mainWindow.contentItem.parent
         var faults = Reach.notWhole(panel, root, data.width, data.height)
+        if (card) {
+            var row = card.parent.parent
+            if (devices.height + 0.5 < row.height)
+                faults.push("the device list is " + Math.round(devices.height) + " px high, its card "
+                            + Math.round(row.height))
+        }
+        var log = findChild(panel, "logList")
+        // an entry of one line
+        var entry = findChild(log, "logRow")
+        var line = entry.topPadding + entry.bottomPadding + findChild(entry, "timeLabel").height
+        if (log.height + 0.5 < 3 * line)
+            faults.push("the log is " + Math.round(log.height) + " px high, a line of it " + Math.round(line))
         verify(faults.length === 0, faults.join("\n"))
     }
 

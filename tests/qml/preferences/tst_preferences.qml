@@ -100,6 +100,7 @@ KqTestCase {
         releaseSpies()
         closePages()
         resetAll()
+        app.translations.currentIndex = Prefs.languageIndex(app.translations, "en")
         verifyNoWarnings()
     }
 
@@ -318,7 +319,15 @@ KqTestCase {
         compare(box.realValue !== undefined ? box.realValue : box.value, data.shown)
     }
 
-    function test_frequencyLines() {
+    // The line under "Auto" names the system's country, or no country where the system has none
+    // (the C locale, which the second run of this test has): never an empty name in a sentence made
+    // for one ("Netzfrequenz (): 50 Hz").
+    function test_frequencyLines_data() {
+        return [{ tag: "en", language: "en" }, { tag: "de", language: "de" }, { tag: "ja", language: "ja" }]
+    }
+
+    function test_frequencyLines(data) {
+        app.translations.currentIndex = Prefs.languageIndex(app.translations, data.language)
         var page = openPage()
         var detected = control(page, "frequencyDetected")
         var dual = control(page, "frequencyDual")
@@ -327,14 +336,27 @@ KqTestCase {
         if (app.powerSupplyFrequencyDual) {
             compare(detected.visible, false)
             compare(dual.visible, true)
-            compare(dual.text, "Both 50 and 60 Hz power supply frequencies are used in " + country
-                    + ". Please select the right frequency manually.")
+            if (data.language === "en")
+                compare(dual.text, "Both 50 and 60 Hz power supply frequencies are used in " + country
+                        + ". Please select the right frequency manually.")
             verify(Qt.colorEqual(dual.color, "red"))
         } else {
             compare(dual.visible, false)
             compare(detected.visible, true)
-            compare(detected.text, "Auto-detected power supply frequency for " + country + " is "
-                    + app.powerSupplyFrequency + " Hz.")
+            var frequency = app.powerSupplyFrequency
+            if (data.language === "en")
+                compare(detected.text, country !== ""
+                        ? "Auto-detected power supply frequency for " + country + " is " + frequency + " Hz."
+                        : "Auto-detected power supply frequency is " + frequency + " Hz.")
+            verify(detected.text.indexOf(String(frequency)) >= 0, detected.text)
+            if (country !== "") {
+                verify(detected.text.indexOf(country) >= 0, detected.text)
+            } else {
+                var withCountry = qsTranslate("SettingsEditorMode", "Auto-detected power supply frequency for %1 is %2 Hz.")
+                verify(detected.text !== withCountry.arg("").arg(frequency), detected.text)
+            }
+            if (data.language !== "en")
+                verify(detected.text.indexOf("Auto-detected") < 0, "untranslated: " + detected.text)
         }
         var detectedFrequency = app.powerSupplyFrequency
         clickInView(control(page, "frequency60"))

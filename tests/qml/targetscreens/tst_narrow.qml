@@ -190,7 +190,11 @@ KqTestCase {
             var b = findChild(screen, footer[i])
             verify(rightEdge(b) <= cell.width + 0.5, footer[i] + " ends at " + rightEdge(b) + " in " + cell.width)
         }
-        // the result and the timer over the target lie within it, whole and apart
+        // the result and the timer over the target lie within it, whole and apart, and keep clear
+        // of its centre, where the aim is watched
+        var centre = target.mapToItem(cell, target.centerPxX - app.style.gridUnit / 2,
+                                      target.centerPxY - app.style.gridUnit / 2, app.style.gridUnit,
+                                      app.style.gridUnit)
         var boxes = []
         var texts = ["resultText", "timerLabel"]
         for (i = 0; i < texts.length; ++i) {
@@ -203,6 +207,8 @@ KqTestCase {
                    texts[i] + " spans " + boxLeft + " to " + rightEdge(box) + " over a target ending at " + rightEdge(target))
             verify(label.contentWidth <= label.width + 0.5, texts[i] + " is cut: " + label.contentWidth + " in " + label.width)
             boxes.push(box.mapToItem(cell, 0, 0, box.width, box.height))
+            var overCentre = Fits.intersection(boxes[boxes.length - 1], centre)
+            verify(overCentre.width < 0.5 || overCentre.height < 0.5, texts[i] + " lies over the target's centre")
         }
         verify(boxes.length > 0, "no overlay text shown")
         if (data.message) {
@@ -414,9 +420,9 @@ KqTestCase {
         }
     }
 
-    // A comment typed into the side pane of a narrow window: the pane may be wider than its panel
-    // (for its slider row), but the comment wraps inside what the panel shows, and following the
-    // cursor never scrolls the pane sideways, so no line of it loses its first letters.
+    // A comment typed into the side pane of a narrow window: the comment wraps inside what the panel
+    // shows, and following the cursor never scrolls the pane sideways, so no line of it loses its
+    // first letters.
     function test_commentInNarrowPanel_data() {
         // eight windows at 1280x800, at the default and at the smallest font
         return inLanguages([{ tag: "313x380", width: 313, height: 380, fontSize: 0 },

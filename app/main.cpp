@@ -8,13 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    // The scene graph renders on the GUI thread, where the painted items draw the targets.
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
-    QCoreApplication::setOrganizationDomain(QStringLiteral("kavri-electronics.example"));
-    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+    kq::prepareProcess();
 
     // The database is created in here later; a directory that cannot be made shows up then.
     const QString dataPath = QStandardPaths::writableLocation(QStandardPaths::DataLocation);

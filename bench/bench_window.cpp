@@ -731,12 +731,7 @@ private:
 // quit driver.
 int runQuitChild(int argc, char** argv, const QString& what, const QString& seed)
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
-    QCoreApplication::setOrganizationDomain(QStringLiteral("kavri-electronics.example"));
-    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+    kq::prepareProcess();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
     QTextStream out(stdout);
     if (!QDir().mkpath(data) || !QFile::copy(seed, QDir(data).filePath(QStringLiteral("storage.dat")))) {

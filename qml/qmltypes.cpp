@@ -139,6 +139,16 @@ void installRangeFactory()
     AppData::setRangeFactory([]() -> RangeBase* { return new RangeData; });
 }
 
+void prepareProcess()
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kavri-electronics.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVRI Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kavri Quorix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+}
+
 int runProgram(QApplication& application, const QUrl& mainQml)
 {
     initQmlResources();

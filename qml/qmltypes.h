@@ -14,6 +14,11 @@ void registerQmlTypes();
 // Installs the factory through which the application object makes its ranges.
 void installRangeFactory();
 
+// What the process sets before its application object exists: the render loop on the GUI thread
+// (where the painted items draw the targets), OpenGL ES, and the names and version the settings
+// file, the data folder and the About page follow.
+void prepareProcess();
+
 // The program from the type registration on: registers the types, selects the control style,
 // creates the application object, the engine and the main window from `mainQml`, runs the event
 // loop and tears everything down in order. Returns the loop's exit code, or -1 when the main QML

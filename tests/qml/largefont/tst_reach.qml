@@ -462,7 +462,7 @@ KqTestCase {
             var own = Fits.faults(screen, screen.width, screen.height, skip)
             var texts = Fits.shownParts(screen, skip)
             for (var t = 0; t < texts.length; ++t) {
-                var broken = Fits.isText(texts[t].item) ? Reach.brokenWords(texts[t].item) : []
+                var broken = Fits.isText(texts[t].item) ? Reach.brokenWords(texts[t].item, data.width) : []
                 if (broken.length > 0)
                     own.push(Fits.describe(texts[t].item) + " breaks \"" + broken.join("\", \"") + "\"")
             }
@@ -579,9 +579,11 @@ KqTestCase {
     }
 
     // The question at the close of the window while shots could not be stored: the whole text can
-    // be read (scrolling where it is long), no line of it lies under the buttons, and the question
-    // stays inside the window. (In Japanese at the largest font the shooters' lines were drawn
-    // behind the buttons and the question ran past the window's bottom edge.)
+    // be read (scrolling where it is long), no line of it lies under the buttons, no word of it
+    // breaks that the window has room for, and the question stays inside the window. (In Japanese at
+    // the largest font the shooters' lines were drawn behind the buttons and the question ran past
+    // the window's bottom edge; at the largest font in a small window it kept to the width of its
+    // buttons and broke a shooter's name.)
     function test_quitQuestion(data) {
         tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
         verify(Fits.setLanguage(app.translations, data.language), data.language)

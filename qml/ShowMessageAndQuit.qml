@@ -7,6 +7,13 @@ import "shared"
 Pane {
     id: root
     padding: app.style.largeSpacing
+    // In a small window the sides' padding gives way to the message's widest word, so that its lines
+    // break only where they may, as far as the window allows (with the scroll bar that may stand
+    // beside them).
+    leftPadding: Math.max(0, Math.min(app.style.largeSpacing,
+                                      Math.floor((width - Math.ceil(widestWord.contentWidth)
+                                                  - view.verticalScrollBar.width) / 2)))
+    rightPadding: leftPadding
 
     // At a large font the message and "Quit" can be higher than the window: the page then scrolls.
     // While they fit, they stand together in the middle of the page. (A column of plain items, not
@@ -36,6 +43,15 @@ Pane {
                 id: naturalText
                 visible: false
                 text: app.message
+            }
+            // ...and broken at every place where its lines may break: as wide as the widest piece
+            // between.
+            LargeLabel {
+                id: widestWord
+                visible: false
+                text: app.message
+                wrapMode: Text.WordWrap
+                width: 1
             }
 
             Column {

@@ -409,7 +409,9 @@ ColumnLayout {
                 hardware: d.hardware
                 decimals: d.decimals
                 correctionMode: d.correctionMode
-                // the texts keep clear of the replay and menu buttons, and of the target's centre
+                // the texts keep clear of the replay and menu buttons, and of the target's centre;
+                // the zoom buttons, at their largest, keep clear of them
+                rightEdgeWidth: app.style.spacing + app.style.iconSize
                 maximumHeight: Math.max(0, mainTarget.height - app.style.spacing - d.topButtonsBottom)
                 centreAbove: d.centreInSight ? mainTarget.height - mainTarget.centerPxY : NaN
                 centreAcross: d.centreInSight ? mainTarget.centerPxX : NaN
@@ -433,14 +435,20 @@ ColumnLayout {
             }
 
             // Zoom buttons at the right edge, shown while the pointer is over the target: at its
-            // vertical centre, or lower where the buttons along its top edge reach down that far. In
-            // a target too low for them there the buttons are smaller, down to half their size; a
-            // target lower still shows none (the wheel and the keys zoom it).
+            // vertical centre, lower where the buttons along its top edge reach down that far, and
+            // higher where the texts or charts along its bottom edge reach up under them. They come
+            // and go with the pointer, so they give way to the texts rather than the texts to them.
+            // Where the room between is too low for them the buttons are smaller, down to half their
+            // size; a lower room shows none (the wheel and the keys zoom it).
             Item {
                 id: zoomBox
                 objectName: "zoomBox"
 
-                readonly property real room: mainTarget.height - app.style.spacing - Math.max(d.zoomTop, app.style.spacing)
+                readonly property real roomTop: Math.max(d.zoomTop, app.style.spacing)
+                readonly property real roomBottom: mainTarget.height - Math.max(app.style.spacing,
+                                                                                overlayGrid.heightAtRightEdge
+                                                                                + app.style.smallSpacing)
+                readonly property real room: roomBottom - roomTop
                 readonly property real buttonSize: Math.max(Math.round(app.style.iconSize / 2),
                                                             Math.min(app.style.iconSize,
                                                                      Math.floor((room - 2 * zoomPanel.spacing) / 3)))
@@ -448,7 +456,7 @@ ColumnLayout {
 
                 anchors.right: parent.right
                 anchors.rightMargin: app.style.spacing
-                y: Math.max(d.zoomTop, app.style.spacing, Math.round((mainTarget.height - height) / 2))
+                y: Math.max(roomTop, Math.min(Math.round((mainTarget.height - height) / 2), roomBottom - height))
                 width: zoomPanel.width
                 height: zoomPanel.height
                 opacity: mainTarget.hovered && fits ? 1 : 0

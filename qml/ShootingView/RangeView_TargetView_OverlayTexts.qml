@@ -77,6 +77,26 @@ GridLayout {
         }
         return Math.max(0, h)
     }
+    // The width along the grid's right edge where the zoom buttons stand, and how high above the
+    // grid's bottom edge what it shows there reaches: the buttons keep above it. The message and the
+    // charts span the grid and the timer keeps to its right edge; the result reaches there only where
+    // it is that wide.
+    property real rightEdgeWidth: 0
+    readonly property real heightAtRightEdge: {
+        var top = height
+        for (var i = 0; i < children.length; ++i) {
+            var row = children[i]
+            if (!row.visible)
+                continue
+            if (row !== timesRow)
+                top = Math.min(top, row.y)
+            else if (resultShown && resultBox.width > width - rightEdgeWidth)
+                top = Math.min(top, row.y + resultBox.y)
+            else if (timerShown)
+                top = Math.min(top, row.y + timerBox.y)
+        }
+        return height - top
+    }
     readonly property real boxHeight: stacked ? Math.floor(timesHeight / 2) : timesHeight
     readonly property bool resultShown: showResult && boxHeight >= resultBox.minimumHeight
     readonly property bool timerShown: showTimer && boxHeight >= timerBox.minimumHeight

@@ -36,14 +36,22 @@ Popup {
                                                      Math.ceil(rejectButton.implicitHeight))
                                           : Math.ceil(acceptButton.implicitHeight) + app.style.spacing
                                             + Math.ceil(rejectButton.implicitHeight)
-    // The padding at the sides gives way to the buttons where the window is narrower than they are
-    // with it.
+    // The width the message needs to break its lines only where they may break (a long name, a word
+    // at a large font), as far as the window has it: with the scroll bar that may stand beside it.
+    readonly property real wordsWidth: Math.min(Math.ceil(widestWord.contentWidth)
+                                                + messageView.verticalScrollBar.width,
+                                                parent ? parent.width : Infinity)
+    // The padding at the sides gives way to the buttons and the message's widest word where the
+    // window is narrower than they are with it.
     readonly property real sidePadding: parent ? Math.max(0, Math.min(app.style.largeSpacing,
-                                                                      Math.floor((parent.width - buttonsWidth) / 2)))
+                                                                      Math.floor((parent.width
+                                                                                  - Math.max(buttonsWidth, wordsWidth))
+                                                                                 / 2)))
                                                : app.style.largeSpacing
-    // The message's width: as wide as its longest line up to the maximum, or as the buttons.
+    // The message's width: as wide as its longest line up to the maximum, or as the buttons, and
+    // never narrower than its widest word.
     readonly property real textWidth: Math.max(Math.min(maximumTextWidth, Math.ceil(naturalText.implicitWidth)),
-                                               buttonsWidth)
+                                               buttonsWidth, wordsWidth)
     // A few lines of the message at least: the padding above and below gives way to them where the
     // window is low, and where even that leaves too little, the whole question scrolls.
     readonly property real fewLines: Math.min(Math.ceil(messageText.implicitHeight), 3 * Math.ceil(lineMetrics.height))
@@ -96,11 +104,21 @@ Popup {
         text: messageText.text
         font: messageText.font
     }
+    // ...and broken at every place where its lines may break: as wide as the widest piece between.
+    Label {
+        id: widestWord
+        visible: false
+        text: messageText.text
+        font: messageText.font
+        wrapMode: Text.WordWrap
+        width: 1
+    }
 
     contentItem: ControlScrollView {
         id: questionView
         objectName: "questionView"
-        implicitWidth: Math.min(content.implicitWidth,
+        // the bar beside a question that scrolls takes none of the message's width
+        implicitWidth: Math.min(content.implicitWidth + verticalBarWidth,
                                 popup.parent ? popup.parent.width - popup.leftPadding - popup.rightPadding
                                              : content.implicitWidth)
         implicitHeight: Math.min(content.implicitHeight,

@@ -15,7 +15,9 @@ FocusScope {
     property alias horizontalScrollBar: hscrollbar
     // The width a content that follows the view's width may take: the vertical bar, while there is
     // something to scroll, lies over the content's right edge and would cover the ends of its lines.
-    readonly property real availableContentWidth: Math.max(0, width - (d.verticalBarShown ? vscrollbar.width : 0))
+    readonly property real availableContentWidth: Math.max(0, width - verticalBarWidth)
+    // what the vertical bar takes of the view's width: a view as wide as its content adds it
+    readonly property real verticalBarWidth: d.verticalBarShown ? vscrollbar.width : 0
 
     // Whether the bar shows is taken up after the content has followed a new width: a content
     // that wraps grows as it narrows, and a binding would read its own result.

@@ -121,10 +121,14 @@ function sidewaysScrolls(item, root) {
     return count
 }
 
-// The words of a wrapped text that are wider than its box, so that its lines break them in two.
-// (Writing without spaces between words breaks between any two letters and is left aside.) A text
-// whose letters shrink to fit is measured at the size its lines show.
-function brokenWords(text) {
+// The words of a wrapped text that are wider than its box, so that its lines break them in two,
+// though the text could be made as wide as them within the widest it may be (the window's width,
+// less the scroll bars that stand beside it): a word wider than that cannot help breaking. A line
+// may break at white space and after a hyphen, a dash or a slash ("Gutenberg-", "/tmp/"), so the
+// words are the pieces between those. (Writing without spaces between words breaks between any two
+// letters and is left aside.) A text whose letters shrink to fit is measured at the size its lines
+// show.
+function brokenWords(text, widest) {
     if (text.wrapMode === undefined || text.wrapMode === 0 /* Text.NoWrap */ || text.lineCount < 2)
         return []
     var metrics = Qt.createQmlObject("import QtQuick 2.9; TextMetrics {}", text)
@@ -136,14 +140,23 @@ function brokenWords(text) {
         scale = Math.min(1, text.contentHeight / (text.lineCount * font.height))
         font.destroy()
     }
+    for (var view = text.parent; view; view = view.parent) {
+        if (view.availableContentWidth !== undefined)
+            widest -= view.width - view.availableContentWidth
+    }
     var broken = []
     var words = text.text.split(/\s+/)
     for (var i = 0; i < words.length; ++i) {
-        if (words[i] === "" || /[\u3000-\u9fff\uff00-\uffef]/.test(words[i]))
-            continue
-        metrics.text = words[i]
-        if (metrics.advanceWidth * scale > text.width + 1)
-            broken.push(words[i])
+        var pieces = words[i].match(/[^-\u2010\u2013\u2014\/]*[-\u2010\u2013\u2014\/]+|[^-\u2010\u2013\u2014\/]+/g)
+                || []
+        for (var p = 0; p < pieces.length; ++p) {
+            if (/[\u3000-\u9fff\uff00-\uffef]/.test(pieces[p]))
+                continue
+            metrics.text = pieces[p]
+            var width = metrics.advanceWidth * scale
+            if (width > text.width + 1 && width <= widest)
+                broken.push(pieces[p])
+        }
     }
     metrics.destroy()
     return broken
@@ -165,7 +178,7 @@ function notWhole(panel, root, width, height) {
                 found.push(describe(child) + " is " + Math.round(child.width) + " px of " + Math.round(child.implicitWidth))
             if (text && !textWhole(child))
                 found.push(describe(child) + " shows " + Math.round(child.width) + " px of " + Math.round(child.contentWidth))
-            var broken = text ? brokenWords(child) : []
+            var broken = text ? brokenWords(child, width) : []
             if (broken.length > 0)
                 found.push(describe(child) + " breaks \"" + broken.join("\", \"") + "\" in " + Math.round(child.width) + " px")
             if ((control && child.enabled) || text) {

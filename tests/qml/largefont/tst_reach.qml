@@ -330,7 +330,8 @@ KqTestCase {
 
     // What a screen of the target view shows over its main target besides the general faults: the
     // result and the timer keep clear of the target's centre, and the zoom buttons, where they
-    // show, of the buttons along its top edge, all within the target.
+    // show, of the buttons along its top edge and of the texts along its bottom edge, all within
+    // the target.
     function targetFaults(screen) {
         var found = []
         var view = findChild(screen, "mainTarget")
@@ -353,12 +354,12 @@ KqTestCase {
             if (zoomBox.y < -0.5 || zoomBox.y + zoomBox.height > target.height + 0.5)
                 found.push("the zoom buttons span " + Math.round(zoomBox.y) + ".." + Math.round(zoomBox.y + zoomBox.height)
                            + " in a target " + Math.round(target.height) + " high")
-            var above = ["buttonMenu", "replayButton"]
-            for (var a = 0; a < above.length; ++a) {
-                var button = findChild(target, above[a])
-                var over = Fits.intersection(zoomBox, boxIn(button, target))
-                if (button.visible && over.width > 0.5 && over.height > 0.5)
-                    found.push("the zoom buttons lie over " + above[a])
+            var apart = ["buttonMenu", "replayButton", "resultBox", "timerBox", "messageBox"]
+            for (var a = 0; a < apart.length; ++a) {
+                var other = findChild(target, apart[a])
+                var over = Fits.intersection(zoomBox, boxIn(other, target))
+                if (other.visible && over.width > 0.5 && over.height > 0.5)
+                    found.push("the zoom buttons lie over " + apart[a])
             }
         }
         mouseMove(screen, 0, 0)
@@ -430,8 +431,9 @@ KqTestCase {
     // eight windows "No hay dispositivos" lay over the choice of USB or Wi-Fi and past the window's
     // edges, and "entrenamiento" broke in two; in Japanese at 72 points the sensor's row kept only
     // "QZ…" of its model; in Russian at two windows the result lay over the bull; at eight windows
-    // the menu button lay under the replay and zoom buttons, and the side pane's target and chart
-    // titles ran under its scroll bar.)
+    // the menu button lay under the replay and zoom buttons, the zoom buttons over a result that
+    // the open side pane left wide, and the side pane's target and chart titles ran under its
+    // scroll bar.)
     function test_windowScreens(data) {
         tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
         verify(Fits.setLanguage(app.translations, data.language), data.language)
@@ -460,11 +462,11 @@ KqTestCase {
             var own = Fits.faults(screen, screen.width, screen.height, skip)
             var texts = Fits.shownParts(screen, skip)
             for (var t = 0; t < texts.length; ++t) {
-                var broken = Fits.isText(texts[t].item) ? Reach.brokenWords(texts[t].item) : []
+                var broken = Fits.isText(texts[t].item) ? Reach.brokenWords(texts[t].item, data.width) : []
                 if (broken.length > 0)
                     own.push(Fits.describe(texts[t].item) + " breaks \"" + broken.join("\", \"") + "\"")
             }
-            if (data.page === "shooting")
+            if (data.page === "shooting" || data.page === "side pane")
                 own = own.concat(targetFaults(screen))
             if (data.page === "side pane")
                 own = own.concat(paneFaults(screen))
@@ -577,9 +579,11 @@ KqTestCase {
     }
 
     // The question at the close of the window while shots could not be stored: the whole text can
-    // be read (scrolling where it is long), no line of it lies under the buttons, and the question
-    // stays inside the window. (In Japanese at the largest font the shooters' lines were drawn
-    // behind the buttons and the question ran past the window's bottom edge.)
+    // be read (scrolling where it is long), no line of it lies under the buttons, no word of it
+    // breaks that the window has room for, and the question stays inside the window. (In Japanese at
+    // the largest font the shooters' lines were drawn behind the buttons and the question ran past
+    // the window's bottom edge; at the largest font in a small window it kept to the width of its
+    // buttons and broke a shooter's name.)
     function test_quitQuestion(data) {
         tryVerify(function() { return app.targetManager && app.targetManager.initialized }, 10000)
         verify(Fits.setLanguage(app.translations, data.language), data.language)

@@ -240,7 +240,9 @@ private slots:
 
     // The message of a data folder entry in the way, in the page's language, and "Quit": at every
     // font and window size the whole text can be read and the button reached, scrolling where they
-    // do not fit. (At the largest font the message ran off the window and took "Quit" with it.)
+    // do not fit, and a word breaks only where it is wider than the window. (At the largest font the
+    // message ran off the window and took "Quit" with it; in a small window the page's margins kept
+    // the message to little more than half of it, and nearly every Russian word broke.)
     void everyPartReachable()
     {
         QFETCH(int, points);

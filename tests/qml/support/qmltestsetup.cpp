@@ -81,6 +81,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine* engine)
     engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app);
     engine->rootContext()->setContextProperty(QStringLiteral("qApp"), QCoreApplication::instance());
     engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), &m_warnings);
+    engine->rootContext()->setContextProperty(QStringLiteral("frames"), &m_frames);
 }
 
 void QmlTestSetup::cleanupTestCase()

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "framewaiter.h"
+
 class QQmlEngine;
 
 namespace kq::test {
@@ -43,7 +45,7 @@ private:
 };
 
 // Setup of every QML test run (QUICK_TEST_MAIN_WITH_SETUP): fresh settings and data folders, the
-// control style, `app` and `qApp` in every engine, and the warning log.
+// control style, `app` and `qApp` in every engine, the warning log and the frame waiter.
 class QmlTestSetup : public QObject {
     Q_OBJECT
 
@@ -60,6 +62,7 @@ private:
     QTemporaryDir m_configHome;
     QTemporaryDir m_dataHome;
     QmlWarningLog m_warnings;
+    FrameWaiter m_frames;
     // Outlives every engine: destroyed first, it would make each style binding fail at teardown.
     QObject* m_app = nullptr;
 };

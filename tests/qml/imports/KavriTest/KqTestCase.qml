@@ -20,6 +20,15 @@ TestCase {
             fail("QML warnings:\n" + warnings.join("\n"))
     }
 
+    // Waits until the item is drawn as it is now. Qt Quick Test's own wait looks for the window's
+    // next frame, which never comes when nothing has changed since the last one, and then lasts
+    // its whole timeout.
+    function waitForRendering(item, timeout) {
+        if (!item)
+            fail("waitForRendering() needs an item")
+        return frames.waitForFrame(item, timeout === undefined ? 5000 : timeout)
+    }
+
     function cleanup() {
         verifyNoWarnings()
     }

@@ -21,7 +21,8 @@
 //     path typed into the file dialog it opens and Return, counted from the Return; the window draws
 //     only what changes here, as in the program, so a gap is also a time the progress bar stood still;
 //   - the quit, in programs run as main runs them: Ok in the quit confirmation until the end of the
-//     process, with nothing opened, with the session on view and during its stepped open.
+//     process, with nothing opened, with the session on view and during its stepped open; and, once,
+//     after LiveQuitShots shots shot live into a new session with the side pane open.
 // Then one window shoots 1,000 shots into a new session with the side pane open, measured as
 // bench_shooting measures shooting: the shot cost at shot 10 against shot 1,000.
 //
@@ -63,8 +64,10 @@ const QStringList AllCases { QStringLiteral("open"), QStringLiteral("keys"), QSt
 const char* const ExportFileVariable = "KQ_BENCH_WINDOW_EXPORT";
 // The hidden first argument of the process that writes a session file: `--write N file`.
 const QString WriteArgument = QStringLiteral("--write");
-// The hidden first argument of the process whose quit is measured: `--quit idle|view|loading seed`.
+// The hidden first argument of the process whose quit is measured: `--quit idle|view|loading|live seed`.
 const QString QuitArgument = QStringLiteral("--quit");
+// The shots of the live quit case (as many as a long training day in one window).
+constexpr int LiveQuitShots = 669;
 
 // The times the window drew its frames. While animating, each frame asks for the next.
 class FrameClock : public QObject {
@@ -606,7 +609,8 @@ private:
 // parent takes the end of the process.
 //   idle: nothing opened, the home screen;
 //   view: the session open in the session view, its shot list shown;
-//   loading: the session being opened in steps, a third of it read.
+//   loading: the session being opened in steps, a third of it read;
+//   live: a new session of LiveQuitShots shots, shot live with the side pane open.
 class QuitDriver : public QObject {
 public:
     QuitDriver(const QString& what, QTextStream& out)
@@ -650,6 +654,15 @@ private:
                 if (!visible)
                     stamp("hidden");
             });
+            if (m_what == QLatin1String("live")) {
+                // The shooting runs a loop of its own: the poll waits for its end.
+                m_poll.stop();
+                m_run = std::make_unique<Run>(*app, *window, 1, LiveQuitShots, LongSpeed, true);
+                m_run->exec();
+                m_poll.start();
+                next(Step::Shown);
+                return;
+            }
             next(m_what == QLatin1String("idle") ? Step::Shown : Step::Catalogue);
             return;
         case Step::Catalogue:
@@ -722,6 +735,8 @@ private:
 
     const QString m_what;
     QTextStream& m_out;
+    // Its sensors stay connected until the program has ended.
+    std::unique_ptr<Run> m_run;
     QTimer m_poll;
     QElapsedTimer m_since;
     Step m_step = Step::Start;
@@ -745,8 +760,8 @@ int runQuitChild(int argc, char** argv, const QString& what, const QString& seed
 }
 
 // Each quit case in a process of its own, on fresh folders: from the click on Ok to the process's
-// end, and to the window's hiding.
-int runQuits(int shots)
+// end, and to the window's hiding. With `live`, also the quit after shooting live.
+int runQuits(int shots, bool live)
 {
     QTextStream out(stdout);
     QTemporaryDir work;
@@ -755,9 +770,11 @@ int runQuits(int shots)
         out << "cannot write the session\n";
         return 1;
     }
-    const QList<std::pair<QString, QString>> cases { { QStringLiteral("idle"), QStringLiteral("nothing opened") },
+    QList<std::pair<QString, QString>> cases { { QStringLiteral("idle"), QStringLiteral("nothing opened") },
         { QStringLiteral("view"), QStringLiteral("the session on view") },
         { QStringLiteral("loading"), QStringLiteral("during its stepped open") } };
+    if (live)
+        cases.append({ QStringLiteral("live"), QStringLiteral("after %L1 live shots, side pane open").arg(LiveQuitShots) });
     int result = 0;
     for (const auto& [what, title] : cases) {
         QTemporaryDir home;
@@ -772,7 +789,7 @@ int runQuits(int shots)
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), { QuitArgument, what, seed });
-        const bool ended = child.waitForFinished(300000);
+        const bool ended = child.waitForFinished(1200000);
         const double end = monotonicSeconds();
         double quit = 0;
         double hidden = 0;
@@ -914,7 +931,7 @@ int runEach(const QList<int>& counts, const QStringList& cases)
             if (cases.contains(import))
                 run(QStringList { QString::number(shots), import }, exportFile);
         }
-        if (cases.contains(QStringLiteral("quit")) && runQuits(shots) != 0)
+        if (cases.contains(QStringLiteral("quit")) && runQuits(shots, shots == counts.first()) != 0)
             result = 1;
     }
     if (cases.contains(QStringLiteral("shoot")))

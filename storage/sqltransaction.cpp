@@ -6,39 +6,36 @@
 #include <QString>
 
 namespace sqltransaction {
-namespace {
 
-    bool run(QSqlDatabase& db, const char* statement, QSqlError* error)
-    {
-        // A closed connection has no statements; Qt would warn about every one tried on it.
-        if (!db.isOpen()) {
-            if (error)
-                *error = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
-            return false;
-        }
-        QSqlQuery q(db);
-        if (q.exec(QString::fromLatin1(statement)))
-            return true;
+bool exec(QSqlDatabase& db, const char* statement, QSqlError* error)
+{
+    // A closed connection has no statements; Qt would warn about every one tried on it.
+    if (!db.isOpen()) {
         if (error)
-            *error = q.lastError();
+            *error = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
         return false;
     }
-
-} // namespace
+    QSqlQuery q(db);
+    if (q.exec(QString::fromLatin1(statement)))
+        return true;
+    if (error)
+        *error = q.lastError();
+    return false;
+}
 
 bool begin(QSqlDatabase& db, QSqlError* error)
 {
-    return run(db, "BEGIN;", error);
+    return exec(db, "BEGIN;", error);
 }
 
 bool commit(QSqlDatabase& db, QSqlError* error)
 {
-    return run(db, "COMMIT;", error);
+    return exec(db, "COMMIT;", error);
 }
 
 bool rollback(QSqlDatabase& db, QSqlError* error)
 {
-    return run(db, "ROLLBACK;", error);
+    return exec(db, "ROLLBACK;", error);
 }
 
 } // namespace sqltransaction

@@ -191,10 +191,8 @@ void Storage::_dropUnfinishedCopies()
     const bool own = !m_upgradePending;
     if (!own || sqltransaction::begin(db)) {
         bool ok = true;
-        for (const char* statement : { kDropStandIns, kDropOrphanShots, kDropOrphanTraces }) {
-            QSqlQuery q(db);
-            ok = ok && q.exec(QString::fromLatin1(statement));
-        }
+        for (const char* statement : { kDropStandIns, kDropOrphanShots, kDropOrphanTraces })
+            ok = ok && sqltransaction::exec(db, statement);
         if (ok && (!own || sqltransaction::commit(db)))
             return;
         if (own)

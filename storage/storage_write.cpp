@@ -55,18 +55,6 @@ bool run(QSqlQuery* q, const QVariantList& values, QSqlError& error)
     return false;
 }
 
-// error: as for run; null for the statements that take a failed write back, whose own failure
-// must not hide the cause.
-bool exec(QSqlDatabase& db, const char* statement, QSqlError* error = nullptr)
-{
-    QSqlQuery q(db);
-    if (q.exec(QString::fromLatin1(statement)))
-        return true;
-    if (error)
-        *error = q.lastError();
-    return false;
-}
-
 // Runs an INSERT and reads the new row's id; an id this program cannot keep counts as a failure.
 bool insert(QSqlQuery* q, const QVariantList& values, qint64& newId, QSqlError& error)
 {
@@ -144,7 +132,7 @@ writefailure::Cause Storage::probeWrite()
     QSqlError error;
     if (!sqltransaction::begin(db, &error))
         return writefailure::fromSqlError(error);
-    const bool written = exec(db, "CREATE TABLE kq_write_probe (x);", &error);
+    const bool written = sqltransaction::exec(db, "CREATE TABLE kq_write_probe (x);", &error);
     sqltransaction::rollback(db);
     return written ? writefailure::Cause::None : writefailure::fromSqlError(error);
 }
@@ -246,7 +234,8 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
     const bool nested = m_writeBatchOpen;
     if (!db.isOpen())
         return false;
-    if (!(nested ? exec(db, "SAVEPOINT session_rows;", &m_writeError) : sqltransaction::begin(db, &m_writeError))) {
+    if (!(nested ? sqltransaction::exec(db, "SAVEPOINT session_rows;", &m_writeError)
+                 : sqltransaction::begin(db, &m_writeError))) {
         // Whether the batch's transaction is still there is unknown; it must not be built on.
         m_writeBatchEnded = nested;
         return false;
@@ -266,7 +255,8 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
         // back the whole transaction, the batch's savepoints with it. The savepoint is then gone
         // and the batch ends here: a later SAVEPOINT would quietly begin a transaction of its own,
         // which its RELEASE would commit behind the batch's back.
-        if (!exec(db, "ROLLBACK TO session_rows;") || !exec(db, "RELEASE session_rows;"))
+        if (!sqltransaction::exec(db, "ROLLBACK TO session_rows;")
+            || !sqltransaction::exec(db, "RELEASE session_rows;"))
             m_writeBatchEnded = true;
         return false;
     };
@@ -308,7 +298,7 @@ bool Storage::_writeSessionRows(Session& session, bool copy, qint64 personId, Sh
     }
 
     if (nested)
-        return exec(db, "RELEASE session_rows;", &m_writeError) || fail();
+        return sqltransaction::exec(db, "RELEASE session_rows;", &m_writeError) || fail();
     // A failed commit leaves the transaction open; rolling it back lets the next write begin one.
     if (!sqltransaction::commit(db, &m_writeError))
         return fail();

@@ -241,6 +241,40 @@ bool writeSessionFileApart(const QString& file, int shots)
     return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
+// A storage job followed from its start: the stages it passes and, once stopped, its wall time and
+// the GUI thread's processor time.
+class JobWatch {
+public:
+    JobWatch(Storage& storage, FrameClock& clock)
+        : start(clock.now())
+        , m_clock(clock)
+        , m_startCpu(threadNs())
+    {
+        m_stages = QObject::connect(&storage, &Storage::jobStageChanged,
+            [this](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
+    }
+    ~JobWatch() { QObject::disconnect(m_stages); }
+    JobWatch(const JobWatch&) = delete;
+    JobWatch& operator=(const JobWatch&) = delete;
+
+    void stop()
+    {
+        wall = (m_clock.now() - start) / 1e6;
+        busy = (threadNs() - m_startCpu) / 1e6;
+        QObject::disconnect(m_stages);
+    }
+
+    const qint64 start;
+    double wall = 0;
+    double busy = 0;
+    std::vector<std::pair<qint64, int>> stages;
+
+private:
+    FrameClock& m_clock;
+    const qint64 m_startCpu;
+    QMetaObject::Connection m_stages;
+};
+
 class WindowBench {
 public:
     WindowBench(ProgramWindow& program, QTextStream& out, int shots)
@@ -444,42 +478,35 @@ public:
         QFile::remove(file);
         m_clock.setAnimating(true);
         drawFrames();
-        const qint64 start = m_clock.now();
-        const qint64 startCpu = threadNs();
-        std::vector<std::pair<qint64, int>> stages;
-        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
-            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
+        JobWatch job(*storage, m_clock);
         m_range->exportSessions(QUrl::fromLocalFile(file));
         const bool ended = waitUntil(
             m_clock, [&] { return !storage->jobInProgress(); }, 300000, 3);
-        const double wall = (m_clock.now() - start) / 1e6;
-        const double busy = (threadNs() - startCpu) / 1e6;
-        QObject::disconnect(stageWatch);
+        job.stop();
         m_clock.setAnimating(false);
         session->set_checked(false);
         if (!ended || storage->jobErrors() != 0 || !QFileInfo(file).size()) {
             fail(QStringLiteral("the export failed"));
             return;
         }
-        jobLine(QStringLiteral("export"), start, wall, busy, stages);
+        jobLine(QStringLiteral("export"), job);
+    }
+
+    // One storage job's line: the longest frame gap since it began, where it ended and the job's
+    // stage it began in, next to the whole job's wall and GUI-thread times.
+    void jobLine(const QString& title, const JobWatch& job)
+    {
+        line(title,
+            QStringLiteral(
+                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole %6 %2 ms (GUI thread busy %3 ms)")
+                .arg(m_clock.longestGapSince(job.start), 0, 'f', 1)
+                .arg(job.wall, 0, 'f', 1)
+                .arg(job.busy, 0, 'f', 1)
+                .arg(m_clock.longestGapEndSince(job.start), 0, 'f', 1)
+                .arg(stageOfLongestGap(job.stages, job.start), title));
     }
 
     // The storage job's stage in which the longest gap after `start` began.
-    // One storage job's line: the longest frame gap since it began, where it ended and the job's
-    // stage it began in, next to the whole job's wall and GUI-thread times.
-    void jobLine(
-        const QString& job, qint64 start, double wall, double busy, const std::vector<std::pair<qint64, int>>& stages)
-    {
-        line(job,
-            QStringLiteral(
-                "longest frame gap %1 ms (ending %4 ms in, begun in %5), whole %6 %2 ms (GUI thread busy %3 ms)")
-                .arg(m_clock.longestGapSince(start), 0, 'f', 1)
-                .arg(wall, 0, 'f', 1)
-                .arg(busy, 0, 'f', 1)
-                .arg(m_clock.longestGapEndSince(start), 0, 'f', 1)
-                .arg(stageOfLongestGap(stages, start), job));
-    }
-
     QString stageOfLongestGap(const std::vector<std::pair<qint64, int>>& stages, qint64 start) const
     {
         const qint64 gapStart
@@ -500,23 +527,17 @@ public:
         const int before = storage->sessions()->count();
         m_clock.setAnimating(true);
         drawFrames();
-        const qint64 start = m_clock.now();
-        const qint64 startCpu = threadNs();
-        std::vector<std::pair<qint64, int>> stages;
-        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
-            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
+        JobWatch job(*storage, m_clock);
         storage->importFile(QUrl::fromLocalFile(file));
         const bool ended = waitUntil(
             m_clock, [&] { return !storage->jobInProgress() && storage->sessions()->count() > before; }, 300000, 3);
-        const double wall = (m_clock.now() - start) / 1e6;
-        const double busy = (threadNs() - startCpu) / 1e6;
-        QObject::disconnect(stageWatch);
+        job.stop();
         m_clock.setAnimating(false);
         if (!ended || storage->jobErrors() != 0) {
             fail(QStringLiteral("the import failed"));
             return;
         }
-        jobLine(QStringLiteral("import"), start, wall, busy, stages);
+        jobLine(QStringLiteral("import"), job);
     }
 
     // The same through the catalogue's Import button and the file dialog it opens, as a user does:
@@ -557,11 +578,7 @@ public:
         // From here the window draws only what changes, as in the program: a gap is a time in which
         // the user saw nothing move, the progress bar included.
         m_clock.setAnimating(false);
-        const qint64 start = m_clock.now();
-        const qint64 startCpu = threadNs();
-        std::vector<std::pair<qint64, int>> stages;
-        QMetaObject::Connection stageWatch = QObject::connect(storage, &Storage::jobStageChanged,
-            [&](Storage::JobStage stage) { stages.emplace_back(m_clock.now(), int(stage)); });
+        JobWatch job(*storage, m_clock);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(name, &press);
@@ -570,15 +587,13 @@ public:
             m_clock, [&] { return !storage->jobInProgress() && storage->sessions()->count() > before; }, 300000, 0);
         m_clock.setAnimating(true);
         drawFrames();
-        const double wall = (m_clock.now() - start) / 1e6;
-        const double busy = (threadNs() - startCpu) / 1e6;
-        QObject::disconnect(stageWatch);
+        job.stop();
         m_clock.setAnimating(false);
         if (!ended || storage->jobErrors() != 0) {
             fail(QStringLiteral("the import from the file dialog failed"));
             return;
         }
-        jobLine(QStringLiteral("import from the file dialog"), start, wall, busy, stages);
+        jobLine(QStringLiteral("import from the file dialog"), job);
     }
 
 private:
@@ -774,7 +789,8 @@ int runQuits(int shots, bool live)
         { QStringLiteral("view"), QStringLiteral("the session on view") },
         { QStringLiteral("loading"), QStringLiteral("during its stepped open") } };
     if (live)
-        cases.append({ QStringLiteral("live"), QStringLiteral("after %L1 live shots, side pane open").arg(LiveQuitShots) });
+        cases.append(
+            { QStringLiteral("live"), QStringLiteral("after %L1 live shots, side pane open").arg(LiveQuitShots) });
     int result = 0;
     for (const auto& [what, title] : cases) {
         QTemporaryDir home;

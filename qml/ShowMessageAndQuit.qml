@@ -11,7 +11,7 @@ Pane {
     // break only where they may, as far as the window allows (with the scroll bar that may stand
     // beside them).
     leftPadding: Math.max(0, Math.min(app.style.largeSpacing,
-                                      Math.floor((width - Math.ceil(widestWord.contentWidth)
+                                      Math.floor((width - messageWidths.widestWordWidth
                                                   - view.verticalScrollBar.width) / 2)))
     rightPadding: leftPadding
 
@@ -37,21 +37,10 @@ Pane {
             height: Math.max(view.height, column.height)
             padding: 0
 
-            // The message without wrapping, as wide as its longest line: a text that wraps reports
-            // the width it was given.
-            LargeLabel {
-                id: naturalText
-                visible: false
+            TextWidths {
+                id: messageWidths
                 text: app.message
-            }
-            // ...and broken at every place where its lines may break: as wide as the widest piece
-            // between.
-            LargeLabel {
-                id: widestWord
-                visible: false
-                text: app.message
-                wrapMode: Text.WordWrap
-                width: 1
+                font: app.style.largeFont
             }
 
             Column {
@@ -66,7 +55,7 @@ Pane {
                     color: app.style.colors.windowText
                     // a path without spaces breaks where it must
                     wrapMode: Text.Wrap
-                    width: Math.min(Math.ceil(naturalText.implicitWidth), column.width)
+                    width: Math.min(messageWidths.naturalWidth, column.width)
                     x: Math.floor((column.width - width) / 2)
                 }
 

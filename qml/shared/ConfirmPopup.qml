@@ -38,7 +38,7 @@ Popup {
                                             + Math.ceil(rejectButton.implicitHeight)
     // The width the message needs to break its lines only where they may break (a long name, a word
     // at a large font), as far as the window has it: with the scroll bar that may stand beside it.
-    readonly property real wordsWidth: Math.min(Math.ceil(widestWord.contentWidth)
+    readonly property real wordsWidth: Math.min(messageWidths.widestWordWidth
                                                 + messageView.verticalScrollBar.width,
                                                 parent ? parent.width : Infinity)
     // The padding at the sides gives way to the buttons and the message's widest word where the
@@ -50,7 +50,7 @@ Popup {
                                                : app.style.largeSpacing
     // The message's width: as wide as its longest line up to the maximum, or as the buttons, and
     // never narrower than its widest word.
-    readonly property real textWidth: Math.max(Math.min(maximumTextWidth, Math.ceil(naturalText.implicitWidth)),
+    readonly property real textWidth: Math.max(Math.min(maximumTextWidth, messageWidths.naturalWidth),
                                                buttonsWidth, wordsWidth)
     // A few lines of the message at least: the padding above and below gives way to them where the
     // window is low, and where even that leaves too little, the whole question scrolls.
@@ -96,22 +96,10 @@ Popup {
         font: messageText.font
     }
 
-    // The message as one block without wrapping, as wide as its longest line: a label that wraps
-    // reports the width it was given.
-    Label {
-        id: naturalText
-        visible: false
+    TextWidths {
+        id: messageWidths
         text: messageText.text
         font: messageText.font
-    }
-    // ...and broken at every place where its lines may break: as wide as the widest piece between.
-    Label {
-        id: widestWord
-        visible: false
-        text: messageText.text
-        font: messageText.font
-        wrapMode: Text.WordWrap
-        width: 1
     }
 
     contentItem: ControlScrollView {

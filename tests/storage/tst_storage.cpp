@@ -179,6 +179,41 @@ private:
         return sqlitecli::value(file, QStringLiteral("SELECT count(*) FROM %1;").arg(table)).toInt();
     }
 
+    // Anna's session of 3 traces and 6 shots stored, then the file changed with sqlite3 (`change`,
+    // with a file holding `blob`, when given, as its %1): the open loads the session whole or, where
+    // it is not to load, refuses it as damaged, and leaves the file as it was either way.
+    void changedRowsLoad(const QString& change, const QByteArray& blob, bool loads)
+    {
+        const QString file = newFile();
+        {
+            auto writer = open(file);
+            QVERIFY(writer);
+            QVERIFY(writer->writeSession(
+                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 2, true })));
+        }
+        QString statement = change;
+        if (!blob.isEmpty()) {
+            const QString blobFile = newFile();
+            QFile f(blobFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(blob), qint64(blob.size()));
+            statement = change.arg(blobFile);
+        }
+        QVERIFY(sqlitecli::run(file, statement).isEmpty());
+        const QByteArray unchanged = sqlitecli::bytes(file);
+        {
+            auto storage = open(file);
+            QVERIFY(storage);
+            Session* session = storage->sessions()->at(0);
+            QCOMPARE(storage->sessionFetchMore(session), loads);
+            QCOMPARE(session->requiresFetchMore(), !loads);
+            if (loads)
+                QCOMPARE(session->shots()->count(), 6);
+            QVERIFY(session->series()->count() <= 6);
+        }
+        QCOMPARE(sqlitecli::bytes(file), unchanged);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1481,26 +1516,7 @@ private slots:
         REQUIRE_SQLITE3();
         QFETCH(QString, change);
         QFETCH(bool, loads);
-        const QString file = newFile();
-        {
-            auto writer = open(file);
-            QVERIFY(writer);
-            QVERIFY(writer->writeSession(
-                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 2, true })));
-        }
-        QVERIFY(sqlitecli::run(file, change).isEmpty());
-        const QByteArray unchanged = sqlitecli::bytes(file);
-        {
-            auto storage = open(file);
-            QVERIFY(storage);
-            Session* session = storage->sessions()->at(0);
-            QCOMPARE(storage->sessionFetchMore(session), loads);
-            QCOMPARE(session->requiresFetchMore(), !loads);
-            if (loads)
-                QCOMPARE(session->shots()->count(), 6);
-            QVERIFY(session->series()->count() <= 6);
-        }
-        QCOMPARE(sqlitecli::bytes(file), unchanged);
+        changedRowsLoad(change, QByteArray(), loads);
     }
 
     // Blobs larger than any real one (a trace of 2^27 + 1 samples, values of a gigabyte; a few MB
@@ -1523,29 +1539,7 @@ private slots:
         REQUIRE_SQLITE3();
         QFETCH(QString, change);
         QFETCH(QByteArray, blob);
-        const QString file = newFile();
-        {
-            auto writer = open(file);
-            QVERIFY(writer);
-            QVERIFY(writer->writeSession(
-                build(*writer, writer->addShooter(QStringLiteral("Anna")), Shape { 3, 30, 2, true })));
-        }
-        const QString blobFile = newFile();
-        {
-            QFile f(blobFile);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(blob), qint64(blob.size()));
-        }
-        QVERIFY(sqlitecli::run(file, change.arg(blobFile)).isEmpty());
-        const QByteArray unchanged = sqlitecli::bytes(file);
-        {
-            auto storage = open(file);
-            QVERIFY(storage);
-            Session* session = storage->sessions()->at(0);
-            QVERIFY(!storage->sessionFetchMore(session));
-            QVERIFY(session->requiresFetchMore());
-        }
-        QCOMPARE(sqlitecli::bytes(file), unchanged);
+        changedRowsLoad(change, blob, false);
     }
 
     void reloadMergesLists()

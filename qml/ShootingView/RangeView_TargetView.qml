@@ -52,13 +52,12 @@ ColumnLayout {
         // Where the buttons along the target's top edge end, and where the zoom buttons at its right
         // edge may begin: under the menu button, and under the replay bar where it reaches across
         // to them (a replay under way, or a target narrower than both).
-        readonly property real topButtonsBottom: Math.max(replayBar.y + replayBar.height,
-                                                          menuBox.visible ? menuBox.y + menuBox.height : 0)
+        readonly property real menuBottom: menuBox.visible ? menuBox.y + menuBox.height : 0
+        readonly property real topButtonsBottom: Math.max(replayBar.y + replayBar.height, menuBottom)
         readonly property bool replayBarOverZoom: replayBar.expanded
                                                   || replayBar.x + replayBar.buttonWidth + app.style.smallSpacing
                                                      > mainTarget.width - app.style.spacing - app.style.iconSize
-        readonly property real zoomTop: Math.max(menuBox.visible ? menuBox.y + menuBox.height : 0,
-                                                 replayBarOverZoom ? replayBar.y + replayBar.height : 0)
+        readonly property real zoomTop: Math.max(menuBottom, replayBarOverZoom ? replayBar.y + replayBar.height : 0)
                                         + app.style.smallSpacing
         readonly property bool centreInSight: mainTarget.centerPxX >= 0 && mainTarget.centerPxX <= mainTarget.width
                                               && mainTarget.centerPxY >= 0 && mainTarget.centerPxY <= mainTarget.height
